@@ -1,0 +1,33 @@
+#pragma once
+// The calculation run: from the three field texts to a finished Sheet and chart.
+#include <string>
+
+#include "numerology/date_checks.h"
+
+namespace numchart {
+
+// What the window or the command line gives the run and takes from it.
+class RunHost : public DateCheckReporter {
+ public:
+  virtual std::string DayText() = 0;
+  virtual std::string MonthText() = 0;
+  virtual std::string YearText() = 0;
+  // Start from the clean background.
+  virtual void ResetChart() {}
+  // Draw the chart from the finished Sheet (SheetPos is 0).
+  virtual void DrawChart() {}
+  // The run completed: switch to the chart state.
+  virtual void ShowChart() {}
+};
+
+inline constexpr const char* NameFileName = "vydata.123";
+inline constexpr const char* HourFileName = "hodina.dat";
+
+void CaptureDate(RunHost& host);
+void SetNamePlaceholder();
+
+// Runs every step in order in the current working directory.
+// Throws IoError when a scratch-file operation fails; the run ends there.
+void RunCalculation(RunHost& host);
+
+}  // namespace numchart

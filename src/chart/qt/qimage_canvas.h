@@ -1,0 +1,32 @@
+#pragma once
+// The chart canvas on a QImage: "Courier New" bold, 12 pixels high (resolved
+// to Liberation Mono by fontconfig), opaque white text background.
+#include <QFont>
+#include <QImage>
+
+#include "chart/canvas.h"
+
+namespace numchart {
+
+// The chart font; built once per process.
+const QFont& ChartFont();
+// Looks the chart font up and fills its glyph cache, so that the first
+// chart does not pay for it.
+void WarmChartFont();
+
+class QImageCanvas : public Canvas {
+ public:
+  explicit QImageCanvas(QImage& image);
+  void TextOut(int x, int y, std::string_view text) override;
+  int TextWidth(std::string_view text) override;
+  void SetFontColour(FontColour colour) override;
+
+ private:
+  QImage& image_;
+  FontColour colour_ = FontColour::WindowText;
+};
+
+// The colour a FontColour stands for on screen and on paper.
+QColor ToQColor(FontColour colour);
+
+}  // namespace numchart

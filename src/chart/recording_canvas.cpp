@@ -1,0 +1,19 @@
+#include "chart/recording_canvas.h"
+
+namespace numchart {
+
+void RecordingCanvas::TextOut(int x, int y, std::string_view text) {
+  draws_.push_back({x, y, colour_, std::string(text)});
+}
+
+int RecordingCanvas::TextWidth(std::string_view text) { return charWidth_ * static_cast<int>(text.size()); }
+
+std::string RecordingCanvas::ToTsv() const {
+  std::string out;
+  for (const auto& d : draws_) {
+    out += std::to_string(d.x) + '\t' + std::to_string(d.y) + '\t' + FontColourName(d.colour) + '\t' + d.text + '\n';
+  }
+  return out;
+}
+
+}  // namespace numchart

@@ -1,0 +1,36 @@
+#pragma once
+// A canvas that only records what is drawn, in order. Its font is the chart
+// font's fixed pitch: every character is 7 pixels wide.
+#include <string>
+#include <vector>
+
+#include "chart/canvas.h"
+
+namespace numchart {
+
+struct DrawnText {
+  int x, y;
+  FontColour colour;
+  std::string text;
+  bool operator==(const DrawnText&) const = default;
+};
+
+class RecordingCanvas : public Canvas {
+ public:
+  explicit RecordingCanvas(int charWidth = 7) : charWidth_(charWidth) {}
+  void TextOut(int x, int y, std::string_view text) override;
+  int TextWidth(std::string_view text) override;
+  void SetFontColour(FontColour colour) override { colour_ = colour; }
+
+  const std::vector<DrawnText>& draws() const { return draws_; }
+  void clear() { draws_.clear(); colour_ = FontColour::WindowText; }
+  // One line per text: x TAB y TAB colour TAB text LF.
+  std::string ToTsv() const;
+
+ private:
+  int charWidth_;
+  FontColour colour_ = FontColour::WindowText;
+  std::vector<DrawnText> draws_;
+};
+
+}  // namespace numchart
