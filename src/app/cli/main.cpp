@@ -1,2 +1,79 @@
+// numchart-render: the chart without a window.
+#include <QDateTime>
+#include <QGuiApplication>
 #include <cstdio>
-int main() { std::puts("not built yet"); return 0; }
+
+#include "app/cli/batch.h"
+#include "app/cli/options.h"
+#include "app/cli/output_file.h"
+#include "app/cli/render_job.h"
+#include "app/export/jpeg_writer.h"
+#include "app/export/png_writer.h"
+#include "app/run/io_error.h"
+
+using namespace numchart;
+using namespace numchart::cli;
+
+namespace {
+
+void Print(std::FILE* to, const QString& text) {
+  const QByteArray b = text.toUtf8();
+  std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), to);
+}
+
+int RenderOne(const Options& o) {
+  RenderRequest request{o.day.toStdString(), o.month.toStdString(), o.year.toStdString(),
+                        ClockAt(o.now ? *o.now : QDateTime::currentDateTime()), !o.drawsFile.isEmpty()};
+  try {
+    const RenderResult r = RenderChart(request);
+    for (const QString& m : r.messages) Print(stderr, m + '\n');
+    if (!o.sheetFile.isEmpty()) WriteOutput(o.sheetFile, QByteArray::fromStdString(r.sheet));
+    if (!o.drawsFile.isEmpty()) WriteOutput(o.drawsFile, QByteArray::fromStdString(r.draws));
+    if (!o.outFile.isEmpty()) {
+      WriteOutput(o.outFile, o.outFile.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? EncodePng(r.image)
+                                                                                              : EncodeJpeg(r.image));
+    }
+    return r.rejected ? ExitRejected : ExitOk;
+  } catch (const IoError& e) {
+    Print(stderr, QStringLiteral("numchart-render: %1\n").arg(QString::fromStdString(e.what())));
+    return ExitIoError;
+  }
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's note about a missing runtime folder means nothing to a headless run.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths:"))) return;
+  if (previousHandler) {
+    previousHandler(type, context, message);
+  } else {
+    Print(stderr, message + '\n');
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A headless renderer: never ask for a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const ParseResult parsed = ParseArguments(arguments);
+  if (!parsed.options) {
+    Print(stderr, QStringLiteral("numchart-render: %1\n").arg(parsed.error) + ShortUsageText());
+    return ExitUsage;
+  }
+  const Options& o = *parsed.options;
+  if (o.help) {
+    Print(stdout, UsageText());
+    return ExitOk;
+  }
+  if (o.version) {
+    Print(stdout, QStringLiteral("numchart-render 1.0.0\n"));
+    return ExitOk;
+  }
+  previousHandler = qInstallMessageHandler(QuietHandler);
+  QGuiApplication app(argc, argv);
+  return o.batchFile.isEmpty() ? RenderOne(o) : RunBatch(o);
+}

@@ -1,0 +1,126 @@
+#include "app/cli/batch.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
+
+#include "app/cli/output_file.h"
+#include "app/cli/render_job.h"
+#include "app/export/jpeg_writer.h"
+#include "app/export/png_writer.h"
+#include "app/run/io_error.h"
+
+namespace numchart::cli {
+
+namespace {
+
+void Err(const QString& text) {
+  const QByteArray b = text.toUtf8();
+  std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stderr);
+}
+
+QString DigitsOf(const QString& s) {
+  QString out;
+  for (QChar c : s)
+    if (c >= '0' && c <= '9') out += c;
+  return out;
+}
+
+class Progress {
+ public:
+  Progress(qsizetype total, bool quiet) : total_(total), on_(!quiet && total >= 100), tty_(isatty(2) == 1) {}
+  void Step(qsizetype done) {
+    if (!on_) return;
+    const qsizetype every = total_ / 100 > 0 ? total_ / 100 : 1;
+    if (done % every != 0 && done != total_) return;
+    Err(QStringLiteral("%1%2/%3 charts").arg(tty_ ? "\r" : "").arg(done).arg(total_) + (tty_ ? "" : "\n"));
+    if (tty_ && done == total_) Err("\n");
+  }
+
+ private:
+  qsizetype total_;
+  bool on_;
+  bool tty_;
+};
+
+}  // namespace
+
+BatchLine ParseBatchLine(const QString& raw) {
+  BatchLine result;
+  const QString line = raw.trimmed();
+  if (line.isEmpty() || line.startsWith('#')) return result;
+  QStringList parts = line.split(QRegularExpression(QStringLiteral("[ \\t]+")));
+  if (parts.size() == 1) parts = line.split('.');
+  if (parts.size() != 3) {
+    result.error = QStringLiteral("expected DAY MONTH YEAR or DAY.MONTH.YEAR, got '%1'").arg(line);
+    return result;
+  }
+  if (const QString e = CheckFieldLengths(parts[0], parts[1], parts[2]); !e.isEmpty()) {
+    result.error = e;
+    return result;
+  }
+  result.date = BatchDate{parts[0], parts[1], parts[2]};
+  return result;
+}
+
+QString BatchFileName(int lineNumber, const BatchDate& date, const QString& format) {
+  return QStringLiteral("%1_%2-%3-%4.%5")
+      .arg(lineNumber, 4, 10, QLatin1Char('0'))
+      .arg(DigitsOf(date.day), DigitsOf(date.month), DigitsOf(date.year), format);
+}
+
+int RunBatch(const Options& options) {
+  QFile in;
+  const bool fromStdin = options.batchFile == QLatin1String("-");
+  const bool opened = fromStdin ? in.open(stdin, QIODevice::ReadOnly) : (in.setFileName(options.batchFile), in.open(QIODevice::ReadOnly));
+  if (!opened) {
+    Err(QStringLiteral("numchart-render: %1: %2\n").arg(options.batchFile, in.errorString()));
+    return ExitIoError;
+  }
+  QStringList lines;
+  {
+    QTextStream stream(&in);
+    QString line;
+    while (stream.readLineInto(&line)) lines << line;
+  }
+  if (!QDir().mkpath(options.outDir)) {
+    Err(QStringLiteral("numchart-render: cannot create the folder %1\n").arg(options.outDir));
+    return ExitIoError;
+  }
+  const QDir dir(options.outDir);
+  Progress progress(lines.size(), options.quiet);
+  int status = ExitOk;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const int lineNumber = static_cast<int>(i + 1);
+    const BatchLine parsed = ParseBatchLine(lines[i]);
+    if (!parsed.date) {
+      if (!parsed.error.isEmpty()) {
+        Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(parsed.error));
+        status = ExitDataError;
+      }
+      progress.Step(i + 1);
+      continue;
+    }
+    RenderRequest request{parsed.date->day.toStdString(), parsed.date->month.toStdString(),
+                          parsed.date->year.toStdString(),
+                          ClockAt(options.now ? *options.now : QDateTime::currentDateTime()), false};
+    try {
+      const RenderResult r = RenderChart(request);
+      for (const QString& m : r.messages) Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(m));
+      if (r.rejected && status == ExitOk) status = ExitRejected;
+      const QByteArray bytes = options.format == QLatin1String("png") ? EncodePng(r.image) : EncodeJpeg(r.image);
+      WriteOutput(dir.filePath(BatchFileName(lineNumber, *parsed.date, options.format)), bytes);
+    } catch (const IoError& e) {
+      Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(QString::fromStdString(e.what())));
+      return ExitIoError;
+    }
+    progress.Step(i + 1);
+  }
+  return status;
+}
+
+}  // namespace numchart::cli

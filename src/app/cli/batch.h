@@ -1,0 +1,30 @@
+#pragma once
+// Many charts in one process: a list of dates in, one image per date out.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "app/cli/options.h"
+
+namespace numchart::cli {
+
+struct BatchDate {
+  QString day, month, year;
+};
+
+// One line of a batch file: "DAY MONTH YEAR" (blanks or tabs between) or
+// "DAY.MONTH.YEAR". Blank lines and lines starting with '#' give nothing;
+// a line that is no date gives an error text.
+struct BatchLine {
+  std::optional<BatchDate> date;
+  QString error;
+};
+BatchLine ParseBatchLine(const QString& line);
+
+// The file name of the chart of one line: digits only from the fields.
+QString BatchFileName(int lineNumber, const BatchDate& date, const QString& format);
+
+// Runs the batch; returns the exit status.
+int RunBatch(const Options& options);
+
+}  // namespace numchart::cli

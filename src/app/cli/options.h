@@ -1,0 +1,43 @@
+#pragma once
+// The command line of numchart-render.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+namespace numchart::cli {
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitIoError = 1;
+inline constexpr int ExitRejected = 2;
+inline constexpr int ExitUsage = 64;
+inline constexpr int ExitDataError = 65;
+
+struct Options {
+  // Single chart.
+  QString day, month, year;
+  QString sheetFile, drawsFile, outFile;
+  // Batch of charts.
+  QString batchFile;      // "-" for standard input
+  QString outDir;
+  QString format = "jpg"; // "jpg" or "png"
+  bool quiet = false;
+  std::optional<QDateTime> now;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParseResult {
+  std::optional<Options> options;  // nothing on a usage error
+  QString error;                   // what was wrong
+};
+
+ParseResult ParseArguments(const QStringList& arguments);
+QString UsageText();
+QString ShortUsageText();
+
+// Checks one date's field texts against the field lengths; empty when fine.
+QString CheckFieldLengths(const QString& day, const QString& month, const QString& year);
+
+}  // namespace numchart::cli

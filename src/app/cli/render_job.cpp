@@ -1,0 +1,60 @@
+#include "app/cli/render_job.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "app/run/calculation_run.h"
+#include "chart/qt/background_image.h"
+#include "chart/qt/qimage_canvas.h"
+#include "chart/recording_canvas.h"
+#include "chart/tee_canvas.h"
+#include "sheet/sheet.h"
+
+namespace numchart::cli {
+
+namespace {
+
+class CliHost : public RunHost {
+ public:
+  CliHost(const RenderRequest& request, RenderResult& result) : request_(request), result_(result) {}
+
+  std::string DayText() override { return request_.day; }
+  std::string MonthText() override { return request_.month; }
+  std::string YearText() override { return request_.year; }
+  void ResetChart() override { result_.image = BackgroundImage().copy(); }
+  void DrawChart() override {
+    QImageCanvas onImage(result_.image);
+    if (!request_.recordDraws) {
+      numchart::DrawChart(onImage, request_.clock);
+      return;
+    }
+    RecordingCanvas recorder;
+    TeeCanvas both(onImage, recorder);
+    numchart::DrawChart(both, request_.clock);
+    result_.draws = recorder.ToTsv();
+  }
+  void ShowDateError(std::string_view text, std::string_view) override {
+    result_.messages << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
+  void RequestClose() override { result_.rejected = true; }
+
+ private:
+  const RenderRequest& request_;
+  RenderResult& result_;
+};
+
+}  // namespace
+
+RenderResult RenderChart(const RenderRequest& request) {
+  RenderResult result;
+  CliHost host(request, result);
+  RunCalculation(host);
+  result.sheet.assign(SheetContent());
+  return result;
+}
+
+ChartClock ClockAt(const QDateTime& moment) {
+  return {QLocale::system().toString(moment.time(), QLocale::LongFormat).toStdString(), moment.date().year()};
+}
+
+}  // namespace numchart::cli

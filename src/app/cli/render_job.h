@@ -1,0 +1,33 @@
+#pragma once
+// One chart from three field texts: the calculation run in the current
+// working directory, drawn on a fresh copy of the background.
+#include <QDateTime>
+#include <QImage>
+#include <QStringList>
+#include <string>
+
+#include "chart/draw_chart.h"
+
+namespace numchart::cli {
+
+struct RenderRequest {
+  std::string day, month, year;
+  ChartClock clock;
+  bool recordDraws = false;
+};
+
+struct RenderResult {
+  bool rejected = false;      // the date check failed
+  QStringList messages;       // its message texts, in order
+  std::string sheet;          // the Sheet after the run
+  std::string draws;          // one line per drawn text, when recorded
+  QImage image;               // the 640 by 480 chart
+};
+
+// Throws IoError when a scratch-file operation fails.
+RenderResult RenderChart(const RenderRequest& request);
+
+// The clock for a given local moment, formatted as the window does.
+ChartClock ClockAt(const QDateTime& moment);
+
+}  // namespace numchart::cli

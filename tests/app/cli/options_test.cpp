@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "app/cli/batch.h"
+#include "app/cli/options.h"
+
+using namespace numchart::cli;
+
+namespace {
+
+ParseResult Parse(QStringList args) {
+  args.prepend("numchart-render");
+  return ParseArguments(args);
+}
+
+struct UsageCase {
+  const char* name;
+  QStringList args;
+  bool ok;
+};
+
+}  // namespace
+
+TEST(CliOptions, AcceptsFieldsAsTypedAndRejectsMisuse) {
+  const UsageCase cases[] = {
+      {"plain date", {"29", "12", "1975"}, true},
+      {"empty fields", {"", "", ""}, true},
+      {"leading zeros and dropped characters", {"05", "a3", "0980"}, true},
+      {"all outputs to files", {"1", "2", "2000", "--sheet", "s", "--draws", "d", "-o", "c.jpg"}, true},
+      {"dash means standard output", {"1", "2", "2000", "-o", "-"}, true},
+      {"fixed clock", {"1", "2", "2000", "--now", "2024-03-05 10:11:12"}, true},
+      {"field after --", {"--", "-5", "2", "2000"}, true},
+      {"two fields", {"1", "2"}, false},
+      {"four fields", {"1", "2", "3", "4"}, false},
+      {"day too long", {"123", "2", "2000"}, false},
+      {"month too long", {"1", "123", "2000"}, false},
+      {"year too long", {"1", "2", "20000"}, false},
+      {"bad clock", {"1", "2", "2000", "--now", "yesterday"}, false},
+      {"unknown option", {"1", "2", "2000", "--colour"}, false},
+      {"option twice", {"1", "2", "2000", "-o", "a.jpg", "-o", "b.jpg"}, false},
+      {"batch without folder", {"--batch", "dates.txt"}, false},
+      {"batch with a date", {"--batch", "dates.txt", "-d", "out", "1", "2", "3"}, false},
+      {"batch with bad format", {"--batch", "dates.txt", "-d", "out", "--format", "gif"}, false},
+      {"folder without batch", {"1", "2", "3", "-d", "out"}, false},
+      {"batch", {"--batch", "-", "--output-dir", "out", "--format", "PNG", "-q"}, true},
+  };
+  for (const auto& c : cases) {
+    const ParseResult r = Parse(c.args);
+    EXPECT_EQ(r.options.has_value(), c.ok) << c.name << ": " << r.error.toStdString();
+    if (!c.ok) {
+      EXPECT_FALSE(r.error.isEmpty()) << c.name;
+    }
+  }
+}
+
+TEST(CliOptions, KeepsTheFieldTextsAndOutputs) {
+  const ParseResult r = Parse({"05", "", "0980", "--sheet", "-", "--draws", "d.tsv", "-o", "c.png", "--now",
+                               "2024-03-05 10:11:12"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->day, "05");
+  EXPECT_EQ(r.options->month, "");
+  EXPECT_EQ(r.options->year, "0980");
+  EXPECT_EQ(r.options->sheetFile, "-");
+  EXPECT_EQ(r.options->drawsFile, "d.tsv");
+  EXPECT_EQ(r.options->outFile, "c.png");
+  ASSERT_TRUE(r.options->now);
+  EXPECT_EQ(r.options->now->date().year(), 2024);
+  EXPECT_EQ(r.options->now->time().second(), 12);
+
+  const ParseResult b = Parse({"--batch", "-", "-d", "out", "--format", "jpeg"});
+  ASSERT_TRUE(b.options);
+  EXPECT_EQ(b.options->format, "jpg");
+}
+
+TEST(CliBatch, ParsesDateLines) {
+  struct Case {
+    const char* line;
+    bool date;
+    bool error;
+    const char *day, *month, *year;
+  };
+  const Case cases[] = {
+      {"29 12 1975", true, false, "29", "12", "1975"},
+      {"  5\t3   1980  ", true, false, "5", "3", "1980"},
+      {"29.12.1975", true, false, "29", "12", "1975"},
+      {"5..1980", true, false, "5", "", "1980"},
+      {"..", true, false, "", "", ""},
+      {"", false, false, "", "", ""},
+      {"   ", false, false, "", "", ""},
+      {"# a comment", false, false, "", "", ""},
+      {"29 12", false, true, "", "", ""},
+      {"1.2.3.4", false, true, "", "", ""},
+      {"123 1 2000", false, true, "", "", ""},
+      {"1 1 20000", false, true, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const BatchLine l = ParseBatchLine(QString::fromUtf8(c.line));
+    EXPECT_EQ(l.date.has_value(), c.date) << c.line;
+    EXPECT_EQ(!l.error.isEmpty(), c.error) << c.line;
+    if (l.date) {
+      EXPECT_EQ(l.date->day, c.day) << c.line;
+      EXPECT_EQ(l.date->month, c.month) << c.line;
+      EXPECT_EQ(l.date->year, c.year) << c.line;
+    }
+  }
+}
+
+TEST(CliBatch, FileNamesHoldOnlyDigitsOfTheFields) {
+  EXPECT_EQ(BatchFileName(7, {"29", "12", "1975"}, "jpg"), "0007_29-12-1975.jpg");
+  EXPECT_EQ(BatchFileName(12345, {"5", "", "1980"}, "png"), "12345_5--1980.png");
+  // Whatever a field holds, it cannot steer the file elsewhere.
+  EXPECT_EQ(BatchFileName(1, {"/.", "..", "a/b"}, "jpg"), "0001_--.jpg");
+}
