@@ -1,11 +1,25 @@
-// Placeholder until the calculators land.
 #include "numerology/date_checks.h"
+
+#include "numerology/birth_numbers.h"
+
 namespace numchart {
-void SetDateCheckReporter(DateCheckReporter*) {}
-void CheckBirthDate() {}
-void WriteWeekdayLine() {}
-void WriteZodiacLine() {}
-std::int32_t WeekdayNumber(std::int32_t, std::int32_t, std::int32_t) { return 0; }
-std::optional<std::string> WeekdayLineText(std::int32_t) { return std::nullopt; }
-std::optional<std::string> ZodiacLineText(std::int32_t, std::int32_t) { return std::nullopt; }
+
+namespace {
+DateCheckReporter* reporter = nullptr;
+constexpr std::string_view kCaption = "Chyba";
+}  // namespace
+
+void SetDateCheckReporter(DateCheckReporter* r) { reporter = r; }
+
+void CheckBirthDate() {
+  bool failed = false;
+  auto report = [&](std::string_view text) {
+    failed = true;
+    if (reporter) reporter->ShowDateError(text, kCaption);
+  };
+  if (BirthMonth < 1 || BirthMonth > 12) report("Chybne zadany mesiac!");
+  if (BirthDay < 1 || BirthDay > 31) report("Chybne zadany den!");
+  if (failed && reporter) reporter->RequestClose();
+}
+
 }  // namespace numchart
