@@ -1,0 +1,16 @@
+#pragma once
+// The pyramid figure filled from the birth date, and the challenges line.
+#include <cstdint>
+#include <string>
+
+#include "chart/canvas.h"
+
+namespace numchart {
+
+// U1, then U2, U3, U4 each after "," up to the first of them that is 0.
+std::string ChallengesText(std::int32_t month, std::int32_t day, std::int32_t year);
+
+// Reads BirthDay, BirthMonth and BirthYear; draws in the current colour.
+void DrawPyramid(Canvas& canvas);
+
+}  // namespace numchart

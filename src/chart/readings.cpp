@@ -1,0 +1,122 @@
+#include "chart/readings.h"
+
+#include <array>
+
+#include "chart/clamped_sum.h"
+#include "numerology/reductions.h"
+
+namespace numchart {
+
+namespace {
+
+std::string Num(std::int64_t v) { return std::to_string(v); }
+
+constexpr std::array<const char*, 31> kTraitWords = {
+    "-Nezavislost",  "-Druznost",     "-Kamaratstvo",   "-Vyrovnanost",  "-Vnimavost",      "-Harmonia",
+    "-Skusenost",    "-Rovnovaha",    "-Uvazlivost",    "-Sila charakteru", "-Citlivost",   "-Vsestrannost",
+    "-Zranitelnost", "-Cielavedomost", "-Odvaha",       "-Priamociarost", "-Zdatnost",       "-Zodpovednost",
+    "-Spoluucast",   "-Intuicia",     "-Pochopenie",    "-Vytrvalost",   "-Samostatnost",   "-Privetivost",
+    "-Nenarocnost",  "-Prieraznost",  "-Svedomitost",   "-Rozpornost",   "-Nevyvazenost",   "-Raznost",
+    "-Motivacia"};
+
+// A tree's span: from (month, first day) to (month + 1, last day), wrapping
+// from December to January; the last span lies inside one month.
+struct TreeSpan {
+  const char* name;
+  std::int32_t fromMonth, fromDay, toMonth, toDay;
+};
+
+constexpr std::array<TreeSpan, 26> kTrees = {{
+    {"Buk", 12, 22, 1, 4},      {"Jedla", 1, 5, 1, 18},     {"Javor", 1, 19, 2, 1},     {"Ceder", 2, 2, 2, 15},
+    {"Borovica", 2, 16, 3, 1},  {"Lipa", 3, 2, 3, 15},      {"Dub", 3, 16, 3, 30},      {"Agat", 3, 31, 4, 13},
+    {"Morusa", 4, 14, 4, 27},   {"Brest", 4, 28, 5, 11},    {"Jinan", 5, 12, 5, 25},    {"Figa", 5, 26, 6, 8},
+    {"Sakura", 6, 9, 6, 22},    {"Breza", 6, 23, 7, 6},     {"Jablon", 7, 7, 7, 20},    {"Topol", 7, 21, 8, 3},
+    {"Cyprus", 8, 4, 8, 17},    {"Lieska", 8, 18, 8, 31},   {"Vrba", 9, 1, 9, 14},      {"Oliva", 9, 15, 9, 28},
+    {"Tis", 9, 29, 10, 12},     {"Orech", 10, 13, 10, 26},  {"Platan", 10, 27, 11, 9},  {"Gastan", 11, 10, 11, 23},
+    {"Jarabina", 11, 24, 12, 7}, {"Jasen", 12, 8, 12, 21},
+}};
+
+bool Meets(const TreeSpan& t, std::int32_t d, std::int32_t m) {
+  if (t.fromMonth == t.toMonth) return m == t.fromMonth && d >= t.fromDay && d <= t.toDay;
+  // Spans over a month end are open-ended on both sides: d >= from, or d <= to.
+  return (m == t.fromMonth && d >= t.fromDay) || (m == t.toMonth && d <= t.toDay);
+}
+
+// DigitSumOver22 once, then again while the value is above 22.
+std::int32_t GrowthReduce(std::int32_t v) {
+  v = DigitSumOver22(v);
+  while (v > 22) v = DigitSumOver22(v);
+  return v;
+}
+
+}  // namespace
+
+std::string ReducedWithSource(std::int32_t v) {
+  if (v <= 9) return Num(v);
+  return Num(ReduceDigit(v)) + "(" + Num(v) + ")";
+}
+
+const char* TraitWord(std::int32_t day) { return day >= 1 && day <= 31 ? kTraitWords[day - 1] : ""; }
+
+const char* TreeName(std::int32_t day, std::int32_t month) {
+  for (const auto& t : kTrees) {
+    if (Meets(t, day, month)) return t.name;
+  }
+  return nullptr;
+}
+
+std::string PersonalityText(std::int32_t dayNumber, std::int32_t day) { return Num(dayNumber) + TraitWord(day); }
+
+std::string KarmaText(std::int32_t day, std::int32_t month, std::int32_t year) {
+  return Num(Sum32(day, month, DigitSumOver22(year)));
+}
+
+std::int32_t OuterTarot(std::int32_t day, std::int32_t month, std::int32_t year) {
+  return ReduceTarot(Sum32(day, month, year));
+}
+
+std::string OuterTarotText(std::int32_t day, std::int32_t month, std::int32_t year) {
+  return Num(OuterTarot(day, month, year)) + " - r." + Num(Sum32(day, month, year));
+}
+
+std::string SoulTarotText(std::int32_t day, std::int32_t month, std::int32_t year) {
+  return Num(ReduceDigit(OuterTarot(day, month, year)));
+}
+
+std::string TreeText(std::int32_t day, std::int32_t month, std::string_view fallback) {
+  const char* name = TreeName(day, month);
+  return name ? std::string(name) : std::string(fallback);
+}
+
+std::string SaturnCrossText(std::string_view word) {
+  const auto cut = word.find(",0");
+  return std::string(word.substr(0, cut));
+}
+
+std::string AnnualVibrationText(std::int32_t day, std::int32_t month, std::int32_t yearNow) {
+  const std::int32_t now = Sum32(day, month, yearNow);
+  return Num(ReduceDigit(Sum32(now, -1))) + "," + Num(ReduceDigit(now));
+}
+
+std::string TransformationText(std::int32_t year, std::int32_t age) {
+  return "r. " + Num(Sum32(year, age)) + ", " + Num(age) + " r.";
+}
+
+std::string CycleLineText(int index, std::int32_t year, std::int32_t age, std::int32_t sum, std::int32_t number) {
+  std::string text = Num(index) + ". od r. " + Num(Sum32(year, age)) + " - " + Num(age) + " r.: " + Num(number);
+  if (sum != number) text += "(" + Num(sum) + ")";
+  return text;
+}
+
+std::string GrowthTarotText(std::int32_t day, std::int32_t month, std::int32_t yearNow) {
+  const std::int32_t now = Sum32(yearNow, day, month);
+  return Num(GrowthReduce(Sum32(now, -1))) + "," + Num(GrowthReduce(now));
+}
+
+std::string ChildhoodStageText(std::int32_t month) { return ReducedWithSource(month); }
+
+std::string GrowingUpStageText(std::int32_t day) { return ReducedWithSource(day); }
+
+std::string BloomStageText(std::int32_t year) { return ReducedWithSource(DigitSumOver22(year)); }
+
+}  // namespace numchart
