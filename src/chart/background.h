@@ -1,0 +1,31 @@
+#pragma once
+// The fixed picture every chart is drawn on: labels, the header rule, the
+// pyramid, the digit grid with the circle of its total, the level table and
+// the yin-yang emblem, black on white, drawn once from the tables below.
+#include <span>
+
+#include "chart/raster.h"
+
+namespace numchart {
+
+constexpr int kChartWidth = 640;
+constexpr int kChartHeight = 480;
+
+struct BackgroundLabel {
+  int x, y;  // left edge of the first letter, top of the capitals
+  const char* text;
+};
+
+struct BackgroundLine {
+  int x0, y0, x1, y1;
+};
+
+std::span<const BackgroundLabel> BackgroundLabels();
+std::span<const BackgroundLine> BackgroundLines();
+
+// Draws the background afresh.
+MonoBitmap DrawBackground();
+// The background, drawn on first use and kept.
+const MonoBitmap& ChartBackground();
+
+}  // namespace numchart

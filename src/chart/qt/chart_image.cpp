@@ -1,0 +1,26 @@
+#include "chart/qt/chart_image.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "chart/qt/background_image.h"
+#include "chart/qt/qimage_canvas.h"
+
+namespace numchart {
+
+ChartImage::ChartImage() { Reset(); }
+
+void ChartImage::Reset() { image_ = BackgroundImage().copy(); }
+
+void ChartImage::Draw(const ChartClock& clock) {
+  QImageCanvas canvas(image_);
+  DrawChart(canvas, clock);
+}
+
+ChartClock LocalClockNow() {
+  // One reading of the clock, so that the time and the year agree.
+  const QDateTime now = QDateTime::currentDateTime();
+  return {QLocale::system().toString(now.time(), QLocale::LongFormat).toStdString(), now.date().year()};
+}
+
+}  // namespace numchart

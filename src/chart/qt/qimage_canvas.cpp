@@ -1,0 +1,77 @@
+#include "chart/qt/qimage_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+namespace numchart {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont MakeChartFont() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setBold(true);
+  font.setPixelSize(12);
+  // Full hinting and no kerning keep every advance on whole pixels, which
+  // the fixed-pitch layout of the level table and the pyramid relies on.
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferMatch));
+  font.setKerning(false);
+  return font;
+}
+
+}  // namespace
+
+const QFont& ChartFont() {
+  static const QFont font = MakeChartFont();
+  return font;
+}
+
+void WarmChartFont() {
+  QString ascii;
+  for (char c = ' '; c <= '~'; ++c) ascii += QLatin1Char(c);
+  QImage scratch(8 * static_cast<int>(ascii.size()), 16, QImage::Format_RGB32);
+  scratch.fill(Qt::white);
+  QPainter painter(&scratch);
+  painter.setFont(ChartFont());
+  for (FontColour colour : {FontColour::WindowText, FontColour::Red, FontColour::Black}) {
+    painter.setPen(ToQColor(colour));
+    painter.drawText(0, QFontMetrics(ChartFont()).ascent(), ascii);
+  }
+}
+
+QColor ToQColor(FontColour colour) {
+  switch (colour) {
+    case FontColour::WindowText: return QColor(0, 0, 0);  // the window text colour is fixed to black
+    case FontColour::Red: return QColor(255, 0, 0);
+    case FontColour::Black: return QColor(0, 0, 0);
+  }
+  return QColor(0, 0, 0);
+}
+
+QImageCanvas::QImageCanvas(QImage& image) : image_(image) {}
+
+void QImageCanvas::TextOut(int x, int y, std::string_view text) {
+  const QString s = ToQString(text);
+  const QFontMetrics metrics(ChartFont());
+  QPainter painter(&image_);
+  painter.setFont(ChartFont());
+  // The opaque cell: the text's advance wide, ascent plus descent high.
+  painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent()), Qt::white);
+  painter.setPen(ToQColor(colour_));
+  painter.drawText(x, y + metrics.ascent(), s);
+}
+
+int QImageCanvas::TextWidth(std::string_view text) {
+  return QFontMetrics(ChartFont()).horizontalAdvance(ToQString(text));
+}
+
+void QImageCanvas::SetFontColour(FontColour colour) { colour_ = colour; }
+
+}  // namespace numchart

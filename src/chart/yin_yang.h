@@ -1,0 +1,14 @@
+#pragma once
+// The yin-yang emblem of the chart's top right corner, drawable at any size
+// (the program icon is made from it).
+#include "chart/raster.h"
+
+namespace numchart {
+
+// The emblem in a diameter-by-diameter square: black outline, black half at
+// lower left, white half at upper right, a dot of the other colour in each
+// half; pixels outside the circle are Ink::Clear. At 31 pixels it is exactly
+// the emblem of the background.
+MonoBitmap YinYangEmblem(int diameter = 31);
+
+}  // namespace numchart
