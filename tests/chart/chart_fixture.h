@@ -3,6 +3,7 @@
 // tests.
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,14 @@
 #include "chart/recording_canvas.h"
 #include "numerology/birth_numbers.h"
 #include "sheet/sheet.h"
+
+namespace numchart {
+
+inline void PrintTo(const DrawnText& d, std::ostream* os) {
+  *os << "{" << d.x << ", " << d.y << ", " << FontColourName(d.colour) << ", \"" << d.text << "\"}";
+}
+
+}  // namespace numchart
 
 namespace numchart::testing {
 
@@ -67,6 +76,13 @@ inline RunSheet Sheet32131975() {
   return {32, 13, 1975, "32.13.1975# A B #",
           {"!4(31)#", "@5#", "*2(1)#", "^1#", "&3(3)#", "<32131975#", ">32131975431#",
            "] 4-Zajac,drevo(-) drevo(-) #", ".32#", ":32(9)9#", ":41(27)9#", ":50(18)9#", ":59(26)8#"}};
+}
+
+// The renderer draws its parts in black.
+inline RecordingCanvas BlackCanvas() {
+  RecordingCanvas canvas;
+  canvas.SetFontColour(FontColour::Black);
+  return canvas;
 }
 
 inline const ChartClock kClock2024{"14:30:00", 2024};
