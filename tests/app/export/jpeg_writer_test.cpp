@@ -1,0 +1,220 @@
+#include "app/export/jpeg_writer.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "app/run/io_error.h"
+#include "app/run/text_file.h"
+#include "chart/qt/background_image.h"
+
+namespace numchart {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The background with a red and a blue block, so that a swapped channel or
+// a lost colour shows after decoding.
+QImage SampleChart() {
+  QImage chart = BackgroundImage().copy();
+  QPainter painter(&chart);
+  painter.fillRect(200, 100, 64, 64, QColor(255, 0, 0));
+  painter.fillRect(300, 100, 64, 64, QColor(0, 0, 255));
+  return chart;
+}
+
+// What a decoder sees in the JPEG's headers.
+struct JpegHeader {
+  bool jfif = false;
+  bool progressive = true;
+  int width = 0, height = 0, components = 0;
+  std::vector<std::vector<unsigned>> quantTables;  // natural order
+};
+
+JpegHeader ReadHeader(const QByteArray& bytes) {
+  jpeg_decompress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  JpegHeader h;
+  h.jfif = info.saw_JFIF_marker;
+  h.progressive = info.progressive_mode;
+  h.width = static_cast<int>(info.image_width);
+  h.height = static_cast<int>(info.image_height);
+  h.components = info.num_components;
+  for (JQUANT_TBL* t : info.quant_tbl_ptrs) {
+    if (t) h.quantTables.emplace_back(t->quantval, t->quantval + DCTSIZE2);
+  }
+  jpeg_destroy_decompress(&info);
+  return h;
+}
+
+// The tables libjpeg uses at quality 90.
+std::vector<std::vector<unsigned>> QualityNinetyTables() {
+  jpeg_compress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  info.in_color_space = JCS_RGB;
+  info.input_components = 3;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  std::vector<std::vector<unsigned>> tables;
+  for (JQUANT_TBL* t : info.quant_tbl_ptrs) {
+    if (t) tables.emplace_back(t->quantval, t->quantval + DCTSIZE2);
+  }
+  jpeg_destroy_compress(&info);
+  return tables;
+}
+
+bool HasMarker(const QByteArray& bytes, unsigned char marker) {
+  return bytes.contains(QByteArray("\xFF") + char(marker));
+}
+
+TEST(EncodeJpegTest, WritesABaselineJfifAtQualityNinetyThatDecodes) {
+  const QByteArray jpeg = EncodeJpeg(SampleChart());
+  ASSERT_GT(jpeg.size(), 4);
+  EXPECT_TRUE(jpeg.startsWith("\xFF\xD8\xFF\xE0"));   // SOI, then APP0
+  EXPECT_EQ(jpeg.mid(6, 5), QByteArray("JFIF", 5));
+  EXPECT_TRUE(HasMarker(jpeg, 0xC0));                  // SOF0: baseline
+  EXPECT_FALSE(HasMarker(jpeg, 0xC2));                 // no progressive frame
+
+  const JpegHeader h = ReadHeader(jpeg);
+  EXPECT_TRUE(h.jfif);
+  EXPECT_FALSE(h.progressive);
+  EXPECT_EQ(h.width, 640);
+  EXPECT_EQ(h.height, 480);
+  EXPECT_EQ(h.components, 3);
+  EXPECT_EQ(h.quantTables, QualityNinetyTables());
+}
+
+TEST(EncodeJpegTest, KeepsThePictureAndItsColours) {
+  const QImage decoded = QImage::fromData(EncodeJpeg(SampleChart()), "JPEG");
+  ASSERT_EQ(decoded.size(), QSize(640, 480));
+  struct Probe { int x, y; QRgb expected; };
+  const Probe probes[] = {
+      {232, 132, qRgb(255, 0, 0)}, {332, 132, qRgb(0, 0, 255)},
+      {2, 23, qRgb(0, 0, 0)},       // header rule
+      {320, 460, qRgb(255, 255, 255)},
+  };
+  for (const Probe& p : probes) {
+    const QRgb got = decoded.pixel(p.x, p.y);
+    EXPECT_NEAR(qRed(got), qRed(p.expected), 24) << p.x << "," << p.y;
+    EXPECT_NEAR(qGreen(got), qGreen(p.expected), 24) << p.x << "," << p.y;
+    EXPECT_NEAR(qBlue(got), qBlue(p.expected), 24) << p.x << "," << p.y;
+  }
+}
+
+TEST(EncodeJpegTest, AcceptsEveryPictureFormatTheSameWay) {
+  const QImage chart = SampleChart();
+  const QByteArray expected = EncodeJpeg(chart);
+  for (QImage::Format f : {QImage::Format_ARGB32, QImage::Format_RGB888, QImage::Format_ARGB32_Premultiplied}) {
+    EXPECT_EQ(EncodeJpeg(chart.convertToFormat(f)), expected) << f;
+  }
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> Entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SaveJpegTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "save-jpeg-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    target = (dir / "chart.jpg").string();
+  }
+  void TearDown() override {
+    file_faults::Reset();
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+  std::string target;
+  const QImage chart = SampleChart();
+};
+
+TEST_F(SaveJpegTest, WritesTheEncodedBytesAndReplacesAnExistingFile) {
+  SaveJpeg(chart, target);
+  EXPECT_EQ(ReadAll(target), EncodeJpeg(chart).toStdString());
+
+  WriteAll(target, "old picture");
+  SaveJpeg(chart, target);
+  EXPECT_EQ(ReadAll(target), EncodeJpeg(chart).toStdString());
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"chart.jpg"});
+}
+
+TEST_F(SaveJpegTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
+  file_faults::Reset();
+  SaveJpeg(chart, target);
+  const std::int64_t steps = file_faults::Count();
+  ASSERT_GE(steps, 3);  // open, write, commit at least
+
+  for (std::int64_t n = 1; n <= steps; ++n) {
+    SCOPED_TRACE(n);
+    WriteAll(target, "old picture");
+    file_faults::Arm(n);
+    try {
+      SaveJpeg(chart, target);
+      ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.fileName(), target);
+      EXPECT_FALSE(e.osText().empty());
+    }
+    file_faults::Disarm();
+    EXPECT_EQ(ReadAll(target), "old picture");
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"chart.jpg"});
+  }
+}
+
+TEST_F(SaveJpegTest, AnUnusableFolderOrTargetIsAnIoErrorNamingTheFile) {
+  WriteAll(dir / "plain", "x");
+  fs::create_directory(dir / "folder");
+  struct Case { std::string path; const char* osText; };
+  const Case cases[] = {
+      {(dir / "gone" / "chart.jpg").string(), "No such file or directory"},
+      {(dir / "plain" / "chart.jpg").string(), "Not a directory"},
+      {(dir / "folder").string(), "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      SaveJpeg(chart, c.path);
+      ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.fileName(), c.path);
+      EXPECT_EQ(e.osText(), c.osText);
+    }
+  }
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"folder", "plain"}));
+  EXPECT_TRUE(fs::is_empty(dir / "folder"));
+}
+
+}  // namespace
+}  // namespace numchart
