@@ -1,2 +1,26 @@
+#include <QApplication>
+#include <QTimer>
 #include <cstdio>
-int main() { std::puts("The window is not built yet."); return 0; }
+#include <cstdlib>
+
+#include "app/window/display_check.h"
+#include "app/window/form1.h"
+#include "chart/qt/qimage_canvas.h"
+
+int main(int argc, char** argv) {
+  const auto env = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+  if (!numchart::DisplayAvailable(env, std::vector<std::string>(argv, argv + argc))) {
+    std::fprintf(stderr, "%s\n", numchart::NoDisplayText);
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("numchart"));
+  numchart::TForm1 Form1;
+  Form1.show();
+  // Load the chart font while the window opens, not on the first click.
+  QTimer::singleShot(0, &Form1, [] { numchart::WarmChartFont(); });
+  return app.exec();
+}

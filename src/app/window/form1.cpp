@@ -1,0 +1,236 @@
+#include "app/window/form1.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/export/jpeg_writer.h"
+#include "app/run/calculation_run.h"
+#include "app/run/io_error.h"
+#include "app/window/chart_view.h"
+#include "app/window/date_keys.h"
+#include "app/window/save_name.h"
+#include "chart/qt/background_image.h"
+
+namespace numchart {
+
+namespace {
+
+// The client area that gives the stored outer size of 683 by 579 with a
+// usual frame; every control has a fixed place in it.
+constexpr int ClientWidth = 667;
+constexpr int ClientHeight = 541;
+
+QFont FormFont(int pixelSize) {
+  QFont font(QStringLiteral("Courier New"));
+  font.setBold(true);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+template <typename Control, typename... Args>
+Control* Place(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
+  auto* control = new Control(std::forward<Args>(args)..., parent);
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(geometry);
+  return control;
+}
+
+QPushButton* PlaceButton(QWidget* parent, const char* name, QRect geometry, const char* caption) {
+  auto* button = Place<QPushButton>(parent, name, geometry, QString::fromLatin1(caption));
+  button->setAutoDefault(true);  // Enter on a focused button clicks it
+  return button;
+}
+
+QLineEdit* PlaceField(QWidget* parent, const char* name, QRect geometry, int maxLength) {
+  auto* field = Place<QLineEdit>(parent, name, geometry);
+  field->setMaxLength(maxLength);
+  field->setTextMargins(0, 0, 0, 0);
+  return field;
+}
+
+}  // namespace
+
+// The run reads the fields and draws into the form's chart picture.
+class TForm1::RunHostOfForm : public RunHost {
+ public:
+  explicit RunHostOfForm(TForm1& form) : form_(form) {}
+  std::string DayText() override { return form_.Input1->text().toStdString(); }
+  std::string MonthText() override { return form_.Input2->text().toStdString(); }
+  std::string YearText() override { return form_.Input3->text().toStdString(); }
+  void ResetChart() override {
+    form_.chart_.Reset();
+    form_.Image->setImage(form_.chart_.image());
+  }
+  void DrawChart() override {
+    form_.chart_.Draw(LocalClockNow());
+    form_.Image->setImage(form_.chart_.image());
+  }
+  void ShowChart() override { form_.ShowChartState(); }
+  void ShowDateError(std::string_view text, std::string_view caption) override {
+    form_.services_.showMessage(&form_, QString::fromUtf8(text.data(), qsizetype(text.size())),
+                                QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+  }
+  void RequestClose() override { form_.closeRequested_ = true; }
+
+ private:
+  TForm1& form_;
+};
+
+TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), services_(std::move(services)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString(50, QLatin1Char('x')));
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));  // clBtnFace
+  setPalette(face);
+  setFont(FormFont(12));
+  resize(ClientWidth, ClientHeight);
+  move(235, 99);
+  CreateControls();
+  FormCreate();
+}
+
+void TForm1::CreateControls() {
+  Image = Place<ChartView>(this, "Image", QRect(16, 8, 640, 480));
+  Napis = Place<QLabel>(this, "Napis", QRect(104, 504, 126, 17), QStringLiteral(u"Zadajte dátum:"));
+  Napis->setFont(FormFont(15));
+  Napis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Basic_image = Place<ChartView>(this, "Basic_image", QRect(16, 8, 640, 480));
+  Basic_image->setImage(BackgroundImage());
+  Basic_image->hide();
+  Spust = PlaceButton(this, "Spust", QRect(408, 501, 91, 25), "Prepocitaj");
+  Tlac = PlaceButton(this, "Tlac", QRect(97, 504, 75, 25), "Tlac");
+  Novy = PlaceButton(this, "Novy", QRect(273, 504, 115, 25), "Novy vypocet");
+  Uloz = PlaceButton(this, "Uloz", QRect(489, 504, 75, 25), "Uloz");
+  Tlac->hide();
+  Novy->hide();
+  Uloz->hide();
+  Input1 = PlaceField(this, "Input1", QRect(242, 500, 21, 24), 2);
+  Input2 = PlaceField(this, "Input2", QRect(274, 500, 21, 24), 2);
+  Input3 = PlaceField(this, "Input3", QRect(306, 500, 39, 24), 4);
+
+  QWidget* tabOrder[] = {Input1, Input2, Input3, Spust, Tlac, Novy, Uloz};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  for (QLineEdit* field : {Input1, Input2, Input3}) field->installEventFilter(this);
+
+  connect(Spust, &QPushButton::clicked, this, &TForm1::SpustClick);
+  connect(Tlac, &QPushButton::clicked, this, &TForm1::TlacClick);
+  connect(Novy, &QPushButton::clicked, this, &TForm1::NovyClick);
+  connect(Uloz, &QPushButton::clicked, this, &TForm1::UlozClick);
+  Input1->setFocus();
+}
+
+void TForm1::FormCreate() {
+  const QDate today = QDate::currentDate();
+  Input1->setText(QString::number(today.day()));
+  Input2->setText(QString::number(today.month()));
+  Input3->setText(QStringLiteral("2000"));
+  Image->setImage(Basic_image->image());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != Input1 && watched != Input2 && watched != Input3) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (watched == Input1) return Input1KeyPress(key);
+    if (watched == Input2) return Input2KeyPress(key);
+    return Input3KeyPress(key);
+  }
+  if (event->type() == QEvent::FocusOut) {
+    // Leaving the window (a message box, another program) or opening the
+    // context menu is no exit from the field.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
+      if (watched == Input1) Input1Exit();
+      if (watched == Input2) Input2Exit();
+      if (watched == Input3) Input3Exit();
+    }
+  }
+  return false;
+}
+
+bool TForm1::DateKeyPress(const QKeyEvent& key, QLineEdit* next) {
+  switch (ClassifyDateKey(key)) {
+    case DateKey::Pass:
+      return false;
+    case DateKey::Enter:
+      if (next) {
+        next->setFocus(Qt::TabFocusReason);
+      } else {
+        SpustClick();
+      }
+      return true;
+    case DateKey::Discard:
+      return true;
+  }
+  return true;
+}
+
+bool TForm1::Input1KeyPress(const QKeyEvent& key) { return DateKeyPress(key, Input2); }
+bool TForm1::Input2KeyPress(const QKeyEvent& key) { return DateKeyPress(key, Input3); }
+bool TForm1::Input3KeyPress(const QKeyEvent& key) { return DateKeyPress(key, nullptr); }
+
+void TForm1::FieldExit(QLineEdit* field) {
+  const std::optional<QString> normal = NormaliseFieldText(field->text());
+  if (!normal) {
+    ShowError(NotAnIntegerText(field->text()));
+    return;
+  }
+  if (*normal != field->text()) field->setText(*normal);
+}
+
+void TForm1::Input1Exit() { FieldExit(Input1); }
+void TForm1::Input2Exit() { FieldExit(Input2); }
+void TForm1::Input3Exit() { FieldExit(Input3); }
+
+void TForm1::SpustClick() {
+  closeRequested_ = false;
+  RunHostOfForm host(*this);
+  try {
+    RunCalculation(host);
+  } catch (const IoError& error) {
+    ShowError(QString::fromLocal8Bit(error.what()));
+  }
+  // A rejected date ends the program once the run is over.
+  if (closeRequested_) close();
+}
+
+void TForm1::NovyClick() { ShowDateEntry(); }
+
+void TForm1::TlacClick() {
+  QString why;
+  std::unique_ptr<QPrinter> printer = services_.printer->Open(&why);
+  if (printer) why = PrintChart(*printer, Image->image());
+  if (!why.isEmpty()) ShowError(why);
+}
+
+void TForm1::UlozClick() {
+  const QString chosen = services_.askSaveName(this, lastSaveName_);
+  if (chosen.isEmpty()) return;
+  lastSaveName_ = chosen;
+  try {
+    SaveJpeg(Image->image(), QFile::encodeName(SaveName(chosen)).toStdString());
+  } catch (const IoError& error) {
+    ShowError(QString::fromLocal8Bit(error.what()));
+  }
+}
+
+void TForm1::ShowRow(bool chart) {
+  const std::initializer_list<QWidget*> dateRow = {Input1, Input2, Input3, Napis, Spust};
+  const std::initializer_list<QWidget*> chartRow = {Tlac, Novy, Uloz};
+  // Show the new row first, so the focus never falls on a hidden field.
+  for (QWidget* w : chart ? chartRow : dateRow) w->show();
+  for (QWidget* w : chart ? dateRow : chartRow) w->hide();
+  (chart ? static_cast<QWidget*>(Novy) : Input1)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ShowDateEntry() { ShowRow(false); }
+void TForm1::ShowChartState() { ShowRow(true); }
+
+void TForm1::ShowError(const QString& text) { services_.showError(this, text); }
+
+}  // namespace numchart

@@ -1,0 +1,72 @@
+#pragma once
+// The main window: the chart, the date entry row and the chart row.
+#include <QString>
+#include <QWidget>
+
+#include "app/window/form_services.h"
+#include "chart/qt/chart_image.h"
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace numchart {
+
+class ChartView;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(FormServices services = DefaultFormServices(), QWidget* parent = nullptr);
+
+  // The controls, named as the users and the tests know them.
+  ChartView* Image;
+  QLabel* Napis;
+  ChartView* Basic_image;
+  QPushButton* Spust;
+  QPushButton* Tlac;
+  QPushButton* Novy;
+  QPushButton* Uloz;
+  QLineEdit* Input1;
+  QLineEdit* Input2;
+  QLineEdit* Input3;
+
+  void FormCreate();
+  // Key handlers: true when the key is discarded.
+  bool Input1KeyPress(const QKeyEvent& key);
+  bool Input2KeyPress(const QKeyEvent& key);
+  bool Input3KeyPress(const QKeyEvent& key);
+  void Input1Exit();
+  void Input2Exit();
+  void Input3Exit();
+  void SpustClick();
+  void NovyClick();
+  void TlacClick();
+  void UlozClick();
+
+  // The name the save dialog offers next.
+  const QString& lastSaveName() const { return lastSaveName_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class RunHostOfForm;
+
+  void CreateControls();
+  bool DateKeyPress(const QKeyEvent& key, QLineEdit* next);
+  void FieldExit(QLineEdit* field);
+  void ShowRow(bool chart);
+  void ShowDateEntry();
+  void ShowChartState();
+  void ShowError(const QString& text);
+
+  FormServices services_;
+  ChartImage chart_;
+  QString lastSaveName_;
+  bool closeRequested_ = false;
+};
+
+}  // namespace numchart

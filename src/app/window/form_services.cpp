@@ -1,0 +1,50 @@
+#include "app/window/form_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace numchart {
+
+namespace {
+
+void ShowStandardError(QWidget* parent, const QString& text) {
+  QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+}
+
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+QString AskSaveName(QWidget* parent, const QString& lastName) {
+  // Qt's own dialog behaves the same on every desktop and can be driven by
+  // tests; an existing file is replaced without a question.
+  QFileDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("SavePictureDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  dialog.setNameFilter(QString::fromLatin1(SaveFilter));
+  if (lastName.isEmpty()) {
+    dialog.setDirectory(QDir::currentPath());
+  } else {
+    dialog.selectFile(lastName);
+  }
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
+FormServices DefaultFormServices() {
+  FormServices services;
+  services.showError = ShowStandardError;
+  services.showMessage = ShowMessage;
+  services.askSaveName = AskSaveName;
+  services.printer = std::make_shared<DefaultPrinterTarget>();
+  return services;
+}
+
+}  // namespace numchart

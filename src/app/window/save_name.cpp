@@ -1,0 +1,10 @@
+#include "app/window/save_name.h"
+
+namespace numchart {
+
+QString SaveName(const QString& chosen) {
+  if (chosen.size() < 4 || chosen.at(chosen.size() - 4) != QLatin1Char('.')) return chosen + QStringLiteral(".jpg");
+  return chosen;
+}
+
+}  // namespace numchart

@@ -1,0 +1,11 @@
+#pragma once
+// The file name a chart is saved under.
+#include <QString>
+
+namespace numchart {
+
+// Appends ".jpg" unless the fourth character from the end is a dot; a name
+// shorter than four characters always gets it.
+QString SaveName(const QString& chosen);
+
+}  // namespace numchart

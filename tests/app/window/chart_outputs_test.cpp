@@ -1,0 +1,160 @@
+// Printing and saving the chart from the chart state.
+#include <QFile>
+#include <QImageReader>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "app/window/chart_view.h"
+#include "app/window/form_fixture.h"
+#include "app/window/print_chart.h"
+#include "app/window/save_name.h"
+#include "app/window/window_test_registry.h"
+
+namespace numchart::test {
+
+namespace {
+
+int PdfPageCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+  return int(QString::fromLatin1(file.readAll()).count(page));
+}
+
+// Each job goes to a PDF file of its own, so that jobs can be counted.
+class NumberedPdfTarget : public PrintTarget {
+ public:
+  explicit NumberedPdfTarget(QString stem) : stem_(std::move(stem)) {}
+  std::unique_ptr<QPrinter> Open(QString* why) override {
+    return PdfFileTarget(QStringLiteral("%1-%2.pdf").arg(stem_).arg(++jobs)).Open(why);
+  }
+  int jobs = 0;
+
+ private:
+  QString stem_;
+};
+
+QImage Decoded(const QString& path) {
+  QImageReader reader(path);
+  if (reader.format() != "jpeg") return {};
+  return reader.read();
+}
+
+}  // namespace
+
+class ChartOutputsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void saveNameGetsJpgUnlessItHasAThreeLetterExtension() {
+    const struct {
+      const char* chosen;
+      const char* saved;
+    } cases[] = {
+        {"chart", "chart.jpg"},
+        {"chart.jpg", "chart.jpg"},
+        {"chart.bmp", "chart.bmp"},
+        {"chart.jpeg", "chart.jpeg.jpg"},
+        {"ab", "ab.jpg"},
+        {".jpg", ".jpg"},
+        {"/tmp/dir.x/chart", "/tmp/dir.x/chart.jpg"},
+    };
+    for (const auto& c : cases) QCOMPARE(SaveName(QString::fromLatin1(c.chosen)), QString::fromLatin1(c.saved));
+  }
+
+  void printRectangleIsTheUpperHalfWithMargins() {
+    const QRect r = PrintRect(4960, 7016);
+    QCOMPARE(r.left(), 150);
+    QCOMPARE(r.top(), 150);
+    QCOMPARE(r.left() + r.width(), 4810);
+    QCOMPARE(r.top() + r.height(), 3358);
+    const QRect odd = PrintRect(1000, 1001);  // the height halves rounding down
+    QCOMPARE(odd.top() + odd.height(), 350);
+  }
+
+  void eachPrintClickIsOneJobOfOnePage() {
+    FormFixture probe;  // only for its scratch directory
+    const auto target = std::make_shared<NumberedPdfTarget>(probe.path(QStringLiteral("job")));
+    FormFixture fx([&](FormServices& s) { s.printer = target; });
+    fx.runWithEnter("29", "12", "1975");
+    QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
+    QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
+    QCOMPARE(target->jobs, 2);
+    QCOMPARE(PdfPageCount(probe.path(QStringLiteral("job-1.pdf"))), 1);
+    QCOMPARE(PdfPageCount(probe.path(QStringLiteral("job-2.pdf"))), 1);
+    QVERIFY(fx.recorded.errors.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), fx.form->Tlac);
+    QVERIFY(fx.form->Novy->isVisible());
+  }
+
+  void printedChartFillsItsRectangle() {
+    FormFixture fx;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fx.path(QStringLiteral("chart.pdf")));
+    printer.setPageOrientation(QPageLayout::Landscape);  // printing turns it back
+    QVERIFY(PrintChart(printer, fx.form->Image->image()).isEmpty());
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    QVERIFY(!printer.fullPage());
+    QCOMPARE(PdfPageCount(fx.path(QStringLiteral("chart.pdf"))), 1);
+  }
+
+  void noDefaultPrinterGivesAClearErrorAndNoJob() {
+    FormFixture fx([](FormServices& s) { s.printer = std::make_shared<DefaultPrinterTarget>([] { return QPrinterInfo(); }); });
+    fx.runWithEnter("29", "12", "1975");
+    QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
+    QCOMPARE(fx.recorded.errors, QStringList{QString::fromLatin1(NoPrinterText)});
+    QVERIFY(fx.form->Tlac->isVisible());
+  }
+
+  void saveWritesAJpegAndRemembersTheName() {
+    FormFixture fx;
+    fx.runWithEnter("29", "12", "1975");
+    const QString chosen = fx.path(QStringLiteral("chart"));
+    fx.recorded.saveAnswers = {chosen, QString()};
+    QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
+    const QImage saved = Decoded(chosen + QStringLiteral(".jpg"));
+    QCOMPARE(saved.size(), QSize(640, 480));
+    QVERIFY(!QFile::exists(chosen));
+
+    // Cancel: nothing written, nothing said; the dialog offered the last name.
+    QFile::remove(chosen + QStringLiteral(".jpg"));
+    QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
+    QCOMPARE(fx.recorded.offeredSaveNames, (QStringList{QString(), chosen}));
+    QVERIFY(!QFile::exists(chosen + QStringLiteral(".jpg")));
+    QVERIFY(fx.recorded.errors.isEmpty());
+    QVERIFY(fx.form->Uloz->isVisible());
+  }
+
+  void saveReplacesAnExistingFileWithoutAsking() {
+    FormFixture fx;
+    fx.runWithEnter("29", "12", "1975");
+    const QString target = fx.path(QStringLiteral("chart.bmp"));
+    {
+      QFile old(target);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("not a picture");
+    }
+    fx.recorded.saveAnswers = {target};
+    QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
+    QCOMPARE(Decoded(target).size(), QSize(640, 480));
+    QVERIFY(fx.recorded.errors.isEmpty());
+  }
+
+  void unwritableSaveNameShowsTheError() {
+    FormFixture fx;
+    fx.runWithEnter("29", "12", "1975");
+    fx.recorded.saveAnswers = {fx.path(QStringLiteral("missing/chart"))};
+    QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
+    QCOMPARE(fx.recorded.errors.size(), 1);
+    QVERIFY(!QFile::exists(fx.path(QStringLiteral("missing/chart.jpg"))));
+    QVERIFY(fx.form->Uloz->isVisible());
+  }
+};
+
+NUMCHART_WINDOW_TEST(ChartOutputsTest);
+
+}  // namespace numchart::test
+
+#include "chart_outputs_test.moc"

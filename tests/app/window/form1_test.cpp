@@ -1,0 +1,293 @@
+// The main window: defaults, the date fields, the run and the two states.
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/window/chart_view.h"
+#include "app/window/form_fixture.h"
+#include "app/window/window_test_registry.h"
+#include "chart/qt/background_image.h"
+#include "sheet/sheet.h"
+
+namespace numchart::test {
+
+namespace {
+
+bool DateEntryShown(const TForm1& f) {
+  return f.Input1->isVisible() && f.Input2->isVisible() && f.Input3->isVisible() && f.Napis->isVisible() &&
+         f.Spust->isVisible() && !f.Tlac->isVisible() && !f.Novy->isVisible() && !f.Uloz->isVisible() &&
+         f.Image->isVisible() && !f.Basic_image->isVisible();
+}
+
+bool ChartShown(const TForm1& f) {
+  return !f.Input1->isVisible() && !f.Input2->isVisible() && !f.Input3->isVisible() && !f.Napis->isVisible() &&
+         !f.Spust->isVisible() && f.Tlac->isVisible() && f.Novy->isVisible() && f.Uloz->isVisible() &&
+         f.Image->isVisible() && !f.Basic_image->isVisible();
+}
+
+std::string SheetText() { return std::string(SheetContent()); }
+
+// The chart without the time of day in its top right corner.
+QImage WithoutTimeOfDay(QImage image) {
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 405; x < image.width(); ++x) image.setPixel(x, y, 0);
+  }
+  return image;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsInDateEntryWithTodayAndYear2000() {
+    FormFixture fx;
+    QVERIFY(fx.activeOk);
+    const QDate today = QDate::currentDate();
+    QCOMPARE(fx.form->Input1->text(), QString::number(today.day()));
+    QCOMPARE(fx.form->Input2->text(), QString::number(today.month()));
+    QCOMPARE(fx.form->Input3->text(), QStringLiteral("2000"));
+    QVERIFY(DateEntryShown(*fx.form));
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input1);
+    QCOMPARE(fx.form->Image->image(), BackgroundImage());
+    QCOMPARE(fx.form->windowTitle(), QString(50, QLatin1Char('x')));
+    QCOMPARE(fx.form->objectName(), QStringLiteral("Form1"));
+  }
+
+  void controlsStandWhereTheUsersKnowThem() {
+    FormFixture fx;
+    struct Row {
+      const char* name;
+      QRect geometry;
+      QString caption;
+    };
+    const Row rows[] = {
+        {"Image", {16, 8, 640, 480}, {}},
+        {"Napis", {104, 504, 126, 17}, QStringLiteral(u"Zadajte dátum:")},
+        {"Basic_image", {16, 8, 640, 480}, {}},
+        {"Spust", {408, 501, 91, 25}, "Prepocitaj"},
+        {"Tlac", {97, 504, 75, 25}, "Tlac"},
+        {"Novy", {273, 504, 115, 25}, "Novy vypocet"},
+        {"Uloz", {489, 504, 75, 25}, "Uloz"},
+        {"Input1", {242, 500, 21, 24}, {}},
+        {"Input2", {274, 500, 21, 24}, {}},
+        {"Input3", {306, 500, 39, 24}, {}},
+    };
+    for (const Row& row : rows) {
+      auto* control = fx.form->findChild<QWidget*>(QLatin1String(row.name));
+      QVERIFY2(control, row.name);
+      QCOMPARE(control->geometry(), row.geometry);
+      if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), row.caption);
+      if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), row.caption);
+      const QFont font = control->font();
+      QCOMPARE(font.family(), QStringLiteral("Courier New"));
+      QVERIFY(font.bold());
+      QCOMPARE(font.pixelSize(), control == fx.form->Napis ? 15 : 12);
+    }
+    QCOMPARE(fx.form->Input1->maxLength(), 2);
+    QCOMPARE(fx.form->Input2->maxLength(), 2);
+    QCOMPARE(fx.form->Input3->maxLength(), 4);
+    // Every control fits in the client area.
+    const QRect client = fx.form->rect();
+    for (auto* child : fx.form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(client.contains(child->geometry()), qPrintable(child->objectName()));
+    }
+  }
+
+  void tabPassesOverHiddenControls() {
+    FormFixture fx;
+    QWidget* expected[] = {fx.form->Input2, fx.form->Input3, fx.form->Spust, fx.form->Input1};
+    for (QWidget* next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    fx.runWithEnter("29", "12", "1975");
+    QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
+    QWidget* chartRow[] = {fx.form->Uloz, fx.form->Tlac, fx.form->Novy};
+    for (QWidget* next : chartRow) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+  }
+
+  void fieldsTakeOnlyDigitsAndEditingKeys() {
+    struct Case {
+      const char* what;
+      int field;  // 1..3
+      const char* start;
+      std::function<void(QLineEdit*)> keys;
+      const char* expected;
+    };
+    const auto typed = [](const char* text) { return [text](QLineEdit* f) { QTest::keyClicks(f, QString::fromLatin1(text)); }; };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+      return [k, m](QLineEdit* f) { QTest::keyClick(f, k, m); };
+    };
+    const Case cases[] = {
+        {"letter", 1, "1", typed("a"), "1"},
+        {"blank", 2, "1", typed(" "), "1"},
+        {"punctuation", 3, "19", typed(".-+,"), "19"},
+        {"digits", 3, "", typed("1975"), "1975"},
+        {"third day digit", 1, "12", typed("3"), "12"},
+        {"fifth year digit", 3, "2000", typed("1"), "2000"},
+        {"backspace", 3, "2000", key(Qt::Key_Backspace), "200"},
+        {"home then delete", 1, "12", [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_Home); QTest::keyClick(f, Qt::Key_Delete); }, "2"},
+        {"left then digit", 3, "12", [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_Left); QTest::keyClicks(f, "0"); }, "102"},
+        {"ctrl+v", 1, "", key(Qt::Key_V, Qt::ControlModifier), ""},
+        {"shift+insert", 3, "", key(Qt::Key_Insert, Qt::ShiftModifier), ""},
+        {"ctrl+x", 3, "1975", [](QLineEdit* f) { f->selectAll(); QTest::keyClick(f, Qt::Key_X, Qt::ControlModifier); }, "1975"},
+        {"ctrl+digit", 1, "", key(Qt::Key_5, Qt::ControlModifier), ""},
+    };
+    for (const Case& c : cases) {
+      FormFixture fx;
+      QLineEdit* fields[] = {fx.form->Input1, fx.form->Input2, fx.form->Input3};
+      QLineEdit* field = fields[c.field - 1];
+      QGuiApplication::clipboard()->setText(QStringLiteral("77"));
+      field->setFocus(Qt::TabFocusReason);
+      field->setText(QString::fromLatin1(c.start));
+      field->end(false);
+      c.keys(field);
+      QVERIFY2(field->text() == QLatin1String(c.expected), c.what);
+      QVERIFY2(fx.recorded.errors.isEmpty(), c.what);
+    }
+  }
+
+  void enterMovesOnAndLeavingNormalises() {
+    FormFixture fx;
+    fx.typeInto(fx.form->Input1, "05");
+    QTest::keyClick(fx.form->Input1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input2);
+    QCOMPARE(fx.form->Input1->text(), QStringLiteral("5"));
+    fx.typeInto(fx.form->Input2, "00");
+    QTest::keyClick(fx.form->Input2, Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input3);
+    QCOMPARE(fx.form->Input2->text(), QStringLiteral("0"));
+    QVERIFY(DateEntryShown(*fx.form));
+  }
+
+  void emptiedFieldBecomesZero() {
+    FormFixture fx;
+    fx.form->Input2->setFocus(Qt::TabFocusReason);
+    fx.form->Input2->end(false);
+    QTest::keyClick(fx.form->Input2, Qt::Key_Backspace);
+    QTest::keyClick(fx.form->Input2, Qt::Key_Backspace);
+    QCOMPARE(fx.form->Input2->text(), QString());
+    QTest::keyClick(fx.form->Input2, Qt::Key_Tab);
+    QCOMPARE(fx.form->Input2->text(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input3);
+  }
+
+  void pastedNonIntegerGetsErrorBoxAndStays() {
+    FormFixture fx;
+    fx.form->Input1->setFocus(Qt::TabFocusReason);
+    fx.form->Input1->setText(QStringLiteral("1a"));  // as the context menu pastes it
+    QTest::keyClick(fx.form->Input1, Qt::Key_Tab);
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'1a' is not a valid integer value")});
+    QCOMPARE(fx.form->Input1->text(), QStringLiteral("1a"));
+  }
+
+  void yearWithEnterGoesIntoTheRunAsTyped() {
+    FormFixture fx;
+    fx.runWithEnter("29", "12", "0980");
+    QVERIFY(ChartShown(*fx.form));
+    QVERIFY2(SheetText().rfind("29.12.0980# A B #", 0) == 0, SheetText().c_str());
+  }
+
+  void clickNormalisesTheYearFirst() {
+    FormFixture fx;
+    fx.typeInto(fx.form->Input1, "29");
+    fx.typeInto(fx.form->Input2, "12");
+    fx.typeInto(fx.form->Input3, "0980");
+    QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
+    QVERIFY(ChartShown(*fx.form));
+    QCOMPARE(fx.form->Input3->text(), QStringLiteral("980"));
+    QVERIFY2(SheetText().rfind("29.12.980# A B #", 0) == 0, SheetText().c_str());
+    QVERIFY(fx.recorded.errors.isEmpty());
+  }
+
+  void switchesToTheChartAndBack() {
+    FormFixture fx;
+    fx.runWithEnter("29", "12", "1975");
+    QVERIFY(ChartShown(*fx.form));
+    QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
+    const QImage chart = fx.form->Image->image();
+    QVERIFY(!QDir(fx.path(QString())).entryList(QDir::Files).contains(QStringLiteral("os.123")));
+
+    QTest::keyClick(fx.form->Novy, Qt::Key_Space);
+    QVERIFY(DateEntryShown(*fx.form));
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input1);
+    QCOMPARE(fx.form->Input1->text(), QStringLiteral("29"));
+    QCOMPARE(fx.form->Input3->text(), QStringLiteral("1975"));
+    QCOMPARE(fx.form->Image->image(), chart);  // the last chart stays until the next run
+  }
+
+  void twoRunsGiveTheSameChart() {
+    FormFixture fx;
+    fx.runWithEnter("29", "12", "1975");
+    const QImage first = fx.form->Image->image();
+    QTest::mouseClick(fx.form->Novy, Qt::LeftButton);
+    QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
+    QVERIFY(ChartShown(*fx.form));
+    QCOMPARE(WithoutTimeOfDay(fx.form->Image->image()), WithoutTimeOfDay(first));
+  }
+
+  void rejectedDateShowsItsBoxesThenCloses() {
+    const QString month = QStringLiteral("Chybne zadany mesiac!");
+    const QString day = QStringLiteral("Chybne zadany den!");
+    struct Case {
+      const char* day;
+      const char* month;
+      QStringList texts;
+    };
+    const Case cases[] = {
+        {"5", "13", {month}},
+        {"0", "3", {day}},
+        {"32", "0", {month, day}},
+    };
+    for (const Case& c : cases) {
+      FormFixture fx;
+      fx.runWithEnter(c.day, c.month, "1980");
+      QStringList texts;
+      for (const auto& [text, caption] : fx.recorded.messages) {
+        texts << text;
+        QCOMPARE(caption, QStringLiteral("Chyba"));
+      }
+      QCOMPARE(texts, c.texts);
+      // The boxes come while the run goes on; the window closes after it.
+      for (bool visible : fx.recorded.windowVisibleAtMessage) QVERIFY(visible);
+      QVERIFY(!fx.form->isVisible());
+      QVERIFY(fx.recorded.errors.isEmpty());
+    }
+  }
+
+  void validDateLeavesTheWindowOpen() {
+    FormFixture fx;
+    fx.runWithEnter("31", "2", "1999");
+    QVERIFY(fx.recorded.messages.isEmpty());
+    QVERIFY(fx.form->isVisible());
+  }
+
+  void unwritableDirectoryShowsTheErrorAndStaysInDateEntry() {
+    FormFixture fx;
+    fx.runWithEnter("29", "12", "1975");
+    QTest::mouseClick(fx.form->Novy, Qt::LeftButton);
+    QVERIFY(QDir(fx.path(QString())).mkdir(QStringLiteral("gone")));
+    QVERIFY(QDir::setCurrent(fx.path(QStringLiteral("gone"))));
+    QVERIFY(QDir(fx.path(QString())).rmdir(QStringLiteral("gone")));
+
+    QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
+    QCOMPARE(fx.recorded.errors.size(), 1);
+    QVERIFY2(fx.recorded.errors[0].startsWith(QStringLiteral("vydata.123: ")), qPrintable(fx.recorded.errors[0]));
+    QVERIFY(DateEntryShown(*fx.form));
+    QVERIFY(fx.form->isVisible());
+    QCOMPARE(fx.form->Image->image(), BackgroundImage());
+  }
+};
+
+NUMCHART_WINDOW_TEST(Form1Test);
+
+}  // namespace numchart::test
+
+#include "form1_test.moc"
