@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds numchart in Release into build-bench/ and runs the benchmark suite:
+# every hot path next to its floor, measured side by side, then the table of
+# ratios. Usage: scripts/bench.sh [--quick] [--markdown]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+quick=""
+markdown=""
+repetitions=15
+for arg in "$@"; do
+  case $arg in
+    --quick) quick="--quick"; repetitions=3 ;;
+    --markdown) markdown="--markdown" ;;
+    *) echo "usage: scripts/bench.sh [--quick] [--markdown]" >&2; exit 64 ;;
+  esac
+done
+build=build-bench
+if [[ ! -f $build/build.ninja ]]; then
+  cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMCHART_TESTS=OFF >/dev/null
+fi
+targets=(numchart numchart-render numchart_bench minimal_png minimal_window first_chart_probe)
+if grep -q 'first_paint_probe:' $build/build.ninja; then targets+=(first_paint_probe); fi
+cmake --build $build --target "${targets[@]}"
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$out}
+echo "Running the in-process benchmarks ($repetitions repetitions, interleaved)..." >&2
+$build/bench/numchart_bench --benchmark_repetitions=$repetitions --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true --benchmark_format=json --benchmark_out="$out/bench.json" \
+  --benchmark_out_format=json >/dev/null
+echo "Running the whole-process measurements..." >&2
+python3 bench/process_bench.py $build "$out/process.json" $quick
+python3 bench/ratios.py "$out/bench.json" "$out/process.json" $markdown
