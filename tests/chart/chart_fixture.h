@@ -71,10 +71,10 @@ inline RunSheet Sheet1032052() {
            "[ 7-Ryby(Zajac)-Neptun voda(-),drevo(-) #", ".32#", ":32(4)4#", ":41(10)1#", ":50(5)5#", ":59(12)3#"}};
 }
 
-// Rejected by the date check (day 32, month 13): no "=" and no "[" line.
+// Rejected by the date check (day 32, month 13): no "[" line.
 inline RunSheet Sheet32131975() {
   return {32, 13, 1975, "32.13.1975# A B #",
-          {"!4(31)#", "@5#", "*2(1)#", "^1#", "&3(3)#", "<32131975#", ">32131975431#",
+          {"!4(31)#", "@5#", "*2(1)#", "^1#", "&3(3)#", "<32131975#", ">32131975431#", "= 4-streda-Merkur #",
            "] 4-Zajac,drevo(-) drevo(-) #", ".32#", ":32(9)9#", ":41(27)9#", ":50(18)9#", ":59(26)8#"}};
 }
 
@@ -83,6 +83,14 @@ inline RecordingCanvas BlackCanvas() {
   RecordingCanvas canvas;
   canvas.SetFontColour(FontColour::Black);
   return canvas;
+}
+
+// Rejected with a weekday count of 0 (day 0, month 0 of 2001): no "=" and no
+// "[" line.
+inline RunSheet Sheet0002001() {
+  return {0, 0, 2001, "0.0.2001# A B #",
+          {"!3#", "@0#", "*2(1)#", "^1#", "&3(3)#", "<002001#", ">0020013#", "] 5-Drak,kov(+) drevo(+) #", ".33#",
+           ":33(0)0#", ":42(3)3#", ":51(3)3#", ":60(3)3#"}};
 }
 
 inline const ChartClock kClock2024{"14:30:00", 2024};

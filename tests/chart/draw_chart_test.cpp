@@ -154,12 +154,6 @@ TEST(DrawChart, DateAtTheTopIsBuiltFromTheParsedNumbers) {
   EXPECT_EQ(Draw(s)[0], (DrawnText{144, 1, W, "5.12.1975"}));
 }
 
-TEST(DrawChart, TreeFallsBackToTheThirdWordOfTheHeadAndTraitNeedsAValidDay) {
-  const auto draws = Draw(Sheet32131975());
-  EXPECT_TRUE(Contains(draws, {215, 206, B, " B"}));
-  EXPECT_TRUE(Contains(draws, {215, 30, B, "5"}));
-}
-
 TEST(DrawChart, LeadingBlankOfTheFirstZodiacElementWordIsKept) {
   RunSheet s = Sheet29121975();
   s.lines[8] = "[ 9-Baran(Drak)-Mars  ohen(+),drevo(-) #";
@@ -224,10 +218,25 @@ TEST(MissingLines, DateAfter2051KeepsTransformationAndCyclesRight) {
 }
 
 TEST(MissingLines, RejectedDateDrawsEverySlotButWeekdayAndZodiac) {
-  const auto draws = Draw(Sheet32131975());
+  const auto draws = Draw(Sheet0002001());
   for (const auto& d : draws) EXPECT_FALSE(d.y == 126 || d.y == 142 || d.y == 158) << d.text;
+  const std::vector<DrawnText> expected = {
+      {215, 30, B, "0"},  // no trait word for day 0
+      {215, 174, B, "5-Drak,kov(+)"},
+      {215, 206, B, " B"},  // no tree: the default word
+      {215, 110, B, "4,2"},  // 4,2,0 cut before ",0"
+      {195, 270, B, "r. 2034, 33 r."},
+      {30, 350, B, "4. od r. 2061 - 60 r.: 3"},
+  };
+  for (const auto& e : expected) EXPECT_TRUE(Contains(draws, e)) << e.y << " " << e.text;
+}
+
+TEST(MissingLines, MonthOutOfRangeLosesOnlyTheZodiac) {
+  const auto draws = Draw(Sheet32131975());
+  EXPECT_TRUE(Contains(draws, {215, 126, B, "4-streda-Merkur"}));
+  for (const auto& d : draws) EXPECT_FALSE(d.y == 142 || d.y == 158) << d.text;
   EXPECT_TRUE(Contains(draws, {215, 174, B, "4-Zajac,drevo(-)"}));
-  EXPECT_TRUE(Contains(draws, {195, 270, B, "r. 2007, 32 r."}));
+  EXPECT_TRUE(Contains(draws, {215, 30, B, "5"}));
   EXPECT_TRUE(Contains(draws, {30, 350, B, "4. od r. 2034 - 59 r.: 8(26)"}));
 }
 

@@ -1,0 +1,45 @@
+// The hand-built Sheets of the chart tests are what a real run writes, and
+// drawing after a real run gives the same chart.
+#include <gtest/gtest.h>
+
+#include "app/run/test_host.h"
+#include "chart_fixture.h"
+#include "support/scratch_dir.h"
+
+namespace numchart::testing {
+namespace {
+
+struct RunCase {
+  const char *day, *month, *year;
+  RunSheet (*sheet)();
+};
+
+TEST(ChartFromRun, FixtureSheetsMatchTheCalculatorsAndDrawTheSameChart) {
+  const RunCase cases[] = {
+      {"29", "12", "1975", Sheet29121975},
+      {"5", "12", "1975", Sheet5121975},
+      {"1", "3", "2052", Sheet1032052},
+      {"32", "13", "1975", Sheet32131975},
+      {"0", "0", "2001", Sheet0002001},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.day << "." << c.month << "." << c.year);
+    testing_support::ScratchDir dir;
+    testing_support::TestHost host(c.day, c.month, c.year);
+    std::string sheet;
+    std::vector<DrawnText> draws;
+    host.onDraw = [&] {
+      sheet = std::string(SheetContent());
+      RecordingCanvas canvas;
+      DrawChart(canvas, kClock2024);
+      draws = canvas.draws();
+    };
+    RunCalculation(host);
+    const RunSheet expected = c.sheet();
+    EXPECT_EQ(sheet, expected.Text());
+    EXPECT_EQ(draws, Draw(expected));
+  }
+}
+
+}  // namespace
+}  // namespace numchart::testing
