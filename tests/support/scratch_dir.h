@@ -17,7 +17,7 @@ namespace numchart::testing_support {
 class ScratchDir {
  public:
   ScratchDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "numchart-XXXXXX").string();
+    std::string pattern = (BaseDir() / "numchart-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
     std::filesystem::current_path(path_);
@@ -33,6 +33,16 @@ class ScratchDir {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  // Memory-backed when the user names no other place: ext4 flushes a
+  // truncated file when it is closed, which makes runs by the thousand slow.
+  static std::filesystem::path BaseDir() {
+    std::error_code ec;
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) {
+      return "/dev/shm";
+    }
+    return std::filesystem::temp_directory_path();
+  }
+
   std::filesystem::path previous_;
   std::filesystem::path path_;
 };
