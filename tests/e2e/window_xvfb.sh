@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# Drives the real window on a virtual X server the way a user does: types a
+# date, presses Enter, and checks that the chart on screen is, pixel for pixel
+# outside the time of day, what numchart-render draws for the same date; then
+# saves it through the save dialog and decodes the JPEG.
+# Usage: window_xvfb.sh <numchart> <numchart-render> <build dir>
+# Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh installs them).
+set -euo pipefail
+
+numchart=$(realpath "$1")
+render=$(realpath "$2")
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n ${work:-} ]] && keep_work=1 && echo "screenshots and logs kept in $work" >&2
+  exit 1
+}
+for tool in Xvfb xdotool import convert compare identify; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: install xvfb, xdotool and imagemagick (scripts/setup.sh does)"
+done
+
+work=$(mktemp -d)
+keep_work=0
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  ((keep_work)) || rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir "$work/run" "$work/saves"
+
+# Polls a command until it succeeds; fails with the given text after the timeout.
+wait_for() {
+  local what=$1 seconds=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "timed out after ${seconds}s waiting for $what"
+    sleep 0.1
+  done
+}
+
+# The time of day is drawn at (405, 1); the two clocks differ there only.
+# time_right is set from the reference's draw list below.
+time_right=608
+mask_time() { convert "$1" -fill white -draw "rectangle 400,0 $time_right,16" "$2"; }
+
+# Number of differing pixels, or a text when the images cannot be compared.
+pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+echo "== reference chart from numchart-render"
+now="$(date '+%Y-%m-%d') 12:00:00"
+(cd "$work" && "$render" 29 12 1975 -o "$work/ref_full.png" --draws "$work/ref.draws" --now "$now") \
+  || fail "numchart-render failed"
+# Mask no more than the time's own cells (7 pixels each), so that the top of
+# the pyramid next to it is still compared.
+time_text=$(awk -F'\t' '$1 == 405 && $2 == 1 && $3 == "clRed" { print $4; exit }' "$work/ref.draws")
+# Two spare cells in case the time on screen is the longer one.
+if [[ -n $time_text ]]; then time_right=$((405 + 7 * (${#time_text} + 2))); fi
+((time_right <= 608)) || time_right=608
+echo "time of day '$time_text', masked up to x = $time_right"
+mask_time "$work/ref_full.png" "$work/ref.png"
+
+echo "== Xvfb"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display_ready() { grep -q '^[0-9][0-9]*$' "$work/display" || { kill -0 "$xvfb_pid" || fail "Xvfb died: $(cat "$work/xvfb.log")"; false; }; }
+wait_for "Xvfb" 20 display_ready
+export DISPLAY=":$(head -n1 "$work/display")"
+echo "display $DISPLAY"
+
+echo "== start numchart"
+(cd "$work/run" && exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
+  QT_QPA_PLATFORM=xcb "$numchart") >"$work/numchart.log" 2>&1 &
+app_pid=$!
+app_alive() { kill -0 "$app_pid" 2>/dev/null || fail "numchart ended early: $(cat "$work/numchart.log")"; }
+find_window() {
+  app_alive
+  window=$(xdotool search --onlyvisible --name '^x{50}$' 2>/dev/null | head -n1) && [[ -n $window ]]
+}
+window=""
+wait_for "the numchart window" 30 find_window
+echo "window $window"
+xdotool windowfocus "$window" 2>/dev/null || true
+
+# Click places are the centres of the controls, in client coordinates.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+retype() {  # clears the focused field and types a new text
+  xdotool key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 20 "$1"
+}
+
+echo "== type 29 12 1975, Enter from field to field"
+click 252 512  # Input1
+retype 29
+xdotool key Return  # on to Input2
+retype 12
+xdotool key Return  # on to Input3
+retype 1975
+xdotool key Return  # runs the calculation
+
+echo "== compare the chart on screen with the reference"
+screen_matches() {
+  app_alive
+  import -silent -window "$window" "png:$work/screen.png" 2>/dev/null || return 1
+  convert "$work/screen.png" -crop 640x480+16+8 +repage "$work/chart_full.png"
+  mask_time "$work/chart_full.png" "$work/chart.png"
+  difference=$(pixel_difference "$work/chart.png" "$work/ref.png")
+  [[ $difference == 0 ]]
+}
+difference=""
+deadline=$((SECONDS + 30))
+until screen_matches; do
+  if ((SECONDS >= deadline)); then
+    compare "$work/chart.png" "$work/ref.png" "$work/difference.png" 2>/dev/null || true
+    fail "the chart on screen differs from numchart-render's: $difference pixels (difference.png)"
+  fi
+  sleep 0.2
+done
+echo "identical outside the time of day"
+
+echo "== save through the dialog"
+click 526 516  # Uloz
+find_dialog() {
+  app_alive
+  dialog=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n1) && [[ -n $dialog ]]
+}
+dialog=""
+wait_for "the save dialog" 20 find_dialog
+xdotool windowfocus "$dialog" 2>/dev/null || true
+saved="$work/saves/saved"
+xdotool key ctrl+a
+xdotool type --delay 20 "$saved"
+xdotool key Return
+saved_complete() { app_alive; [[ -s $saved.jpg ]] && identify "$saved.jpg" >/dev/null 2>&1; }
+wait_for "$saved.jpg" 20 saved_complete
+read -r format width height < <(identify -format '%m %w %h\n' "$saved.jpg")
+[[ "$format $width $height" == "JPEG 640 480" ]] || fail "saved.jpg is $format $width x $height, not a 640 by 480 JPEG"
+# The JPEG is lossy: near the chart on screen, not equal to it.
+mask_time "$saved.jpg" "$work/saved_masked.png"
+psnr=$(compare -metric PSNR "$work/saved_masked.png" "$work/chart.png" null: 2>&1 || true)
+awk -v p="$psnr" 'BEGIN { exit !(p == "inf" || p + 0 >= 25) }' || fail "saved.jpg is not the chart (PSNR $psnr dB)"
+echo "saved.jpg decodes, PSNR $psnr dB against the screen"
+
+leftovers=$(ls -A "$work/run")
+[[ -z $leftovers ]] || fail "the run left files in the working directory: $leftovers"
+
+echo "== close the window"
+dialog_gone() { ! xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" >/dev/null; }
+wait_for "the save dialog to close" 10 dialog_gone
+# What a window manager sends when the user closes the window.
+if command -v python3 >/dev/null; then
+  python3 - "$window" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = window
+event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+EOF
+  app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+  wait_for "numchart to end after closing its window" 10 app_ended
+  status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [[ $status == 0 ]] || fail "numchart ended with status $status after its window was closed: $(cat "$work/numchart.log")"
+else
+  echo "python3 not found: ending numchart with a signal instead of closing its window"
+fi
+echo "PASS: typed date, chart on screen, saved JPEG"
