@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chart/chart_area.h"
+#include "chart/background.h"
 #include "chart/readings.h"
 #include "chart/sheet_scan.h"
 #include "numerology/reductions.h"
@@ -14,6 +14,9 @@ std::int32_t DigitCounts[91] = {};
 std::int32_t DateDigitCounts[10] = {};
 
 namespace {
+
+// Every text of the chart font is this many pixels high.
+constexpr int kCharHeight = 12;
 
 bool IsNonZeroDigit(int b) { return b >= '1' && b <= '9'; }
 

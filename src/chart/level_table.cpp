@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chart/chart_area.h"
+#include "chart/background.h"
 #include "chart/sheet_scan.h"
 #include "sheet/sheet.h"
 
