@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/export/jpeg_writer.h"
 #include "app/run/calculation_run.h"
@@ -116,6 +117,7 @@ void TForm1::CreateControls() {
   QWidget* tabOrder[] = {Input1, Input2, Input3, Spust, Tlac, Novy, Uloz};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   for (QLineEdit* field : {Input1, Input2, Input3}) field->installEventFilter(this);
+  Spust->installEventFilter(this);
 
   connect(Spust, &QPushButton::clicked, this, &TForm1::SpustClick);
   connect(Tlac, &QPushButton::clicked, this, &TForm1::TlacClick);
@@ -133,6 +135,10 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Spust && event->type() == QEvent::MouseButtonPress && swallowPress_) {
+    swallowPress_ = false;
+    return true;
+  }
   if (watched != Input1 && watched != Input2 && watched != Input3) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -145,9 +151,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // context menu is no exit from the field.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
+      exitByMouse_ = reason == Qt::MouseFocusReason;
       if (watched == Input1) Input1Exit();
       if (watched == Input2) Input2Exit();
       if (watched == Input3) Input3Exit();
+      exitByMouse_ = false;
     }
   }
   return false;
@@ -178,6 +186,12 @@ void TForm1::FieldExit(QLineEdit* field) {
   const std::optional<QString> normal = NormaliseFieldText(field->text());
   if (!normal) {
     ShowError(NotAnIntegerText(field->text()));
+    if (exitByMouse_) {
+      // The box took the mouse release: the press that left the field must
+      // not leave a button half pressed, and starts nothing.
+      swallowPress_ = true;
+      QTimer::singleShot(0, this, [this] { swallowPress_ = false; });
+    }
     return;
   }
   if (*normal != field->text()) field->setText(*normal);

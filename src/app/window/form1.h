@@ -67,6 +67,8 @@ class TForm1 : public QWidget {
   ChartImage chart_;
   QString lastSaveName_;
   bool closeRequested_ = false;
+  bool exitByMouse_ = false;   // the field being left lost the focus to a click
+  bool swallowPress_ = false;  // that click's press is still on its way
 };
 
 }  // namespace numchart

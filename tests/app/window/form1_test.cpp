@@ -188,6 +188,22 @@ class Form1Test : public QObject {
     QCOMPARE(fx.form->Input1->text(), QStringLiteral("1a"));
   }
 
+  void clickAfterAPastedNonIntegerShowsTheErrorOnly() {
+    FormFixture fx;
+    fx.form->Input3->setFocus(Qt::TabFocusReason);
+    fx.form->Input3->setText(QStringLiteral("19x5"));
+    QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19x5' is not a valid integer value")});
+    QVERIFY(DateEntryShown(*fx.form));
+    QVERIFY(!fx.form->Spust->isDown());
+    QCOMPARE(fx.form->Input3->text(), QStringLiteral("19x5"));
+    // The next click runs with what the field holds: its digits.
+    QTest::qWait(1);
+    QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
+    QVERIFY(ChartShown(*fx.form));
+    QVERIFY2(SheetText().find(".195# A B #") != std::string::npos, SheetText().c_str());
+  }
+
   void yearWithEnterGoesIntoTheRunAsTyped() {
     FormFixture fx;
     fx.runWithEnter("29", "12", "0980");
@@ -223,13 +239,23 @@ class Form1Test : public QObject {
     QCOMPARE(fx.form->Image->image(), chart);  // the last chart stays until the next run
   }
 
+  // A run starts from the clean background and an empty Sheet: a chart for
+  // another date in between leaves no trace.
   void twoRunsGiveTheSameChart() {
     FormFixture fx;
     fx.runWithEnter("29", "12", "1975");
     const QImage first = fx.form->Image->image();
+    QVERIFY(WithoutTimeOfDay(first) != WithoutTimeOfDay(BackgroundImage()));
     QTest::mouseClick(fx.form->Novy, Qt::LeftButton);
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
     QVERIFY(ChartShown(*fx.form));
+    QCOMPARE(WithoutTimeOfDay(fx.form->Image->image()), WithoutTimeOfDay(first));
+
+    QTest::mouseClick(fx.form->Novy, Qt::LeftButton);
+    fx.runWithEnter("1", "1", "2001");
+    QVERIFY(WithoutTimeOfDay(fx.form->Image->image()) != WithoutTimeOfDay(first));
+    QTest::mouseClick(fx.form->Novy, Qt::LeftButton);
+    fx.runWithEnter("29", "12", "1975");
     QCOMPARE(WithoutTimeOfDay(fx.form->Image->image()), WithoutTimeOfDay(first));
   }
 
