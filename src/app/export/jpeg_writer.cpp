@@ -33,7 +33,8 @@ void OnJpegError(j_common_ptr info) {
 
 // The libjpeg part, kept free of C++ objects with destructors because an
 // error leaves it by longjmp.
-bool Compress(const QImage& rgb, unsigned char** out, unsigned long* outSize, char* message) {
+bool Compress(const QImage& rgb, J_COLOR_SPACE space, int components, unsigned char** out, unsigned long* outSize,
+              char* message) {
   jpeg_compress_struct info;
   ErrorManager err;
   info.err = jpeg_std_error(&err.base);
@@ -47,8 +48,8 @@ bool Compress(const QImage& rgb, unsigned char** out, unsigned long* outSize, ch
   jpeg_mem_dest(&info, out, outSize);
   info.image_width = static_cast<JDIMENSION>(rgb.width());
   info.image_height = static_cast<JDIMENSION>(rgb.height());
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = components;
+  info.in_color_space = space;
   jpeg_set_defaults(&info);  // JFIF, baseline, 4:2:0
   jpeg_set_quality(&info, 90, TRUE);
   jpeg_start_compress(&info, TRUE);
@@ -125,11 +126,15 @@ class TempFile {
 
 QByteArray EncodeJpeg(const QImage& chart) {
   if (chart.isNull()) throw std::invalid_argument("EncodeJpeg: no picture");
-  const QImage rgb = chart.convertToFormat(QImage::Format_RGB888);
+  // The chart's 32-bit pixels go in as they are: libjpeg-turbo turns them
+  // into the same bytes as a 24-bit copy would, without the copy.
+  const bool direct = chart.format() == QImage::Format_RGB32;
+  constexpr J_COLOR_SPACE rgb32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+  const QImage source = direct ? chart : chart.convertToFormat(QImage::Format_RGB888);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   char message[JMSG_LENGTH_MAX] = {};
-  const bool ok = Compress(rgb, &buffer, &size, message);
+  const bool ok = Compress(source, direct ? rgb32 : JCS_RGB, direct ? 4 : 3, &buffer, &size, message);
   QByteArray bytes;
   if (ok) bytes = QByteArray(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
   std::free(buffer);

@@ -55,22 +55,32 @@ QColor ToQColor(FontColour colour) {
   return QColor(0, 0, 0);
 }
 
-QImageCanvas::QImageCanvas(QImage& image) : image_(image) {}
+QImageCanvas::QImageCanvas(QImage& image) : image_(image), metrics_(ChartFont()) {}
+
+int QImageCanvas::Advance(const QString& s) const {
+  // Fixed pitch and no kerning: an ASCII text is as wide as its characters
+  // put together, without shaping the whole text.
+  int width = 0;
+  for (QChar c : s) {
+    if (c.unicode() >= 128) return metrics_.horizontalAdvance(s);
+    width += metrics_.horizontalAdvance(c);
+  }
+  return width;
+}
 
 void QImageCanvas::TextOut(int x, int y, std::string_view text) {
   const QString s = ToQString(text);
-  const QFontMetrics metrics(ChartFont());
-  QPainter painter(&image_);
-  painter.setFont(ChartFont());
+  if (!painter_.isActive()) {
+    painter_.begin(&image_);
+    painter_.setFont(ChartFont());
+  }
   // The opaque cell: the text's advance wide, ascent plus descent high.
-  painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent()), Qt::white);
-  painter.setPen(ToQColor(colour_));
-  painter.drawText(x, y + metrics.ascent(), s);
+  painter_.fillRect(QRect(x, y, Advance(s), metrics_.ascent() + metrics_.descent()), Qt::white);
+  painter_.setPen(ToQColor(colour_));
+  painter_.drawText(x, y + metrics_.ascent(), s);
 }
 
-int QImageCanvas::TextWidth(std::string_view text) {
-  return QFontMetrics(ChartFont()).horizontalAdvance(ToQString(text));
-}
+int QImageCanvas::TextWidth(std::string_view text) { return Advance(ToQString(text)); }
 
 void QImageCanvas::SetFontColour(FontColour colour) { colour_ = colour; }
 

@@ -2,7 +2,9 @@
 // The chart canvas on a QImage: "Courier New" bold, 12 pixels high (resolved
 // to Liberation Mono by fontconfig), opaque white text background.
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include "chart/canvas.h"
 
@@ -22,7 +24,12 @@ class QImageCanvas : public Canvas {
   void SetFontColour(FontColour colour) override;
 
  private:
+  int Advance(const QString& s) const;
+
   QImage& image_;
+  // One painter for all the texts of a chart, begun at the first one.
+  QPainter painter_;
+  const QFontMetrics metrics_;
   FontColour colour_ = FontColour::WindowText;
 };
 

@@ -120,10 +120,17 @@ TEST(EncodeJpegTest, KeepsThePictureAndItsColours) {
 }
 
 TEST(EncodeJpegTest, AcceptsEveryPictureFormatTheSameWay) {
-  const QImage chart = SampleChart();
-  const QByteArray expected = EncodeJpeg(chart);
-  for (QImage::Format f : {QImage::Format_ARGB32, QImage::Format_RGB888, QImage::Format_ARGB32_Premultiplied}) {
-    EXPECT_EQ(EncodeJpeg(chart.convertToFormat(f)), expected) << f;
+  // Besides the chart, a ramp through many colours: the 32-bit chart goes to
+  // the encoder without a 24-bit copy and must still give the same bytes.
+  QImage ramp(640, 480, QImage::Format_RGB32);
+  for (int y = 0; y < ramp.height(); ++y) {
+    for (int x = 0; x < ramp.width(); ++x) ramp.setPixel(x, y, qRgb(x % 256, y % 256, (x * 3 + y) % 256));
+  }
+  for (const QImage& chart : {SampleChart(), ramp}) {
+    const QByteArray expected = EncodeJpeg(chart);
+    for (QImage::Format f : {QImage::Format_ARGB32, QImage::Format_RGB888, QImage::Format_ARGB32_Premultiplied}) {
+      EXPECT_EQ(EncodeJpeg(chart.convertToFormat(f)), expected) << f;
+    }
   }
 }
 
