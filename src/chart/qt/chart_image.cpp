@@ -17,10 +17,11 @@ void ChartImage::Draw(const ChartClock& clock) {
   DrawChart(canvas, clock);
 }
 
-ChartClock LocalClockNow() {
-  // One reading of the clock, so that the time and the year agree.
-  const QDateTime now = QDateTime::currentDateTime();
-  return {QLocale::system().toString(now.time(), QLocale::LongFormat).toStdString(), now.date().year()};
+ChartClock ChartClockAt(const QDateTime& moment) {
+  return {QLocale::system().toString(moment.time(), QLocale::LongFormat).toStdString(), moment.date().year()};
 }
+
+// One reading of the clock, so that the time and the year agree.
+ChartClock LocalClockNow() { return ChartClockAt(QDateTime::currentDateTime()); }
 
 }  // namespace numchart

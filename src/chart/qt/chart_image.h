@@ -1,5 +1,6 @@
 #pragma once
 // One chart picture: a copy of the background that the renderer draws on.
+#include <QDateTime>
 #include <QImage>
 
 #include "chart/draw_chart.h"
@@ -21,5 +22,7 @@ class ChartImage {
 
 // The clock of this moment: the locale's long time format and the year.
 ChartClock LocalClockNow();
+// The same for a given local moment.
+ChartClock ChartClockAt(const QDateTime& moment);
 
 }  // namespace numchart

@@ -80,6 +80,18 @@ TEST_F(ChartImageTest, ASecondChartShowsNoTraceOfTheFirst) {
   EXPECT_EQ(reused.image(), BackgroundImage());
 }
 
+TEST(ChartClockTest, TakesTheTimeWithSecondsAndTheCalendarYearOfTheMoment) {
+  struct Case { QDateTime moment; int year; const char* minutesAndSeconds; };
+  const Case cases[] = {{QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)), 2024, ":59:59"},
+                        {QDateTime(QDate(2025, 1, 1), QTime(0, 0, 0)), 2025, ":00:00"},
+                        {QDateTime(QDate(1999, 6, 15), QTime(7, 5, 9)), 1999, ":05:09"}};
+  for (const Case& c : cases) {
+    const ChartClock clock = ChartClockAt(c.moment);
+    EXPECT_EQ(clock.year, c.year);
+    EXPECT_NE(clock.timeOfDay.find(c.minutesAndSeconds), std::string::npos) << clock.timeOfDay;
+  }
+}
+
 TEST(LocalClockNowTest, GivesTheCurrentYearAndATimeOfDay) {
   const ChartClock clock = LocalClockNow();
   EXPECT_FALSE(clock.timeOfDay.empty());
