@@ -53,7 +53,8 @@ BatchLine ParseBatchLine(const QString& raw) {
   BatchLine result;
   const QString line = raw.trimmed();
   if (line.isEmpty() || line.startsWith('#')) return result;
-  QStringList parts = line.split(QRegularExpression(QStringLiteral("[ \\t]+")));
+  static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+  QStringList parts = line.split(blanks);
   if (parts.size() == 1) parts = line.split('.');
   if (parts.size() != 3) {
     result.error = QStringLiteral("expected DAY MONTH YEAR or DAY.MONTH.YEAR, got '%1'").arg(line);
