@@ -1,9 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and runs every test.
+# Installs what is missing, builds everything, and runs every test; then the
+# same suite with AddressSanitizer and UBSan (build-asan), every fuzz target
+# for a bounded time (build-fuzz, clang), and printing to a real CUPS queue.
+# NUMCHART_FUZZ_SECONDS (default 60) is each fuzz target's time; 0 skips them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+root=$(pwd)
+# CUPS with its PDF printer and the PDF tools are only needed by the tests.
+NUMCHART_SETUP_EXTRA="${NUMCHART_SETUP_EXTRA:-} cups printer-driver-cups-pdf poppler-utils" bash scripts/setup.sh
 export NUMCHART_WERROR=ON
 bash scripts/build.sh
-cd build
-ctest --output-on-failure -j2 --timeout 900
+(cd build && ctest --output-on-failure -j2 --timeout 900)
+
+# Sanitizers: the library, both programs and the whole suite. The package and
+# the printer are tested once above; leaks inside the system's libraries are
+# suppressed, our own still fail the test.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMCHART_SANITIZE=ON -DNUMCHART_BENCH=OFF \
+  -DNUMCHART_WERROR=ON >/dev/null
+cmake --build build-asan
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-asan && ctest --output-on-failure -j2 --timeout 1800 -E '^e2e_(deb_package|print_cups)$')
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+# Fuzzing with libFuzzer: a bounded time per target on the corpus in tests/fuzz/corpus.
+fuzz_seconds=${NUMCHART_FUZZ_SECONDS:-60}
+if [[ "$fuzz_seconds" != 0 ]]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMCHART_FUZZ=ON \
+    -DNUMCHART_TESTS=OFF -DNUMCHART_BENCH=OFF >/dev/null
+  cmake --build build-fuzz --target fuzzers
+  bash tests/fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds" build-fuzz/fuzz-summary.tsv
+fi

@@ -1,0 +1,228 @@
+#!/usr/bin/env bash
+# Prints the chart from the real window to a real CUPS queue: a private cupsd
+# with the cups-pdf printer as the default. Checks the PDF that comes out: one
+# portrait page with the chart stretched over (150, 150) to (page width - 150,
+# page height / 2 - 150) in the printer's device pixels and nothing else.
+# Then, with no printer left, "Tlac" shows the error box and queues nothing.
+# Usage: print_cups.sh <numchart> <numchart-render> <build dir>
+# Needs root, cups, printer-driver-cups-pdf, poppler-utils, Xvfb, xdotool and
+# ImageMagick (scripts/test.sh installs them); exits 77 (skipped) without them.
+set -euo pipefail
+
+numchart=$(realpath "$1")
+render=$(realpath "$2")
+
+skip() {
+  echo "SKIP: $*"
+  # CI installs everything: there a missing piece is a failure.
+  [[ "${CI:-}" == "true" ]] && exit 1
+  exit 77
+}
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n ${work:-} ]] && keep_work=1 && echo "logs and pages kept in $work" >&2
+  exit 1
+}
+[[ $(id -u) == 0 ]] || skip "the cups-pdf backend and a private cupsd need root"
+for tool in cupsd lpadmin lpstat lpoptions pdfinfo pdftoppm Xvfb xdotool convert identify; do
+  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/test.sh installs it)"
+done
+[[ -x /usr/lib/cups/backend/cups-pdf ]] || skip "the cups-pdf printer is missing (printer-driver-cups-pdf)"
+
+work=$(mktemp -d)
+chmod 755 "$work"  # cupsd's filters run as lp and read the spool below it
+keep_work=0
+cupsd_pid="" xvfb_pid="" app_pid=""
+cleanup() {
+  for pid in "$app_pid" "$cupsd_pid" "$xvfb_pid"; do
+    [[ -n $pid ]] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  [[ -n ${pdf:-} ]] && rm -f "$pdf"
+  ((keep_work)) || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shellcheck source=tests/e2e/e2e_lib.bash
+source "$(dirname "$0")/e2e_lib.bash"
+
+echo "== private cupsd"
+cups=$work/cups
+mkdir -p "$cups"/{etc/ppd,spool/tmp,state,cache,log}
+cat >"$cups/etc/cupsd.conf" <<CONF
+LogLevel info
+Listen $cups/cups.sock
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+cat >"$cups/etc/cups-files.conf" <<CONF
+ServerRoot $cups/etc
+RequestRoot $cups/spool
+TempDir $cups/spool/tmp
+StateDir $cups/state
+CacheDir $cups/cache
+ErrorLog $cups/log/error_log
+AccessLog $cups/log/access_log
+PageLog $cups/log/page_log
+SystemGroup root
+Sandboxing Relaxed
+CONF
+cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" >"$cups/log/cupsd.out" 2>&1 &
+cupsd_pid=$!
+export CUPS_SERVER=$cups/cups.sock
+cupsd_ready() { kill -0 "$cupsd_pid" 2>/dev/null || fail "cupsd died: $(cat "$cups/log/cupsd.out")"; lpstat -r >/dev/null 2>&1; }
+wait_for "cupsd" 20 cupsd_ready
+
+ppd=$(lpinfo -m 2>/dev/null | awk '/CUPS-PDF_opt/ { print $1; exit }')
+[[ -n $ppd ]] || ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+lpadmin -p PDF -E -v cups-pdf:/ -m "$ppd" 2>/dev/null || fail "lpadmin could not add the PDF printer"
+lpadmin -d PDF
+lpstat -d | grep -q 'destination: PDF' || fail "PDF is not the default printer"
+ppd_file=$cups/etc/ppd/PDF.ppd
+ppd_default() { sed -n "s/^\*Default$1: *\([^ ]*\).*/\1/p" "$ppd_file" | head -n1; }
+dpi=$(ppd_default Resolution)
+dpi=${dpi%dpi}
+[[ -n $dpi ]] || dpi=300
+# cups-pdf writes into the PDF folder of the job's user.
+outdir="$(getent passwd root | cut -d: -f6)/PDF"
+echo "printer PDF ($ppd) at $dpi dpi, output in $outdir"
+
+echo "== Xvfb and the window"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display_ready() { grep -q '^[0-9][0-9]*$' "$work/display" || { kill -0 "$xvfb_pid" || fail "Xvfb died"; false; }; }
+wait_for "Xvfb" 20 display_ready
+export DISPLAY=":$(head -n1 "$work/display")"
+mkdir "$work/run" "$work/home"
+(cd "$work/run" && exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+  HOME="$work/home" QT_QPA_PLATFORM=xcb "$numchart") >"$work/numchart.log" 2>&1 &
+app_pid=$!
+app_alive() { kill -0 "$app_pid" 2>/dev/null || fail "numchart ended: $(cat "$work/numchart.log")"; }
+find_window() { app_alive; window=$(xdotool search --onlyvisible --name '^x{50}$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
+window=""
+wait_for "the numchart window" 30 find_window
+xdotool windowfocus "$window" 2>/dev/null || true
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Any other visible window of numchart: a message box or a dialog.
+other_window() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n1; }
+
+echo "== type 29 12 1975 and Enter"
+click 252 512
+xdotool key End BackSpace BackSpace && xdotool type --delay 20 29 && xdotool key Return
+xdotool key End BackSpace BackSpace && xdotool type --delay 20 12 && xdotool key Return
+xdotool key End BackSpace BackSpace BackSpace BackSpace && xdotool type --delay 20 1975 && xdotool key Return
+# The chart row replaces the date row: "Novy vypocet" gets the focus.
+chart_drawn() {
+  app_alive
+  import -silent -window "$window" "png:$work/screen.png" 2>/dev/null || return 1
+  [[ $(convert "$work/screen.png" -crop 640x480+16+8 +repage -fuzz 5% -format '%@' info:) != "640x480+0+0" ]] &&
+    [[ -z $(other_window) ]] && sleep 1
+}
+wait_for "the chart" 30 chart_drawn
+
+echo "== Tlac"
+completed_jobs() { lpstat -W completed -o PDF 2>/dev/null | wc -l; }
+before=$(completed_jobs)
+click $((97 + 37)) $((504 + 12))
+job_done() { app_alive; [[ $(completed_jobs) -gt $before ]] && [[ -z $(lpstat -o 2>/dev/null) ]]; }
+wait_for "the print job to complete" 120 job_done
+[[ -z $(other_window) ]] || fail "printing showed a window of its own"
+job=$(lpstat -W completed -o PDF | awk 'END { sub(/^PDF-/, "", $1); print $1 }')
+pdf=$(ls "$outdir"/*-job_"$job".pdf 2>/dev/null | head -n1 || true)
+pdf_ready() { pdf=$(ls "$outdir"/*-job_"$job".pdf 2>/dev/null | head -n1) && [[ -s $pdf ]] && pdfinfo "$pdf" >/dev/null 2>&1; }
+wait_for "the PDF of job $job" 30 pdf_ready
+cp "$pdf" "$work/printed.pdf"
+echo "job $job: $pdf"
+
+echo "== check the page"
+pdfinfo "$work/printed.pdf" >"$work/pdfinfo.txt"
+pages=$(awk '/^Pages:/ { print $2 }' "$work/pdfinfo.txt")
+[[ $pages == 1 ]] || fail "$pages pages, not one"
+read -r wpt hpt < <(awk '/^Page size:/ { print $3, $5 }' "$work/pdfinfo.txt")
+rot=$(awk '/^Page rot:/ { print $3 }' "$work/pdfinfo.txt")
+awk -v w="$wpt" -v h="$hpt" -v r="${rot:-0}" 'BEGIN { exit !(h > w && r % 180 == 0) }' ||
+  fail "the page is not portrait: $wpt x $hpt pt, rotated $rot"
+pdftoppm -r "$dpi" -gray -png -singlefile "$work/printed.pdf" "$work/page"
+read -r pw ph < <(identify -format '%w %h\n' "$work/page.png")
+# The printable area on the page, from the printer's PPD (in points).
+read -r llx lly urx ury < <(awk -v size="$(ppd_default PageSize)" \
+  '$1 == "*ImageableArea" && index($2, size "/") == 1 { gsub(/"/, ""); n = split($0, f, ":"); print f[n] }' "$ppd_file")
+resolutions=$(sed -n 's/^\*Resolution \([0-9]*\)dpi.*/\1/p' "$ppd_file" | tr '\n' ' ')
+
+# The chart's own drawing on its white background, from numchart-render.
+(cd "$work" && "$render" 29 12 1975 -o "$work/chart.png") || fail "numchart-render failed"
+IFS='x+' read -r cw ch cx cy < <(convert "$work/chart.png" -fuzz 25% -format '%@\n' info:)
+IFS='x+' read -r bw bh bx by < <(convert "$work/page.png" -fuzz 25% -format '%@\n' info:)
+bx1=$((bx + bw - 1)) by1=$((by + bh - 1))
+echo "page $pw x $ph px at $dpi dpi; ink from ($bx, $by) to ($bx1, $by1)"
+
+# Where the ink must be when the chart fills (150, 150)-(W - 150, H / 2 - 150)
+# of a printable area of W by H device pixels. The device resolution is one
+# the printer offers, and the printable area is the printer's or, where the
+# program keeps Qt's default margins of 10 pt, the page less those: the best
+# fit must be within two pixels on every edge.
+read -r err res margins rx0 ry0 rx1 ry1 < <(awk -v d="$dpi" -v wpt="$wpt" -v hpt="$hpt" -v list="$resolutions" \
+  -v llx="${llx:-0}" -v lly="${lly:-0}" -v urx="${urx:-$wpt}" -v ury="${ury:-$hpt}" \
+  -v cx="$cx" -v cy="$cy" -v cw="$cw" -v ch="$ch" -v bx="$bx" -v by="$by" -v bx1="$bx1" -v by1="$by1" '
+  function abs(v) { return v < 0 ? -v : v }
+  BEGIN {
+    best = 1e9; n = split(list, rs, " ")
+    for (i = 1; i <= n; i++) for (k = 0; k < 2; k++) {
+      r = rs[i]
+      if (k == 0) { ml = llx; mt = hpt - ury; aw = urx - llx; ah = ury - lly; name = "printer" }
+      else { ml = 10; mt = 10; aw = wpt - 20; ah = hpt - 20; name = "10pt" }
+      W = int(aw / 72 * r + 0.5); H = int(ah / 72 * r + 0.5)
+      x0 = 150; y0 = 150; x1 = W - 150; y1 = int(H / 2) - 150
+      sx = (x1 - x0) / 640; sy = (y1 - y0) / 480; f = d / r
+      ex0 = ml / 72 * d + (x0 + cx * sx) * f; ex1 = ml / 72 * d + (x0 + (cx + cw) * sx) * f - 1
+      ey0 = mt / 72 * d + (y0 + cy * sy) * f; ey1 = mt / 72 * d + (y0 + (cy + ch) * sy) * f - 1
+      e = abs(bx - ex0); if (abs(bx1 - ex1) > e) e = abs(bx1 - ex1)
+      if (abs(by - ey0) > e) e = abs(by - ey0); if (abs(by1 - ey1) > e) e = abs(by1 - ey1)
+      if (e < best) {
+        best = e
+        out = sprintf("%.1f %d %s %d %d %d %d", e, r, name, ml / 72 * d + x0 * f, mt / 72 * d + y0 * f,
+                      ml / 72 * d + x1 * f, mt / 72 * d + y1 * f)
+      }
+    }
+    print out
+  }')
+echo "best fit: $res dpi device pixels, $margins printable area, off by $err px; rectangle on the page ($rx0, $ry0)-($rx1, $ry1)"
+awk -v e="$err" 'BEGIN { exit !(e <= 2) }' || fail "the ink on the page is not the chart filling the rectangle"
+[[ $res == "$dpi" && $margins == printer ]] ||
+  echo "NOTE: printed in Qt's device pixels ($res dpi, $margins margins), not the printer's $dpi dpi and printable area"
+# Inside the rectangle the page is the chart scaled: compare with it.
+convert "$work/page.png" -crop "$((rx1 - rx0))x$((ry1 - ry0))+$rx0+$ry0" +repage -resize '640x480!' \
+  -colorspace Gray "$work/back.png"
+convert "$work/chart.png" -colorspace Gray "$work/chart_gray.png"
+diff=$( (compare -metric RMSE "$work/back.png" "$work/chart_gray.png" null: 2>&1 || true) | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
+awk -v d="$diff" 'BEGIN { exit !(d + 0 < 0.12) }' || fail "the printed chart is not the chart (RMSE $diff)"
+echo "one portrait page, chart in place (RMSE $diff)"
+
+echo "== no printer: the error box, nothing queued"
+lpadmin -x PDF
+lpstat -p 2>&1 | grep -q 'PDF' && fail "the PDF printer is still there"
+click $((97 + 37)) $((504 + 12))
+box=""
+find_box() { app_alive; box=$(other_window) && [[ -n $box ]]; }
+wait_for "the error box" 20 find_box
+sleep 1
+[[ -z $(lpstat -o 2>/dev/null) ]] || fail "a job was queued without a printer: $(lpstat -o)"
+[[ $(lpstat -W completed -o 2>/dev/null | wc -l) -le $((before + 1)) ]] || fail "a further job completed"
+echo "error box: window $box '$(xdotool getwindowname "$box" 2>/dev/null || true)'"
+import -silent -window root "$work/error_box.png" 2>/dev/null || true
+xdotool windowfocus "$box" 2>/dev/null || true
+xdotool key Return
+box_gone() { app_alive; [[ -z $(other_window) ]]; }
+wait_for "the error box to close" 10 box_gone
+echo "PASS: printed one page to the CUPS PDF printer; without a printer the error box shows and nothing is queued"
