@@ -10,6 +10,7 @@
 
 #include "app/cli/output_file.h"
 #include "app/cli/render_job.h"
+#include "chart/qt/chart_image.h"
 #include "app/export/jpeg_writer.h"
 #include "app/export/png_writer.h"
 #include "app/run/io_error.h"
@@ -108,7 +109,7 @@ int RunBatch(const Options& options) {
     }
     RenderRequest request{parsed.date->day.toStdString(), parsed.date->month.toStdString(),
                           parsed.date->year.toStdString(),
-                          ClockAt(options.now ? *options.now : QDateTime::currentDateTime()), false};
+                          ChartClockAt(options.now ? *options.now : QDateTime::currentDateTime()), false};
     try {
       const RenderResult r = RenderChart(request);
       for (const QString& m : r.messages) Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(m));

@@ -7,6 +7,7 @@
 #include "app/cli/options.h"
 #include "app/cli/output_file.h"
 #include "app/cli/render_job.h"
+#include "chart/qt/chart_image.h"
 #include "app/export/jpeg_writer.h"
 #include "app/export/png_writer.h"
 #include "app/run/io_error.h"
@@ -23,7 +24,7 @@ void Print(std::FILE* to, const QString& text) {
 
 int RenderOne(const Options& o) {
   RenderRequest request{o.day.toStdString(), o.month.toStdString(), o.year.toStdString(),
-                        ClockAt(o.now ? *o.now : QDateTime::currentDateTime()), !o.drawsFile.isEmpty()};
+                        ChartClockAt(o.now ? *o.now : QDateTime::currentDateTime()), !o.drawsFile.isEmpty()};
   try {
     const RenderResult r = RenderChart(request);
     for (const QString& m : r.messages) Print(stderr, m + '\n');

@@ -1,7 +1,5 @@
 #include "app/cli/render_job.h"
 
-#include <QDateTime>
-#include <QLocale>
 
 #include "app/run/calculation_run.h"
 #include "chart/qt/background_image.h"
@@ -53,8 +51,5 @@ RenderResult RenderChart(const RenderRequest& request) {
   return result;
 }
 
-ChartClock ClockAt(const QDateTime& moment) {
-  return {QLocale::system().toString(moment.time(), QLocale::LongFormat).toStdString(), moment.date().year()};
-}
 
 }  // namespace numchart::cli

@@ -27,7 +27,4 @@ struct RenderResult {
 // Throws IoError when a scratch-file operation fails.
 RenderResult RenderChart(const RenderRequest& request);
 
-// The clock for a given local moment, formatted as the window does.
-ChartClock ClockAt(const QDateTime& moment);
-
 }  // namespace numchart::cli

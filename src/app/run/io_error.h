@@ -2,6 +2,7 @@
 // The one error of a run: a scratch-file or output-file operation failed.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace numchart {
 

@@ -1,0 +1,137 @@
+// numchart-render as a user runs it: a real process in its own folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+  int status;
+  QByteArray out, err;
+};
+
+class RenderCli : public ::testing::Test {
+ protected:
+  Outcome Run(const QStringList& args, const QByteArray& input = {}) {
+    QProcess p;
+    p.setWorkingDirectory(dir_.path());
+    p.start(NUMCHART_RENDER_BIN, args);
+    p.write(input);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+  }
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  QByteArray Read(const QString& name) const {
+    QFile f(Path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
+
+  QTemporaryDir dir_;
+};
+
+const QStringList kNow{"--now", "2024-06-01 12:00:00"};
+
+}  // namespace
+
+TEST_F(RenderCli, WritesJpegPngSheetAndDraws) {
+  const Outcome o = Run(QStringList{"29", "12", "1975", "-o", "chart.jpg", "--sheet", "sheet.txt", "--draws",
+                                    "draws.tsv"} + kNow);
+  ASSERT_EQ(o.status, 0) << o.err.toStdString();
+  const QByteArray jpeg = Read("chart.jpg");
+  ASSERT_GE(jpeg.size(), 4);
+  EXPECT_EQ(jpeg.left(2), QByteArray("\xFF\xD8", 2));
+  EXPECT_TRUE(jpeg.contains(QByteArray("\xFF\xC0", 2))) << "baseline frame";
+  EXPECT_FALSE(jpeg.contains(QByteArray("\xFF\xC2", 2))) << "no progressive frame";
+  QImage decoded;
+  ASSERT_TRUE(decoded.loadFromData(jpeg, "JPEG"));
+  EXPECT_EQ(decoded.size(), QSize(640, 480));
+
+  EXPECT_TRUE(Read("sheet.txt").startsWith("29.12.1975# A B #\r\n!9(36)#\r\n@11#"));
+  const QByteArray draws = Read("draws.tsv");
+  EXPECT_TRUE(draws.startsWith("144\t1\tclWindowText\t29.12.1975\n")) << draws.left(80).toStdString();
+  EXPECT_TRUE(draws.contains("215\t30\tclBlack\t11-Nevyvazenost\n"));
+  // No scratch file stays behind.
+  EXPECT_EQ(Files(), (QStringList{"chart.jpg", "draws.tsv", "sheet.txt"}));
+
+  ASSERT_EQ(Run(QStringList{"29", "12", "1975", "-o", "chart.png"} + kNow).status, 0);
+  QImage png;
+  ASSERT_TRUE(png.loadFromData(Read("chart.png"), "PNG"));
+  EXPECT_EQ(png.size(), QSize(640, 480));
+}
+
+TEST_F(RenderCli, DashWritesToStandardOutput) {
+  const Outcome o = Run(QStringList{"1", "1", "2000", "--sheet", "-"} + kNow);
+  ASSERT_EQ(o.status, 0);
+  EXPECT_TRUE(o.out.startsWith("1.1.2000# A B #\r\n!4#\r\n")) << o.out.left(40).toStdString();
+  const Outcome img = Run(QStringList{"1", "1", "2000", "-o", "-"} + kNow);
+  ASSERT_EQ(img.status, 0);
+  QImage decoded;
+  EXPECT_TRUE(decoded.loadFromData(img.out, "JPEG"));
+}
+
+TEST_F(RenderCli, RejectedDateGivesItsMessagesAndStillWritesOutputs) {
+  const Outcome o = Run(QStringList{"32", "13", "1975", "-o", "chart.png"} + kNow);
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err, "Chybne zadany mesiac!\nChybne zadany den!\n");
+  EXPECT_FALSE(Read("chart.png").isEmpty());
+  const Outcome day = Run(QStringList{"0", "5", "1975"} + kNow);
+  EXPECT_EQ(day.status, 2);
+  EXPECT_EQ(day.err, "Chybne zadany den!\n");
+}
+
+TEST_F(RenderCli, UsageErrors) {
+  for (const QStringList& args : {QStringList{"1", "2"}, QStringList{"123", "1", "2000"}, QStringList{"--bogus"},
+                                  QStringList{"1", "2", "3", "--now", "noon"}}) {
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, 64) << args.join(' ').toStdString();
+    EXPECT_TRUE(o.err.contains("Usage:")) << args.join(' ').toStdString();
+  }
+  const Outcome help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.contains("--batch"));
+}
+
+TEST_F(RenderCli, InputOutputErrorLeavesNoOutputBehind) {
+  // An output folder that does not exist.
+  const Outcome o = Run(QStringList{"1", "1", "2000", "-o", "missing/chart.jpg", "--sheet", "sheet.txt"} + kNow);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_TRUE(o.err.contains("missing/chart.jpg")) << o.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("missing/chart.jpg")));
+
+  // A scratch file that is a link: the run fails before any output is written.
+  ASSERT_TRUE(QFile::link("/etc/hostname", Path("os.123")));
+  const Outcome link = Run(QStringList{"1", "1", "2000", "-o", "chart.jpg"} + kNow);
+  EXPECT_EQ(link.status, 1);
+  EXPECT_TRUE(link.err.contains("os.123")) << link.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("chart.jpg")));
+}
+
+TEST_F(RenderCli, BatchRendersEveryDateAndReportsBadLines) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("in"));
+  QFile list(Path("in/dates.txt"));
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write("# birthdays\n29 12 1975\n\n5.12.1975\nnot a date\n32 1 2000\n");
+  list.close();
+  const Outcome o = Run(QStringList{"--batch", "in/dates.txt", "-d", "out", "--format", "png"} + kNow);
+  EXPECT_EQ(o.status, 65) << o.err.toStdString();
+  EXPECT_TRUE(o.err.contains("line 5")) << o.err.toStdString();
+  EXPECT_TRUE(o.err.contains("line 6: Chybne zadany den!")) << o.err.toStdString();
+  const QStringList made = QDir(Path("out")).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(made, (QStringList{"0002_29-12-1975.png", "0004_5-12-1975.png", "0006_32-1-2000.png"}));
+  QImage first;
+  EXPECT_TRUE(first.load(Path("out/0002_29-12-1975.png")));
+
+  // Dates from standard input, a progress line for a long list.
+  QByteArray many;
+  for (int i = 1; i <= 120; ++i) many += QByteArray::number(i % 28 + 1) + " 3 1990\n";
+  const Outcome b = Run(QStringList{"--batch", "-", "-d", "many"} + kNow, many);
+  EXPECT_EQ(b.status, 0) << b.err.toStdString();
+  EXPECT_EQ(QDir(Path("many")).entryList(QDir::Files).size(), 120);
+  EXPECT_TRUE(b.err.contains("120/120 charts")) << b.err.toStdString();
+}
