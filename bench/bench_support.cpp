@@ -15,6 +15,7 @@
 #include "app/cli/render_job.h"
 #include "app/run/calculation_run.h"
 #include "chart/qt/background_image.h"
+#include "chart/qt/chart_image.h"
 #include "chart/qt/qimage_canvas.h"
 #include "chart/tee_canvas.h"
 #include "cina/exchange_file.h"
@@ -65,7 +66,7 @@ SampleChart MakeSample() {
   s.day = "29";
   s.month = "12";
   s.year = "1975";
-  s.clock = cli::ClockAt(QDateTime(QDate(2024, 6, 1), QTime(12, 34, 56)));
+  s.clock = ChartClockAt(QDateTime(QDate(2024, 6, 1), QTime(12, 34, 56)));
   {
     ScratchDir dir;
     CaptureHost host(s);

@@ -99,6 +99,10 @@ ParseResult ParseArguments(const QStringList& arguments) {
     }
     o.batchFile = parser.value(batch);
     o.outDir = parser.value(outDir);
+    if (o.batchFile.isEmpty() || o.outDir.isEmpty()) {
+      result.error = QStringLiteral("--batch and --output-dir need a name");
+      return result;
+    }
     if (parser.isSet(format)) {
       o.format = parser.value(format).toLower();
       if (o.format == "jpeg") o.format = "jpg";

@@ -37,6 +37,10 @@ std::unique_ptr<QPrinter> PdfFileTarget::Open(QString*) {
 QString PrintChart(QPrinter& printer, const QImage& chart) {
   printer.setFullPage(false);
   printer.setPageOrientation(QPageLayout::Portrait);
+  // The printable area is the page less the printer's own unprintable edges,
+  // not less Qt's default margins.
+  const QPageLayout layout = printer.pageLayout();
+  printer.setPageMargins(layout.minimumMargins(), layout.units());
   const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
   const QRect target = PrintRect(page.width(), page.height());
   QPainter painter;

@@ -39,6 +39,8 @@ TEST(CliOptions, AcceptsFieldsAsTypedAndRejectsMisuse) {
       {"option twice", {"1", "2", "2000", "-o", "a.jpg", "-o", "b.jpg"}, false},
       {"batch without folder", {"--batch", "dates.txt"}, false},
       {"batch with a date", {"--batch", "dates.txt", "-d", "out", "1", "2", "3"}, false},
+      {"batch into a nameless folder", {"--batch", "dates.txt", "-d", ""}, false},
+      {"batch from a nameless file", {"--batch", "", "-d", "out"}, false},
       {"batch with bad format", {"--batch", "dates.txt", "-d", "out", "--format", "gif"}, false},
       {"folder without batch", {"1", "2", "3", "-d", "out"}, false},
       {"batch", {"--batch", "-", "--output-dir", "out", "--format", "PNG", "-q"}, true},
