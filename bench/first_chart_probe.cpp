@@ -7,11 +7,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 
+#include "app/window/chart_view.h"
+#include "app/window/font_warmup.h"
 #include "app/window/form1.h"
-#include "chart/qt/qimage_canvas.h"
 
 namespace {
 
@@ -41,14 +41,14 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("numchart"));
   numchart::TForm1 Form1;
   Form1.show();
-  QTimer::singleShot(0, &Form1, [] { numchart::WarmChartFont(); });
+  numchart::WarmChartFontAfterFirstPaint(Form1.Image);
   ProcessFor(500);  // the user reads the window before clicking
 
   std::printf("first_ms %.3f\n", ClickToPainted(Form1));
   for (int i = 0; i < 4; ++i) {
     Form1.NovyClick();
     ProcessFor(20);
-    std::printf("later_ms %.3f\n", ClickToPainted(Form1));
+    std::printf("%s %.3f\n", i == 0 ? "second_ms" : "later_ms", ClickToPainted(Form1));
   }
   return 0;
 }

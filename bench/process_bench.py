@@ -67,14 +67,11 @@ def probe_window(probe, program, env, cwd):
 
 def first_chart(probe, env, cwd):
     out = subprocess.run([probe], env=env, cwd=cwd, capture_output=True, text=True, check=True)
-    first, later = None, []
+    values = {"first_ms": [], "second_ms": [], "later_ms": []}
     for line in out.stdout.splitlines():
         key, value = line.split()
-        if key == "first_ms":
-            first = float(value)
-        else:
-            later.append(float(value))
-    return first, statistics.median(later)
+        values[key].append(float(value))
+    return values["first_ms"][0], values["second_ms"][0], statistics.median(values["later_ms"])
 
 
 def write_dates(path, n):
@@ -129,8 +126,9 @@ def main():
                 result["window_start"] = {k: statistics.median(t for t, _ in v) for k, v in window.items()}
                 result["window_rss"] = {k: statistics.median(r for _, r in v) for k, v in window.items()}
                 charts = [first_chart(chart_probe, xenv, work) for _ in range(max(3, rounds // 2))]
-                result["first_chart"] = {"first": statistics.median(f for f, _ in charts),
-                                         "later": statistics.median(l for _, l in charts)}
+                result["first_chart"] = {"first": statistics.median(c[0] for c in charts),
+                                         "second": statistics.median(c[1] for c in charts),
+                                         "later": statistics.median(c[2] for c in charts)}
             finally:
                 xvfb.terminate()
                 xvfb.wait()

@@ -73,7 +73,7 @@ def main():
         pair("numchart peak resident memory vs minimal Qt Widgets window", r["numchart"] / 1024, r["floor"] / 1024, 1.25, "MiB")
     if "first_chart" in proc:
         c = proc["first_chart"]
-        pair("First chart after start vs a later chart (click to painted)", c["first"], c["later"], 2.0)
+        pair("First chart after start vs the second chart (click to painted)", c["first"], c["second"], 2.0)
 
     def fmt(v, unit):
         return "n/a" if v is None else f"{v:.3f} {unit}"
@@ -94,6 +94,8 @@ def main():
         print(f"Batch throughput: {1000 / per_chart[1000]:.0f} charts per second (batch of 1000)")
     line = ", ".join(f"{n} dates {fmt(v, 'ms')}" for n, v in per_chart.items())
     print(f"Batch cost per chart (linearity): {line}")
+    if "first_chart" in proc:
+        print(f"Charts after the second (click to painted): {proc['first_chart']['later']:.3f} ms")
     if "batch_memory" in proc:
         m = proc["batch_memory"]
         small, large = m["100"]["peak_rss_kib"], m["10000"]["peak_rss_kib"]

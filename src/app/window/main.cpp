@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/window/display_check.h"
+#include "app/window/font_warmup.h"
 #include "app/window/form1.h"
-#include "chart/qt/qimage_canvas.h"
+#include "app/window/chart_view.h"
 
 int main(int argc, char** argv) {
   const auto env = [](const char* name) {
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
   numchart::TForm1 Form1;
   Form1.show();
   // Load the chart font while the window opens, not on the first click.
-  QTimer::singleShot(0, &Form1, [] { numchart::WarmChartFont(); });
+  numchart::WarmChartFontAfterFirstPaint(Form1.Image);
   return app.exec();
 }

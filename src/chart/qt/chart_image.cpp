@@ -10,7 +10,9 @@ namespace numchart {
 
 ChartImage::ChartImage() { Reset(); }
 
-void ChartImage::Reset() { image_ = BackgroundImage().copy(); }
+// The background is shared until the first text is drawn, which makes the
+// chart's own copy: one copy per chart, none for a chart never drawn.
+void ChartImage::Reset() { image_ = BackgroundImage(); }
 
 void ChartImage::Draw(const ChartClock& clock) {
   QImageCanvas canvas(image_);
