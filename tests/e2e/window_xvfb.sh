@@ -31,16 +31,8 @@ cleanup() {
 trap cleanup EXIT
 mkdir "$work/run" "$work/saves"
 
-# Polls a command until it succeeds; fails with the given text after the timeout.
-wait_for() {
-  local what=$1 seconds=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out after ${seconds}s waiting for $what"
-    sleep 0.1
-  done
-}
+# shellcheck source=tests/e2e/e2e_lib.bash
+source "$(dirname "$0")/e2e_lib.bash"
 
 # The time of day is drawn at (405, 1); the two clocks differ there only.
 # time_right is set from the reference's draw list below.

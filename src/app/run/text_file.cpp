@@ -90,31 +90,10 @@ void TextFile::flush() {
   wbuf_.clear();
 }
 
-int TextFile::readByte() {
-  file_faults::Check(name_);
-  if (fd_ < 0 || writing_) fail(EBADF);
-  if (rpos_ == rlen_) {
-    if (rEof_) return -1;
-    ssize_t n;
-    do {
-      n = ::read(fd_, rbuf_, sizeof rbuf_);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) fail(errno);
-    rpos_ = 0;
-    rlen_ = static_cast<std::size_t>(n);
-    if (n == 0) {
-      rEof_ = true;
-      return -1;
-    }
-  }
-  return rbuf_[rpos_++];
-}
-
-bool TextFile::eof() {
-  file_faults::Check(name_);
-  if (fd_ < 0 || writing_) fail(EBADF);
-  if (rpos_ < rlen_) return false;
-  if (rEof_) return true;
+// True when the buffer holds a byte, reading the next block when it is empty.
+bool TextFile::fill() {
+  if (rpos_ < rlen_) return true;
+  if (rEof_) return false;
   ssize_t n;
   do {
     n = ::read(fd_, rbuf_, sizeof rbuf_);
@@ -123,7 +102,19 @@ bool TextFile::eof() {
   rpos_ = 0;
   rlen_ = static_cast<std::size_t>(n);
   rEof_ = n == 0;
-  return rEof_;
+  return !rEof_;
+}
+
+int TextFile::readByte() {
+  file_faults::Check(name_);
+  if (fd_ < 0 || writing_) fail(EBADF);
+  return fill() ? rbuf_[rpos_++] : -1;
+}
+
+bool TextFile::eof() {
+  file_faults::Check(name_);
+  if (fd_ < 0 || writing_) fail(EBADF);
+  return !fill();
 }
 
 void TextFile::close() {

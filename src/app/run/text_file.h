@@ -29,6 +29,7 @@ class TextFile {
  private:
   void open(const std::string& name, int flags);
   void flush();
+  bool fill();
   [[noreturn]] void fail(int err);
 
   int fd_ = -1;
