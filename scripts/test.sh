@@ -10,7 +10,21 @@ root=$(pwd)
 NUMCHART_SETUP_EXTRA="${NUMCHART_SETUP_EXTRA:-} cups printer-driver-cups-pdf poppler-utils" bash scripts/setup.sh
 export NUMCHART_WERROR=ON
 bash scripts/build.sh
-(cd build && ctest --output-on-failure -j2 --timeout 900)
+
+passed=0
+# Runs CTest in a build folder and adds its count of passed tests to the total.
+run_ctest() {
+  local dir=$1 log
+  shift
+  log=$(mktemp)
+  (cd "$dir" && ctest --output-on-failure "$@") | tee "$log"
+  local total
+  total=$(sed -n 's/.*tests passed, [0-9]* tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  rm -f "$log"
+  passed=$((passed + ${total:-0}))
+}
+
+run_ctest build -j2 --timeout 900
 
 # Sanitizers: the library, both programs and the whole suite. The package and
 # the printer are tested once above; leaks inside the system's libraries are
@@ -21,7 +35,7 @@ cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-asan && ctest --output-on-failure -j2 --timeout 1800 -E '^e2e_(deb_package|print_cups)$')
+run_ctest build-asan -j2 --timeout 1800 -E '^e2e_(deb_package|print_cups)$'
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 # Fuzzing with libFuzzer: a bounded time per target on the corpus in tests/fuzz/corpus.
@@ -31,4 +45,9 @@ if [[ "$fuzz_seconds" != 0 ]]; then
     -DNUMCHART_TESTS=OFF -DNUMCHART_BENCH=OFF >/dev/null
   cmake --build build-fuzz --target fuzzers
   bash tests/fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds" build-fuzz/fuzz-summary.tsv
+  passed=$((passed + $(wc -l <build-fuzz/fuzz-summary.tsv)))
 fi
+
+# Every stage above stops the script on a failure, so reaching here means none failed.
+echo "numchart: $passed passed, 0 failed"
+
