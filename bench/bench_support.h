@@ -10,22 +10,12 @@
 
 #include "chart/draw_chart.h"
 #include "chart/recording_canvas.h"
+#include "support/scratch_dir.h"
 
 namespace numchart::bench {
 
 // A fresh temporary directory that is the working directory while it lives.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
+using ScratchDir = testing_support::ScratchDir;
 
 // Everything one run of the sample date writes and draws, captured once.
 struct SampleChart {

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <array>
 
 namespace numchart {
 
@@ -58,12 +59,18 @@ QColor ToQColor(FontColour colour) {
 QImageCanvas::QImageCanvas(QImage& image) : image_(image), metrics_(ChartFont()) {}
 
 int QImageCanvas::Advance(const QString& s) const {
-  // Fixed pitch and no kerning: an ASCII text is as wide as its characters
-  // put together, without shaping the whole text.
+  // Fixed pitch and no kerning: a text of printable ASCII is as wide as its
+  // characters put together, without shaping the whole text. Their advances
+  // are looked up once per process.
+  static const std::array<int, 128> ascii = [this] {
+    std::array<int, 128> a{};
+    for (char16_t c = ' '; c < 127; ++c) a[c] = metrics_.horizontalAdvance(QChar(c));
+    return a;
+  }();
   int width = 0;
   for (QChar c : s) {
-    if (c.unicode() >= 128) return metrics_.horizontalAdvance(s);
-    width += metrics_.horizontalAdvance(c);
+    if (c.unicode() < ' ' || c.unicode() >= 127) return metrics_.horizontalAdvance(s);
+    width += ascii[c.unicode()];
   }
   return width;
 }
