@@ -169,9 +169,9 @@ echo "page $pw x $ph px at $dpi dpi; ink from ($bx, $by) to ($bx1, $by1)"
 
 # Where the ink must be when the chart fills (150, 150)-(W - 150, H / 2 - 150)
 # of a printable area of W by H device pixels. The device resolution is one
-# the printer offers, and the printable area is the printer's or, where the
-# program keeps Qt's default margins of 10 pt, the page less those: the best
-# fit must be within two pixels on every edge.
+# the printer offers; the printable area is the printer's (Qt's default
+# margins of 10 pt are tried too, so that falling back to them is caught):
+# the best fit must be within two pixels on every edge.
 read -r err res margins rx0 ry0 rx1 ry1 < <(awk -v d="$dpi" -v wpt="$wpt" -v hpt="$hpt" -v list="$resolutions" \
   -v llx="${llx:-0}" -v lly="${lly:-0}" -v urx="${urx:-$wpt}" -v ury="${ury:-$hpt}" \
   -v cx="$cx" -v cy="$cy" -v cw="$cw" -v ch="$ch" -v bx="$bx" -v by="$by" -v bx1="$bx1" -v by1="$by1" '
@@ -199,8 +199,8 @@ read -r err res margins rx0 ry0 rx1 ry1 < <(awk -v d="$dpi" -v wpt="$wpt" -v hpt
   }')
 echo "best fit: $res dpi device pixels, $margins printable area, off by $err px; rectangle on the page ($rx0, $ry0)-($rx1, $ry1)"
 awk -v e="$err" 'BEGIN { exit !(e <= 2) }' || fail "the ink on the page is not the chart filling the rectangle"
-[[ $res == "$dpi" && $margins == printer ]] ||
-  echo "NOTE: printed in Qt's device pixels ($res dpi, $margins margins), not the printer's $dpi dpi and printable area"
+[[ $margins == printer ]] || fail "the chart is placed inside Qt's default margins, not the printer's printable area"
+[[ $res == "$dpi" ]] || fail "printed in device pixels of $res dpi, not the printer's own $dpi dpi"
 # Inside the rectangle the page is the chart scaled: compare with it.
 convert "$work/page.png" -crop "$((rx1 - rx0))x$((ry1 - ry0))+$rx0+$ry0" +repage -resize '640x480!' \
   -colorspace Gray "$work/back.png"

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "app/window/printer_resolution.h"
+
 namespace numchart {
 
 QRect PrintRect(int pageWidth, int pageHeight) {
@@ -24,6 +26,7 @@ std::unique_ptr<QPrinter> DefaultPrinterTarget::Open(QString* why) {
     *why = QStringLiteral("Tlaciaren %1 sa neda pouzit.").arg(info.printerName());
     return nullptr;
   }
+  if (const int dpi = DefaultPrinterResolution(info.printerName()); dpi > 0) printer->setResolution(dpi);
   return printer;
 }
 
