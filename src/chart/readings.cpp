@@ -42,13 +42,6 @@ bool Meets(const TreeSpan& t, std::int32_t d, std::int32_t m) {
   return (m == t.fromMonth && d >= t.fromDay) || (m == t.toMonth && d <= t.toDay);
 }
 
-// DigitSumOver22 once, then again while the value is above 22.
-std::int32_t GrowthReduce(std::int32_t v) {
-  v = DigitSumOver22(v);
-  while (v > 22) v = DigitSumOver22(v);
-  return v;
-}
-
 }  // namespace
 
 std::string ReducedWithSource(std::int32_t v) {
@@ -110,7 +103,8 @@ std::string CycleLineText(int index, std::int32_t year, std::int32_t age, std::i
 
 std::string GrowthTarotText(std::int32_t day, std::int32_t month, std::int32_t yearNow) {
   const std::int32_t now = Sum32(yearNow, day, month);
-  return Num(GrowthReduce(Sum32(now, -1))) + "," + Num(GrowthReduce(now));
+  // DigitSumOver22 once and again while above 22 is ReduceTarot's rule.
+  return Num(ReduceTarot(Sum32(now, -1))) + "," + Num(ReduceTarot(now));
 }
 
 std::string ChildhoodStageText(std::int32_t month) { return ReducedWithSource(month); }

@@ -13,7 +13,6 @@ namespace {
 
 // One step of digit adding, not repeated.
 std::int32_t TwoDigitPart(std::int32_t n) { return n / 10 + n % 10; }
-std::int32_t YearPart(std::int32_t n) { return n / 1000 + (n % 1000) / 100 + (n % 100) / 10 + n % 10; }
 
 void WriteCycle(std::int64_t age, std::int64_t sum) {
   // Sums of one-step parts of 32-bit values stay far inside 32 bits.
@@ -28,7 +27,7 @@ void WriteCycleNumbers() {
   AppendSheetLine("." + std::to_string(age) + "#");
   const std::int64_t month = TwoDigitPart(BirthMonth);
   const std::int64_t day = TwoDigitPart(BirthDay);
-  const std::int64_t year = YearPart(BirthYear);
+  const std::int64_t year = GroupSum(BirthYear);
   const std::int64_t first = month + day;
   const std::int64_t second = day + year;
   WriteCycle(age, first);

@@ -2,9 +2,7 @@
 
 namespace numchart {
 
-namespace {
 std::int32_t GroupSum(std::int32_t n) { return n / 1000 + (n % 1000) / 100 + (n % 100) / 10 + n % 10; }
-}  // namespace
 
 std::int32_t ReduceDigit(std::int32_t n) {
   do {

@@ -1,19 +1,14 @@
 #include "app/export/jpeg_writer.h"
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <random>
 #include <stdexcept>
-#include <unistd.h>
 
 #include <jpeglib.h>
 
-#include "app/run/io_error.h"
-#include "app/run/text_file.h"
+#include "app/export/whole_file.h"
 
 namespace numchart {
 
@@ -62,66 +57,6 @@ bool Compress(const QImage& rgb, J_COLOR_SPACE space, int components, unsigned c
   return true;
 }
 
-std::string TempNameBeside(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  char suffix[24];
-  std::snprintf(suffix, sizeof suffix, ".%012llx.tmp", static_cast<unsigned long long>(random() & 0xffffffffffffULL));
-  return dir + "." + base + suffix;
-}
-
-// The temporary file until it is renamed over the target; removed if the
-// save fails on the way.
-class TempFile {
- public:
-  explicit TempFile(const std::string& target) : target_(target) {
-    for (int attempt = 0; fd_ < 0; ++attempt) {
-      name_ = TempNameBeside(target);
-      file_faults::Check(target_);
-      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ < 0 && (errno != EEXIST || attempt == 100)) Fail();
-    }
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-  ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_ && !name_.empty()) ::unlink(name_.c_str());
-  }
-
-  void Write(const char* data, std::size_t size) {
-    while (size > 0) {
-      file_faults::Check(target_);
-      const ssize_t n = ::write(fd_, data, size);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) Fail();
-      data += n;
-      size -= static_cast<std::size_t>(n);
-    }
-  }
-
-  void Commit() {
-    file_faults::Check(target_);
-    if (::fsync(fd_) != 0) Fail();
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) Fail();
-    file_faults::Check(target_);
-    if (::rename(name_.c_str(), target_.c_str()) != 0) Fail();
-    committed_ = true;
-  }
-
- private:
-  [[noreturn]] void Fail() { throw IoError(target_, std::strerror(errno)); }
-
-  std::string target_;
-  std::string name_;
-  int fd_ = -1;
-  bool committed_ = false;
-};
-
 }  // namespace
 
 QByteArray EncodeJpeg(const QImage& chart) {
@@ -144,9 +79,9 @@ QByteArray EncodeJpeg(const QImage& chart) {
 
 void SaveJpeg(const QImage& chart, const std::string& path) {
   const QByteArray bytes = EncodeJpeg(chart);
-  TempFile file(path);
-  file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  file.Commit();
+  // A saved chart is the user's file: on the disk before it replaces the old one.
+  WriteFileWhole(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                 Durability::Flushed);
 }
 
 }  // namespace numchart

@@ -62,9 +62,10 @@ int QImageCanvas::Advance(const QString& s) const {
   // Fixed pitch and no kerning: a text of printable ASCII is as wide as its
   // characters put together, without shaping the whole text. Their advances
   // are looked up once per process.
-  static const std::array<int, 128> ascii = [this] {
+  static const std::array<int, 128> ascii = [] {
+    const QFontMetrics metrics(ChartFont());
     std::array<int, 128> a{};
-    for (char16_t c = ' '; c < 127; ++c) a[c] = metrics_.horizontalAdvance(QChar(c));
+    for (char16_t c = ' '; c < 127; ++c) a[c] = metrics.horizontalAdvance(QChar(c));
     return a;
   }();
   int width = 0;

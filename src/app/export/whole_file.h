@@ -1,0 +1,20 @@
+#pragma once
+// Writes a file whole or not at all: the bytes go to a temporary file beside
+// the target, which is renamed over the target only once everything is
+// written. A symbolic link is written through, and a replaced file keeps its
+// permissions. Every step counts for the file-fault seam.
+#include <string>
+#include <string_view>
+
+namespace numchart {
+
+enum class Durability {
+  Renamed,  // the rename alone: the target is old or new, never partial
+  Flushed,  // and the new bytes are on the disk before the rename
+};
+
+// Throws IoError(path, system error text) when it cannot; the old target and
+// no temporary file are left then.
+void WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability);
+
+}  // namespace numchart
