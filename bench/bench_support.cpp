@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "app/cli/render_job.h"
-#include "app/run/calculation_run.h"
+#include "run/calculation_run.h"
 #include "chart/qt/background_image.h"
 #include "chart/qt/chart_image.h"
 #include "chart/qt/qimage_canvas.h"

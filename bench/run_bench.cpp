@@ -2,7 +2,7 @@
 // plain POSIX calls.
 #include <benchmark/benchmark.h>
 
-#include "app/run/calculation_run.h"
+#include "run/calculation_run.h"
 #include "bench_support.h"
 
 namespace numchart::bench {

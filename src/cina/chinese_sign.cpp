@@ -4,7 +4,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "numerology/gregorian.h"
+#include "calendar/gregorian.h"
 
 namespace numchart {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
-#include "app/run/io_error.h"
-#include "app/run/text_file.h"
+#include "files/io_error.h"
+#include "files/scratch_file.h"
 #include "cina/chinese_sign.h"
 
 namespace numchart {
@@ -13,11 +13,11 @@ namespace numchart {
 namespace {
 
 // The file ReadFileNumber reads from, while WriteChineseSign has it open.
-TextFile* readingFile = nullptr;
+ScratchFile* readingFile = nullptr;
 
 class ReadingScope {
  public:
-  explicit ReadingScope(TextFile& file) { readingFile = &file; }
+  explicit ReadingScope(ScratchFile& file) { readingFile = &file; }
   ~ReadingScope() { readingFile = nullptr; }
   ReadingScope(const ReadingScope&) = delete;
   ReadingScope& operator=(const ReadingScope&) = delete;
@@ -39,7 +39,7 @@ std::int32_t ReadFileNumber() {
 }
 
 void WriteChineseSign() {
-  TextFile file;  // closed by its destructor when an operation fails
+  ScratchFile file;  // closed by its destructor when an operation fails
   file.openRead(ExchangeFileName);
   std::int32_t day, month, year;
   {

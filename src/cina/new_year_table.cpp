@@ -1,7 +1,7 @@
 #include <array>
 
 #include "cina/chinese_sign.h"
-#include "numerology/gregorian.h"
+#include "calendar/gregorian.h"
 
 namespace numchart {
 

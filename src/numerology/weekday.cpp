@@ -2,7 +2,7 @@
 
 #include "numerology/birth_numbers.h"
 #include "numerology/date_checks.h"
-#include "numerology/gregorian.h"
+#include "calendar/gregorian.h"
 #include "numerology/sheet_lines.h"
 
 namespace numchart {

@@ -2,7 +2,7 @@
 // drawing after a real run gives the same chart.
 #include <gtest/gtest.h>
 
-#include "app/run/test_host.h"
+#include "run/test_host.h"
 #include "chart_fixture.h"
 #include "support/scratch_dir.h"
 

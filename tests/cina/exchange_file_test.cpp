@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/run/io_error.h"
-#include "app/run/text_file.h"
+#include "files/io_error.h"
+#include "files/file_faults.h"
 #include "support/scratch_dir.h"
 
 using namespace numchart;

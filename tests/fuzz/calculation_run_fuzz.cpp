@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/run/calculation_run.h"
+#include "run/calculation_run.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_canvas.h"
 #include "cina/exchange_file.h"

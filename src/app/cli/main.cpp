@@ -10,7 +10,7 @@
 #include "chart/qt/chart_image.h"
 #include "app/export/jpeg_writer.h"
 #include "app/export/png_writer.h"
-#include "app/run/io_error.h"
+#include "files/io_error.h"
 
 using namespace numchart;
 using namespace numchart::cli;

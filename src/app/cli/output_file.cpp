@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/export/whole_file.h"
-#include "app/run/io_error.h"
+#include "files/whole_file.h"
+#include "files/io_error.h"
 
 namespace numchart::cli {
 

@@ -1,7 +1,7 @@
 #include "app/cli/render_job.h"
 
 
-#include "app/run/calculation_run.h"
+#include "run/calculation_run.h"
 #include "chart/qt/background_image.h"
 #include "chart/qt/qimage_canvas.h"
 #include "chart/recording_canvas.h"

@@ -8,7 +8,7 @@
 
 #include <jpeglib.h>
 
-#include "app/export/whole_file.h"
+#include "files/whole_file.h"
 
 namespace numchart {
 

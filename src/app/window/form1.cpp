@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "app/export/jpeg_writer.h"
-#include "app/run/calculation_run.h"
-#include "app/run/io_error.h"
+#include "run/calculation_run.h"
+#include "files/io_error.h"
 #include "app/window/chart_view.h"
 #include "app/window/date_keys.h"
 #include "app/window/save_name.h"

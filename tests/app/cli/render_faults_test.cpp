@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/cli/render_job.h"
-#include "app/run/io_error.h"
-#include "app/run/text_file.h"
+#include "files/io_error.h"
+#include "files/file_faults.h"
 #include "support/scratch_dir.h"
 #include "support/small_disk.h"
 

@@ -15,8 +15,8 @@
 
 #include <jpeglib.h>
 
-#include "app/run/io_error.h"
-#include "app/run/text_file.h"
+#include "files/io_error.h"
+#include "files/file_faults.h"
 #include "chart/qt/background_image.h"
 
 namespace numchart {

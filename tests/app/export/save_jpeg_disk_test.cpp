@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/export/jpeg_writer.h"
-#include "app/run/io_error.h"
+#include "files/io_error.h"
 #include "chart/qt/background_image.h"
 #include "support/scratch_dir.h"
 #include "support/small_disk.h"

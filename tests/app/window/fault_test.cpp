@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "app/export/jpeg_writer.h"
-#include "app/run/text_file.h"
+#include "files/file_faults.h"
 #include "app/window/chart_view.h"
 #include "app/window/form_fixture.h"
 #include "app/window/window_test_registry.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/run/calculation_run.h"
+#include "run/calculation_run.h"
 #include "chart/background.h"
 #include "chart/qt/background_image.h"
 

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/run/calculation_run.h"
-#include "app/run/io_error.h"
-#include "app/run/test_host.h"
-#include "app/run/text_file.h"
+#include "run/calculation_run.h"
+#include "files/io_error.h"
+#include "run/test_host.h"
+#include "files/file_faults.h"
+#include "files/scratch_file.h"
 #include "sheet/sheet.h"
 #include "support/scratch_dir.h"
 

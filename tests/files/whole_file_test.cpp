@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "app/export/whole_file.h"
-#include "app/run/io_error.h"
-#include "app/run/text_file.h"
+#include "files/whole_file.h"
+#include "files/io_error.h"
+#include "files/file_faults.h"
 #include "support/scratch_dir.h"
 
 using namespace numchart;

@@ -1,4 +1,4 @@
-#include "numerology/gregorian.h"
+#include "calendar/gregorian.h"
 
 namespace numchart {
 

@@ -10,12 +10,12 @@
 
 namespace numchart {
 
-class TextFile {
+class ScratchFile {
  public:
-  TextFile() = default;
-  TextFile(const TextFile&) = delete;
-  TextFile& operator=(const TextFile&) = delete;
-  ~TextFile();  // closes silently if still open
+  ScratchFile() = default;
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  ~ScratchFile();  // closes silently if still open
 
   void create(const std::string& name);      // empties an existing file
   void openRead(const std::string& name);
@@ -43,16 +43,5 @@ class TextFile {
 
 // Deletes a file; failure is ignored by design.
 void DeleteFileQuietly(const std::string& name);
-
-// Fault injection for tests: every checked operation counts one; operation
-// number n (from 1) of those counted after Arm(n) fails with EIO.
-namespace file_faults {
-void Arm(std::int64_t n);
-void Disarm();
-std::int64_t Count();   // operations counted since the last Arm/Reset
-void Reset();
-// Called by every checked operation; throws when this one is to fail.
-void Check(const std::string& fileName);
-}  // namespace file_faults
 
 }  // namespace numchart

@@ -1,11 +1,11 @@
-#include "app/run/calculation_run.h"
+#include "run/calculation_run.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/run/test_host.h"
+#include "run/test_host.h"
 #include "cina/exchange_file.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/date_checks.h"

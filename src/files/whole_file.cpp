@@ -1,4 +1,4 @@
-#include "app/export/whole_file.h"
+#include "files/whole_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,8 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/run/io_error.h"
-#include "app/run/text_file.h"
+#include "files/io_error.h"
+#include "files/file_faults.h"
+#include "files/write_all.h"
 
 namespace numchart {
 
@@ -60,16 +61,9 @@ class TempFile {
   }
 
   void Write(std::string_view bytes) {
-    const char* data = bytes.data();
-    std::size_t size = bytes.size();
-    while (size > 0) {
-      file_faults::Check(path_);
-      const ssize_t n = ::write(fd_, data, size);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) Fail();
-      data += n;
-      size -= static_cast<std::size_t>(n);
-    }
+    file_faults::Check(path_);
+    const int err = WriteAll(fd_, bytes);
+    if (err != 0) Fail(err);
   }
 
   void Commit(Durability durability) {
@@ -86,7 +80,7 @@ class TempFile {
   }
 
  private:
-  [[noreturn]] void Fail() { throw IoError(path_, std::strerror(errno)); }
+  [[noreturn]] void Fail(int err = errno) { throw IoError(path_, std::strerror(err)); }
 
   std::string path_;
   std::string target_;

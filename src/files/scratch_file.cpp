@@ -1,28 +1,15 @@
-#include "app/run/text_file.h"
+#include "files/scratch_file.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/run/io_error.h"
+#include "files/file_faults.h"
+#include "files/io_error.h"
+#include "files/write_all.h"
 
 namespace numchart {
-
-namespace file_faults {
-namespace {
-std::int64_t armedAt = 0;
-std::int64_t counted = 0;
-}  // namespace
-void Arm(std::int64_t n) { armedAt = n; counted = 0; }
-void Disarm() { armedAt = 0; }
-std::int64_t Count() { return counted; }
-void Reset() { counted = 0; armedAt = 0; }
-void Check(const std::string& fileName) {
-  ++counted;
-  if (armedAt > 0 && counted == armedAt) throw IoError(fileName, std::strerror(EIO));
-}
-}  // namespace file_faults
 
 namespace {
 std::string ErrorText(int err) {
@@ -32,13 +19,13 @@ std::string ErrorText(int err) {
 }
 }  // namespace
 
-TextFile::~TextFile() {
+ScratchFile::~ScratchFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void TextFile::fail(int err) { throw IoError(name_, ErrorText(err)); }
+void ScratchFile::fail(int err) { throw IoError(name_, ErrorText(err)); }
 
-void TextFile::open(const std::string& name, int flags) {
+void ScratchFile::open(const std::string& name, int flags) {
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;
@@ -53,45 +40,36 @@ void TextFile::open(const std::string& name, int flags) {
   rEof_ = false;
 }
 
-void TextFile::create(const std::string& name) {
+void ScratchFile::create(const std::string& name) {
   open(name, O_WRONLY | O_CREAT | O_TRUNC);
   writing_ = true;
 }
 
-void TextFile::openRead(const std::string& name) {
+void ScratchFile::openRead(const std::string& name) {
   open(name, O_RDONLY);
   writing_ = false;
 }
 
-void TextFile::openAppend(const std::string& name) {
+void ScratchFile::openAppend(const std::string& name) {
   open(name, O_WRONLY | O_APPEND);
   writing_ = true;
 }
 
-void TextFile::write(std::string_view bytes) {
+void ScratchFile::write(std::string_view bytes) {
   file_faults::Check(name_);
   if (fd_ < 0 || !writing_) fail(EBADF);
   wbuf_.append(bytes);
   if (wbuf_.size() >= 8192) flush();
 }
 
-void TextFile::flush() {
-  std::size_t off = 0;
-  while (off < wbuf_.size()) {
-    const ssize_t n = ::write(fd_, wbuf_.data() + off, wbuf_.size() - off);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      wbuf_.clear();
-      fail(err);
-    }
-    off += static_cast<std::size_t>(n);
-  }
+void ScratchFile::flush() {
+  const int err = WriteAll(fd_, wbuf_);
   wbuf_.clear();
+  if (err != 0) fail(err);
 }
 
 // True when the buffer holds a byte, reading the next block when it is empty.
-bool TextFile::fill() {
+bool ScratchFile::fill() {
   if (rpos_ < rlen_) return true;
   if (rEof_) return false;
   ssize_t n;
@@ -105,19 +83,19 @@ bool TextFile::fill() {
   return !rEof_;
 }
 
-int TextFile::readByte() {
+int ScratchFile::readByte() {
   file_faults::Check(name_);
   if (fd_ < 0 || writing_) fail(EBADF);
   return fill() ? rbuf_[rpos_++] : -1;
 }
 
-bool TextFile::eof() {
+bool ScratchFile::eof() {
   file_faults::Check(name_);
   if (fd_ < 0 || writing_) fail(EBADF);
   return !fill();
 }
 
-void TextFile::close() {
+void ScratchFile::close() {
   file_faults::Check(name_);
   if (fd_ < 0) fail(EBADF);
   const int fd = fd_;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run/calculation_run.h"
+#include "run/calculation_run.h"
 
 namespace numchart::testing_support {
 

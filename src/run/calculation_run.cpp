@@ -1,6 +1,6 @@
-#include "app/run/calculation_run.h"
+#include "run/calculation_run.h"
 
-#include "app/run/text_file.h"
+#include "files/scratch_file.h"
 #include "cina/exchange_file.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/cycles.h"
@@ -19,14 +19,14 @@ class ReporterScope {
 };
 
 void WriteSheetToExchangeFile() {
-  TextFile file;
+  ScratchFile file;
   file.create(ExchangeFileName);
   file.write(SheetContent());
   file.close();
 }
 
 void ReloadSheetFromExchangeFile() {
-  TextFile file;
+  ScratchFile file;
   file.openRead(ExchangeFileName);
   SheetLen = 0;
   while (!file.eof()) {
@@ -74,7 +74,7 @@ void RunCalculation(RunHost& host) {
   SetNamePlaceholder();                                 // 5
   AppendWorkList();
   {
-    TextFile names;                                     // 6
+    ScratchFile names;                                     // 6
     names.create(NameFileName);
     names.write("# ");
     std::string first;                                  // 7
@@ -86,7 +86,7 @@ void RunCalculation(RunHost& host) {
     names.close();
   }
   {
-    TextFile hour;                                      // 9
+    ScratchFile hour;                                      // 9
     hour.create(HourFileName);
     hour.close();
     hour.openRead(HourFileName);
