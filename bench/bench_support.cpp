@@ -32,15 +32,16 @@ class CaptureHost : public RunHost {
   std::string MonthText() override { return s_.month; }
   std::string YearText() override { return s_.year; }
   void ResetChart() override { s_.chart = BackgroundImage().copy(); }
-  void DrawChart() override {
+  void PaintChart() override {
     s_.sheetBeforeDraw.assign(SheetContent());
     s_.sheetLenBeforeDraw = SheetLen;
     QImageCanvas onImage(s_.chart);
     RecordingCanvas recorder;
     TeeCanvas both(onImage, recorder);
     numchart::DrawChart(both, s_.clock);
-    s_.draws = recorder.draws();
+    s_.draws = recorder.Draws();
   }
+  void ShowChart() override {}
   void ShowDateError(std::string_view, std::string_view) override {}
   void RequestClose() override {}
 
@@ -116,12 +117,12 @@ void RestoreSheetBeforeDraw() {
 
 void RunFileSequenceFloor(const SampleChart& s) {
   static char buf[8192];
-  WriteFile(NameFileName, s.headFileBytes);            // steps 6 to 8
-  Close(Open(HourFileName, O_WRONLY | O_CREAT | O_TRUNC));  // step 9
+  WriteFile(NameFileName, s.headFileBytes);            // the name file
+  Close(Open(HourFileName, O_WRONLY | O_CREAT | O_TRUNC));  // the hour file
   Close(Open(HourFileName, O_RDONLY));
   ::unlink(HourFileName);
-  WriteFile(ExchangeFileName, s.sheetBeforeSign);      // step 11
-  {                                                    // step 12: the date from the start, then append
+  WriteFile(ExchangeFileName, s.sheetBeforeSign);      // the Sheet out
+  {                                                    // the Chinese sign: the date from the start, then its line appended
     const int fd = Open(ExchangeFileName, O_RDONLY);
     if (::read(fd, buf, 4096) <= 0) throw std::runtime_error("read");
     Close(fd);
@@ -129,10 +130,10 @@ void RunFileSequenceFloor(const SampleChart& s) {
     WriteAll(app, s.signLine);
     Close(app);
   }
-  ReadFile(ExchangeFileName, buf, sizeof buf);         // step 13
-  WriteFile(ExchangeFileName, s.sheetBeforeDraw);      // step 15
+  ReadFile(ExchangeFileName, buf, sizeof buf);         // the Sheet back
+  WriteFile(ExchangeFileName, s.sheetBeforeDraw);      // after the cycle numbers, out
   ReadFile(ExchangeFileName, buf, sizeof buf);
-  ::unlink(ExchangeFileName);                          // step 17
+  ::unlink(ExchangeFileName);                          // the scratch files removed
   ::unlink(NameFileName);
 }
 

@@ -22,9 +22,9 @@ struct SampleChart {
   std::string day, month, year;
   ChartClock clock;
   std::string headFileBytes;      // "vydata.123"
-  std::string sheetBeforeSign;    // "os.123" as step 11 writes it
+  std::string sheetBeforeSign;    // "os.123" before the Chinese sign
   std::string signLine;           // what the Chinese-sign step appends
-  std::string sheetBeforeDraw;    // "os.123" as step 15 writes it
+  std::string sheetBeforeDraw;    // "os.123" after the cycle numbers
   std::int32_t sheetLenBeforeDraw = 0;
   std::vector<DrawnText> draws;   // as drawn on the Qt canvas
   QImage chart;                   // the finished chart

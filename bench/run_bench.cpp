@@ -14,6 +14,10 @@ class NoDrawHost : public RunHost {
   std::string DayText() override { return s_.day; }
   std::string MonthText() override { return s_.month; }
   std::string YearText() override { return s_.year; }
+  // Measures the run alone: nothing is drawn or shown.
+  void ResetChart() override {}
+  void PaintChart() override {}
+  void ShowChart() override {}
   void ShowDateError(std::string_view, std::string_view) override {}
   void RequestClose() override {}
 

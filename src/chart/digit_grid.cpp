@@ -52,7 +52,8 @@ void DrawCopies(Canvas& canvas, int d) {
   }
 }
 
-std::int32_t Plain(int d) { return d * DigitCounts[d]; }
+// Every copy of digit d added up.
+std::int32_t SumOfCopies(int d) { return d * DigitCounts[d]; }
 
 }  // namespace
 
@@ -69,7 +70,7 @@ void ClearDigitCounts() {
   for (auto& c : DateDigitCounts) c = 0;
 }
 
-void CountingPass1() {
+void CountDateDigits() {
   ClearDigitCounts();
   int previous = 0;
   ReadThrough(">", [&](int b) {
@@ -79,15 +80,16 @@ void CountingPass1() {
   for (int d = 1; d <= 9; ++d) DateDigitCounts[d] = DigitCounts[d];
 }
 
-void CountingPass2() {
-  // The previous byte stays the ">" that ended pass 1: zeros never count here.
+void AddKarmicSumDigits() {
+  // Zeros of the karmic sum never count: each is read as if after the ">"
+  // that ended the date digits.
   ReadThrough("#", [](int b) { CountDigit(b, '>'); });
 }
 
 std::int32_t DigitWeight(int digit) {
   if (digit == 2 && DigitCounts[2] == 2) return 22;
   if (digit == 4 && DigitCounts[4] == 2) return 44;
-  return Plain(digit);
+  return SumOfCopies(digit);
 }
 
 void DrawDigitGrid(Canvas& canvas) {
@@ -105,14 +107,16 @@ void DrawDigitGrid(Canvas& canvas) {
     canvas.TextOut(595, 192 + 32 * i, ReducedWithSource(rows[i]));
     total += ReduceDigit(rows[i]);
   }
-  canvas.TextOut(595, 168, ReducedWithSource(Plain(1) + Plain(5) + Plain(9)));
-  canvas.TextOut(595, 280, ReducedWithSource(Plain(3) + Plain(5) + Plain(7)));
+  canvas.TextOut(595, 168, ReducedWithSource(SumOfCopies(1) + SumOfCopies(5) + SumOfCopies(9)));
+  canvas.TextOut(595, 280, ReducedWithSource(SumOfCopies(3) + SumOfCopies(5) + SumOfCopies(7)));
   canvas.TextOut(439, 280, std::to_string(total));
 
-  const std::int32_t x = Plain(1) + Plain(3) + Plain(5) + Plain(7) + Plain(9);
-  const std::int32_t y = Plain(2) + Plain(5) + Plain(8);
-  const std::int32_t z = Plain(4) + Plain(5) + Plain(6);
-  SheetAppend("\r\n| " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + " ");
+  // The Saturn cross: both diagonals, then the two middle lines of the grid.
+  const std::int32_t diagonals = SumOfCopies(1) + SumOfCopies(3) + SumOfCopies(5) + SumOfCopies(7) + SumOfCopies(9);
+  const std::int32_t middleRow = SumOfCopies(2) + SumOfCopies(5) + SumOfCopies(8);
+  const std::int32_t middleColumn = SumOfCopies(4) + SumOfCopies(5) + SumOfCopies(6);
+  SheetAppend("\r\n| " + std::to_string(diagonals) + "," + std::to_string(middleRow) + "," +
+              std::to_string(middleColumn) + " ");
 
   SheetSeek(0);
   SkipPastOrStay('>');

@@ -10,7 +10,7 @@ namespace numchart {
 
 // Index d (1-9) counts digit d; index 10 d counts a "0" right after digit d.
 extern std::int32_t DigitCounts[91];
-// The counts of the date's own digits, index 1-9, taken after pass 1.
+// The counts of the date's own digits, index 1-9, taken by CountDateDigits.
 extern std::int32_t DateDigitCounts[10];
 
 void CountDigit(int byte, int previous);
@@ -18,9 +18,10 @@ void ClearDigitCounts();
 
 // Clears the counts and counts from the cursor up to and including the next
 // ">" (the date digits after the "<" marker).
-void CountingPass1();
-// Adds the digits 1-9 from the cursor up to and including the next "#".
-void CountingPass2();
+void CountDateDigits();
+// Adds the digits 1-9 of the karmic sum, from the cursor up to and including
+// the next "#".
+void AddKarmicSumDigits();
 
 // Digit weight in the column and row sums.
 std::int32_t DigitWeight(int digit);

@@ -74,76 +74,76 @@ void DrawChart(Canvas& canvas, const ChartClock& clock) {
   const std::int32_t d = BirthDay, m = BirthMonth, y = BirthYear;
   canvas.SetFontColour(FontColour::WindowText);
 
-  // 1: the date section and the two halves of the name; the last is the
-  // tree slot's default text.
+  // The date section and the two halves of the name; the second half is the
+  // tree slot's text when the date has no tree.
   SheetSeek(0);
   SheetReadWord();
   SheetReadWord();
   const std::string treeDefault = SheetReadWord();
 
-  // 2-3: the date and the time at the top.
+  // The date and the time of day at the top.
   canvas.TextOut(144, 1, Num(d) + "." + Num(m) + "." + Num(y));
   canvas.SetFontColour(FontColour::Red);
   canvas.TextOut(405, 1, clock.timeOfDay);
   canvas.SetFontColour(FontColour::Black);
 
-  // 4: personality.
+  // Personality, from the day number.
   if (SkipPastOrStay('@')) canvas.TextOut(215, 30, PersonalityText(SheetReadNumber(), d));
 
-  // 5-6: karmic sum; appends the "~" line and leaves the cursor at 0.
+  // Karmic sum; appends the "~" line and leaves the cursor at 0.
   DrawKarmicSum(canvas);
 
-  // 7-9: readings of the date alone.
+  // Readings of the date alone.
   canvas.TextOut(215, 62, KarmaText(d, m, y));
   canvas.TextOut(215, 78, OuterTarotText(d, m, y));
   canvas.TextOut(215, 94, SoulTarotText(d, m, y));
 
-  // 10-12: the grid. A missing "<" counts nothing and the "~" search
-  // starts from the same place.
+  // The digit grid from the date digits and the karmic sum. A missing "<"
+  // counts nothing and the "~" search starts from the same place.
   SheetSeek(0);
   if (SkipPastOrStay('<')) {
-    CountingPass1();
+    CountDateDigits();
   } else {
     ClearDigitCounts();
   }
-  if (SkipPastOrStay('~')) CountingPass2();
+  if (SkipPastOrStay('~')) AddKarmicSumDigits();
   DrawDigitGrid(canvas);
 
-  // 13: weekday.
+  // Weekday.
   if (SkipPastOrStay('=')) {
     SheetReadChar();
     canvas.TextOut(215, 126, SheetReadWord());
   }
 
-  // 14: zodiac and its element.
+  // Zodiac sign and its element.
   DrawTwoWordLine(canvas, '[', 142);
 
-  // 15: level table.
+  // Level table.
   DrawLevelTable(canvas);
 
-  // 16-17: Chinese sign and its element, the tree.
+  // Chinese sign and its element, then the tree.
   DrawTwoWordLine(canvas, ']', 174);
   canvas.TextOut(215, 206, TreeText(d, m, treeDefault));
 
-  // 18: Saturn cross.
+  // Saturn cross, from the line the digit grid appended.
   if (SkipPastOrStay('|')) {
     SheetReadChar();
     canvas.TextOut(215, 110, SaturnCrossText(SheetReadWord()));
   }
 
-  // 19: annual vibration.
+  // Annual vibration of the year drawn in.
   canvas.TextOut(215, 366, AnnualVibrationText(d, m, clock.year));
 
-  // 20-21: year of transformation and the four nine-year cycles.
+  // Year of transformation and the four nine-year cycles.
   DrawTransformationAndCycles(canvas);
 
-  // 22-23: growth tarot and the three stages.
+  // Growth tarot and the three stages of life.
   canvas.TextOut(215, 382, GrowthTarotText(d, m, clock.year));
   canvas.TextOut(215, 222, ChildhoodStageText(m));
   canvas.TextOut(215, 238, GrowingUpStageText(d));
   canvas.TextOut(215, 254, BloomStageText(y));
 
-  // 24: pyramid and challenges.
+  // Pyramid and challenges.
   DrawPyramid(canvas);
 }
 

@@ -11,8 +11,8 @@ namespace numchart {
 
 namespace {
 
-// The single-digit form of a base value, as kept for the challenges.
-std::int64_t Kept(std::int32_t v) { return v <= 9 ? v : ReduceDigit(v); }
+// A birth value brought to one digit for the challenges; negative values stay as they are.
+std::int64_t ChallengeBase(std::int32_t v) { return v <= 9 ? v : ReduceDigit(v); }
 
 std::int64_t Distance(std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; }
 
@@ -24,13 +24,16 @@ void DrawCentred(Canvas& canvas, int centre, int halfWidth, std::string_view tex
 }  // namespace
 
 std::string ChallengesText(std::int32_t month, std::int32_t day, std::int32_t year) {
-  const std::int64_t vm = Kept(month), vd = Kept(day), vy = Kept(DigitSumOver22(year));
-  const std::int64_t u1 = Distance(vm, vd), u2 = Distance(vy, vd), u3 = Distance(vy, vm);
-  const std::int64_t rest[] = {u2, u3, Distance(u1, u2)};
-  std::string text = std::to_string(u1);
-  for (std::int64_t u : rest) {
-    if (u == 0) break;
-    text += "," + std::to_string(u);
+  const std::int64_t monthBase = ChallengeBase(month), dayBase = ChallengeBase(day);
+  const std::int64_t yearBase = ChallengeBase(DigitSumOver22(year));
+  const std::int64_t first = Distance(monthBase, dayBase);
+  const std::int64_t second = Distance(yearBase, dayBase);
+  const std::int64_t third = Distance(yearBase, monthBase);
+  const std::int64_t mainChallenge = Distance(first, second);
+  std::string text = std::to_string(first);
+  for (std::int64_t challenge : {second, third, mainChallenge}) {
+    if (challenge == 0) break;
+    text += "," + std::to_string(challenge);
   }
   return text;
 }
@@ -44,15 +47,16 @@ void DrawPyramid(Canvas& canvas) {
   DrawCentred(canvas, 527, h, GrowingUpStageText(d));
   DrawCentred(canvas, 588, h, BloomStageText(BirthYear));
 
-  const std::int32_t mR = ReduceDigit(m), dR = ReduceDigit(d);
-  const std::int32_t p1 = ReduceDigit(Sum32(mR, dR));
-  const std::int32_t p2 = ReduceDigit(Sum32(yearSum, dR));
-  const std::int32_t p3 = ReduceDigit(Sum32(p1, p2));
-  const std::int32_t p4 = ReduceDigit(Sum32(mR, yearSum));
-  canvas.TextOut(493, 100, std::to_string(p1));
-  canvas.TextOut(555, 100, std::to_string(p2));
-  canvas.TextOut(524, 54, std::to_string(p3));
-  canvas.TextOut(524, 8, std::to_string(p4));
+  // The four pinnacles, from the left and right corners up to the apex.
+  const std::int32_t monthDigit = ReduceDigit(m), dayDigit = ReduceDigit(d);
+  const std::int32_t leftPinnacle = ReduceDigit(Sum32(monthDigit, dayDigit));
+  const std::int32_t rightPinnacle = ReduceDigit(Sum32(yearSum, dayDigit));
+  const std::int32_t middlePinnacle = ReduceDigit(Sum32(leftPinnacle, rightPinnacle));
+  const std::int32_t apex = ReduceDigit(Sum32(monthDigit, yearSum));
+  canvas.TextOut(493, 100, std::to_string(leftPinnacle));
+  canvas.TextOut(555, 100, std::to_string(rightPinnacle));
+  canvas.TextOut(524, 54, std::to_string(middlePinnacle));
+  canvas.TextOut(524, 8, std::to_string(apex));
 
   canvas.TextOut(215, 398, ChallengesText(m, d, BirthYear));
 }

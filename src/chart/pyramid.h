@@ -7,7 +7,9 @@
 
 namespace numchart {
 
-// U1, then U2, U3, U4 each after "," up to the first of them that is 0.
+// The first challenge (month against day), then the second (year against
+// day), the third (year against month) and the main one (first against
+// second), each after ",", up to the first of the last three that is 0.
 std::string ChallengesText(std::int32_t month, std::int32_t day, std::int32_t year);
 
 // Reads BirthDay, BirthMonth and BirthYear; draws in the current colour.

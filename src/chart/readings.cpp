@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calendar/month_day_span.h"
 #include "chart/clamped_sum.h"
 #include "numerology/reductions.h"
 
@@ -36,12 +37,6 @@ constexpr std::array<TreeSpan, 26> kTrees = {{
     {"Jarabina", 11, 24, 12, 7}, {"Jasen", 12, 8, 12, 21},
 }};
 
-bool Meets(const TreeSpan& t, std::int32_t d, std::int32_t m) {
-  if (t.fromMonth == t.toMonth) return m == t.fromMonth && d >= t.fromDay && d <= t.toDay;
-  // Spans over a month end are open-ended on both sides: d >= from, or d <= to.
-  return (m == t.fromMonth && d >= t.fromDay) || (m == t.toMonth && d <= t.toDay);
-}
-
 }  // namespace
 
 std::string ReducedWithSource(std::int32_t v) {
@@ -53,7 +48,7 @@ const char* TraitWord(std::int32_t day) { return day >= 1 && day <= 31 ? kTraitW
 
 const char* TreeName(std::int32_t day, std::int32_t month) {
   for (const auto& t : kTrees) {
-    if (Meets(t, day, month)) return t.name;
+    if (InMonthDaySpan(day, month, {t.fromMonth, t.fromDay, t.toMonth, t.toDay})) return t.name;
   }
   return nullptr;
 }

@@ -22,8 +22,11 @@ class RecordingCanvas : public Canvas {
   int TextWidth(std::string_view text) override;
   void SetFontColour(FontColour colour) override { colour_ = colour; }
 
-  const std::vector<DrawnText>& draws() const { return draws_; }
-  void clear() { draws_.clear(); colour_ = FontColour::WindowText; }
+  const std::vector<DrawnText>& Draws() const { return draws_; }
+  void Clear() {
+    draws_.clear();
+    colour_ = FontColour::WindowText;
+  }
   // One line per text: x TAB y TAB colour TAB text LF.
   std::string ToTsv() const;
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "calendar/gregorian.h"
+#include "cina/new_year_table.h"
 
 namespace numchart {
 

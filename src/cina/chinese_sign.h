@@ -1,24 +1,10 @@
 #pragma once
 // The sign of the Chinese year in which a date falls.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace numchart {
-
-struct CalendarDay {
-  std::int32_t year, month, day;
-};
-
-struct NewYearEntry {
-  std::int32_t chineseYear;
-  CalendarDay first;
-  CalendarDay last;
-};
-
-inline constexpr int NewYearEntryCount = 152;
-const std::array<NewYearEntry, NewYearEntryCount>& NewYearTable();
 
 // Sign text of a Chinese year: animal word, ",", year element, blank, fixed element.
 std::string CycleSign(std::int32_t chineseYear);

@@ -2,11 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
 
+#include "cina/chinese_sign.h"
 #include "files/io_error.h"
 #include "files/scratch_file.h"
-#include "cina/chinese_sign.h"
+#include "sheet/saturating_decimal.h"
 
 namespace numchart {
 
@@ -27,20 +27,12 @@ class ReadingScope {
 
 std::int32_t ReadFileNumber() {
   if (readingFile == nullptr) throw IoError(ExchangeFileName, std::strerror(EBADF));
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  std::int64_t value = 0;
-  int b = readingFile->readByte();
-  while (b >= '0' && b <= '9') {
-    value = value * 10 + (b - '0');
-    if (value > kMax) value = kMax;  // the fields hold four digits at most
-    b = readingFile->readByte();
-  }
-  return static_cast<std::int32_t>(value);
+  return ReadSaturatingDecimal([] { return readingFile->ReadByte(); });
 }
 
 void WriteChineseSign() {
   ScratchFile file;  // closed by its destructor when an operation fails
-  file.openRead(ExchangeFileName);
+  file.OpenRead(ExchangeFileName);
   std::int32_t day, month, year;
   {
     ReadingScope reading(file);
@@ -48,10 +40,10 @@ void WriteChineseSign() {
     month = ReadFileNumber();
     year = ReadFileNumber();
   }
-  file.close();
-  file.openAppend(ExchangeFileName);
-  if (const auto line = ChineseSignLine(day, month, year)) file.write(*line);
-  file.close();
+  file.Close();
+  file.OpenAppend(ExchangeFileName);
+  if (const auto line = ChineseSignLine(day, month, year)) file.Write(*line);
+  file.Close();
 }
 
 }  // namespace numchart

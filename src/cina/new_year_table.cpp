@@ -1,6 +1,5 @@
-#include <array>
+#include "cina/new_year_table.h"
 
-#include "cina/chinese_sign.h"
 #include "calendar/gregorian.h"
 
 namespace numchart {

@@ -23,9 +23,9 @@ ScratchFile::~ScratchFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void ScratchFile::fail(int err) { throw IoError(name_, ErrorText(err)); }
+void ScratchFile::Fail(int err) { throw IoError(name_, ErrorText(err)); }
 
-void ScratchFile::open(const std::string& name, int flags) {
+void ScratchFile::Open(const std::string& name, int flags) {
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;
@@ -33,81 +33,81 @@ void ScratchFile::open(const std::string& name, int flags) {
   name_ = name;
   file_faults::Check(name_);
   const int fd = ::open(name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) fail(errno);
+  if (fd < 0) Fail(errno);
   fd_ = fd;
   wbuf_.clear();
   rpos_ = rlen_ = 0;
   rEof_ = false;
 }
 
-void ScratchFile::create(const std::string& name) {
-  open(name, O_WRONLY | O_CREAT | O_TRUNC);
+void ScratchFile::Create(const std::string& name) {
+  Open(name, O_WRONLY | O_CREAT | O_TRUNC);
   writing_ = true;
 }
 
-void ScratchFile::openRead(const std::string& name) {
-  open(name, O_RDONLY);
+void ScratchFile::OpenRead(const std::string& name) {
+  Open(name, O_RDONLY);
   writing_ = false;
 }
 
-void ScratchFile::openAppend(const std::string& name) {
-  open(name, O_WRONLY | O_APPEND);
+void ScratchFile::OpenAppend(const std::string& name) {
+  Open(name, O_WRONLY | O_APPEND);
   writing_ = true;
 }
 
-void ScratchFile::write(std::string_view bytes) {
+void ScratchFile::Write(std::string_view bytes) {
   file_faults::Check(name_);
-  if (fd_ < 0 || !writing_) fail(EBADF);
+  if (fd_ < 0 || !writing_) Fail(EBADF);
   wbuf_.append(bytes);
-  if (wbuf_.size() >= 8192) flush();
+  if (wbuf_.size() >= 8192) Flush();
 }
 
-void ScratchFile::flush() {
+void ScratchFile::Flush() {
   const int err = WriteAll(fd_, wbuf_);
   wbuf_.clear();
-  if (err != 0) fail(err);
+  if (err != 0) Fail(err);
 }
 
 // True when the buffer holds a byte, reading the next block when it is empty.
-bool ScratchFile::fill() {
+bool ScratchFile::Fill() {
   if (rpos_ < rlen_) return true;
   if (rEof_) return false;
   ssize_t n;
   do {
     n = ::read(fd_, rbuf_, sizeof rbuf_);
   } while (n < 0 && errno == EINTR);
-  if (n < 0) fail(errno);
+  if (n < 0) Fail(errno);
   rpos_ = 0;
   rlen_ = static_cast<std::size_t>(n);
   rEof_ = n == 0;
   return !rEof_;
 }
 
-int ScratchFile::readByte() {
+int ScratchFile::ReadByte() {
   file_faults::Check(name_);
-  if (fd_ < 0 || writing_) fail(EBADF);
-  return fill() ? rbuf_[rpos_++] : -1;
+  if (fd_ < 0 || writing_) Fail(EBADF);
+  return Fill() ? rbuf_[rpos_++] : -1;
 }
 
-bool ScratchFile::eof() {
+bool ScratchFile::Eof() {
   file_faults::Check(name_);
-  if (fd_ < 0 || writing_) fail(EBADF);
-  return !fill();
+  if (fd_ < 0 || writing_) Fail(EBADF);
+  return !Fill();
 }
 
-void ScratchFile::close() {
+void ScratchFile::Close() {
   file_faults::Check(name_);
-  if (fd_ < 0) fail(EBADF);
+  if (fd_ < 0) Fail(EBADF);
   const int fd = fd_;
   try {
-    if (writing_) flush();
+    if (writing_) Flush();
   } catch (...) {
     ::close(fd);
     fd_ = -1;
     throw;
   }
   fd_ = -1;
-  if (::close(fd) != 0) fail(errno);
+  if (::close(fd) != 0) Fail(errno);
 }
 
 void DeleteFileQuietly(const std::string& name) { ::unlink(name.c_str()); }

@@ -17,20 +17,20 @@ class ScratchFile {
   ScratchFile& operator=(const ScratchFile&) = delete;
   ~ScratchFile();  // closes silently if still open
 
-  void create(const std::string& name);      // empties an existing file
-  void openRead(const std::string& name);
-  void openAppend(const std::string& name);
-  void write(std::string_view bytes);
-  int readByte();                             // -1 at end of file
-  bool eof();
-  void close();
-  bool isOpen() const { return fd_ >= 0; }
+  void Create(const std::string& name);      // empties an existing file
+  void OpenRead(const std::string& name);
+  void OpenAppend(const std::string& name);
+  void Write(std::string_view bytes);
+  int ReadByte();                             // -1 at end of file
+  bool Eof();
+  void Close();
+  bool IsOpen() const { return fd_ >= 0; }
 
  private:
-  void open(const std::string& name, int flags);
-  void flush();
-  bool fill();
-  [[noreturn]] void fail(int err);
+  void Open(const std::string& name, int flags);
+  void Flush();
+  bool Fill();
+  [[noreturn]] void Fail(int err);
 
   int fd_ = -1;
   std::string name_;

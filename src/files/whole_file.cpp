@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/io_error.h"
 #include "files/file_faults.h"
+#include "files/io_error.h"
 #include "files/write_all.h"
 
 namespace numchart {

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "numerology/date_checks.h"
+#include "numerology/name_numbers.h"
 #include "numerology/reductions.h"
 #include "numerology/sheet_lines.h"
+#include "numerology/weekday.h"
+#include "numerology/zodiac.h"
 #include "sheet/sheet.h"
 
 namespace numchart {
@@ -30,7 +33,8 @@ void WriteDayNumber() {
   AppendSheetLine("@" + std::to_string(ReduceMaster(SheetReadNumber())) + "#");
 }
 
-// The digits again, with R and S as the "!" line carries them.
+// The date digits again, followed by the date number and its unreduced sum
+// as the "!" line carries them.
 void WriteDigitsWithDateNumber(const std::string& digits) {
   std::string line = ">" + digits + std::to_string(ReadNumberAfter('!'));
   if (SheetReadChar() == '(') line += std::to_string(SheetReadNumber());

@@ -8,12 +8,7 @@ extern std::int32_t BirthDay;
 extern std::int32_t BirthMonth;
 extern std::int32_t BirthYear;
 
-std::int32_t LetterValue(int ch);
-
 // Appends the "!", "@", "*", "^", "&", "<" and ">" lines, parses the birth
 // date, then runs CheckBirthDate, WriteWeekdayLine and WriteZodiacLine.
 void WriteBirthNumbers();
-// Appends the "*", "^" and "&" lines.
-void WriteNameNumbers();
-
 }  // namespace numchart

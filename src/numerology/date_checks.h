@@ -1,8 +1,5 @@
 #pragma once
-// Date checks, the weekday line and the zodiac line.
-#include <cstdint>
-#include <optional>
-#include <string>
+// The check of the parsed birth date, with the messages it reports.
 #include <string_view>
 
 namespace numchart {
@@ -18,16 +15,7 @@ class DateCheckReporter {
 // The reporter the next CheckBirthDate calls; nullptr discards the reports.
 void SetDateCheckReporter(DateCheckReporter* reporter);
 
+// Reports a month outside 1..12 and a day outside 1..31, then asks to close.
 void CheckBirthDate();
-void WriteWeekdayLine();
-void WriteZodiacLine();
-
-// The weekday number w (1 Monday .. 7 Sunday) by the day count from
-// 31 December 2000; may fall outside 1..7 for impossible dates.
-std::int32_t WeekdayNumber(std::int32_t day, std::int32_t month, std::int32_t year);
-// The "=" line text for w (without CR LF), or nothing when w is outside 1..7.
-std::optional<std::string> WeekdayLineText(std::int32_t w);
-// The "[" line text (without CR LF) for a day and month, or nothing.
-std::optional<std::string> ZodiacLineText(std::int32_t day, std::int32_t month);
 
 }  // namespace numchart

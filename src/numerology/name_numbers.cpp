@@ -1,3 +1,5 @@
+#include "numerology/name_numbers.h"
+
 #include <string>
 
 #include "numerology/birth_numbers.h"

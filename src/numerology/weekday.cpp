@@ -1,8 +1,9 @@
+#include "numerology/weekday.h"
+
 #include <array>
 
-#include "numerology/birth_numbers.h"
-#include "numerology/date_checks.h"
 #include "calendar/gregorian.h"
+#include "numerology/birth_numbers.h"
 #include "numerology/sheet_lines.h"
 
 namespace numchart {

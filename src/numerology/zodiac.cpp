@@ -1,7 +1,9 @@
+#include "numerology/zodiac.h"
+
 #include <array>
 
+#include "calendar/month_day_span.h"
 #include "numerology/birth_numbers.h"
-#include "numerology/date_checks.h"
 #include "numerology/sheet_lines.h"
 
 namespace numchart {
@@ -32,7 +34,7 @@ constexpr std::array<ZodiacSign, 12> kSigns = {{
 
 std::optional<std::string> ZodiacLineText(std::int32_t day, std::int32_t month) {
   for (const ZodiacSign& s : kSigns) {
-    if ((month == s.fromMonth && day >= s.fromDay) || (month == s.toMonth && day <= s.toDay)) return std::string(s.text);
+    if (InMonthDaySpan(day, month, {s.fromMonth, s.fromDay, s.toMonth, s.toDay})) return std::string(s.text);
   }
   return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #include "run/calculation_run.h"
 
-#include "files/scratch_file.h"
 #include "cina/exchange_file.h"
+#include "files/scratch_file.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/cycles.h"
 #include "sheet/sheet.h"
@@ -20,22 +20,22 @@ class ReporterScope {
 
 void WriteSheetToExchangeFile() {
   ScratchFile file;
-  file.create(ExchangeFileName);
-  file.write(SheetContent());
-  file.close();
+  file.Create(ExchangeFileName);
+  file.Write(SheetContent());
+  file.Close();
 }
 
 void ReloadSheetFromExchangeFile() {
   ScratchFile file;
-  file.openRead(ExchangeFileName);
+  file.OpenRead(ExchangeFileName);
   SheetLen = 0;
-  while (!file.eof()) {
-    const int b = file.readByte();
+  while (!file.Eof()) {
+    const int b = file.ReadByte();
     if (b < 0) break;
     const char c = static_cast<char>(b);
     SheetAppend(std::string_view(&c, 1));
   }
-  file.close();
+  file.Close();
 }
 
 }  // namespace
@@ -56,55 +56,77 @@ void SetNamePlaceholder() {
 }
 
 namespace {
+
 void AppendWorkList() {
   for (std::int32_t i = 0; i < WorkCount; ++i) {
     const char c = static_cast<char>(WorkList[i]);
     SheetAppend(std::string_view(&c, 1));
   }
 }
+
+// The Sheet's head: the date as typed (digits and dots only), then the name
+// section with the placeholder name.
+void WriteSheetHead(RunHost& host) {
+  SheetReset();
+  CaptureDate(host);
+  AppendWorkList();
+  SheetAppend("# ");
+  SetNamePlaceholder();
+  AppendWorkList();
+  SheetAppend(" #");
+}
+
+// The first name of the name section in its own scratch file, which nothing
+// reads back.
+void WriteNameFile() {
+  ScratchFile names;
+  names.Create(NameFileName);
+  names.Write("# ");
+  std::string first;
+  for (std::int32_t i = 0; i < WorkCount && WorkList[i] != ' '; ++i) first.push_back(static_cast<char>(WorkList[i]));
+  names.Write(first);
+  names.Write(" ");
+  names.Write(" #");
+  names.Close();
+}
+
+// An empty scratch file created, opened again and deleted: a check that the
+// working folder takes files before the exchange file needs it.
+void TouchHourFile() {
+  ScratchFile hour;
+  hour.Create(HourFileName);
+  hour.Close();
+  hour.OpenRead(HourFileName);
+  hour.Close();
+  DeleteFileQuietly(HourFileName);
+}
+
+// Hands the Sheet through the exchange file: written out whole, read back whole.
+void PassSheetThroughExchangeFile() {
+  WriteSheetToExchangeFile();
+  ReloadSheetFromExchangeFile();
+}
+
 }  // namespace
 
 void RunCalculation(RunHost& host) {
   ReporterScope reporting(host);
-  host.ResetChart();                                    // 1
-  SheetReset();                                         // 2
-  CaptureDate(host);                                    // 3
-  AppendWorkList();
-  SheetAppend("# ");                                    // 4
-  SetNamePlaceholder();                                 // 5
-  AppendWorkList();
-  {
-    ScratchFile names;                                     // 6
-    names.create(NameFileName);
-    names.write("# ");
-    std::string first;                                  // 7
-    for (std::int32_t i = 0; i < WorkCount && WorkList[i] != ' '; ++i) first.push_back(static_cast<char>(WorkList[i]));
-    names.write(first);
-    names.write(" ");
-    SheetAppend(" #");                                  // 8
-    names.write(" #");
-    names.close();
-  }
-  {
-    ScratchFile hour;                                      // 9
-    hour.create(HourFileName);
-    hour.close();
-    hour.openRead(HourFileName);
-    hour.close();
-    DeleteFileQuietly(HourFileName);
-  }
-  WriteBirthNumbers();                                  // 10
-  WriteSheetToExchangeFile();                           // 11
-  WriteChineseSign();                                   // 12
-  ReloadSheetFromExchangeFile();                        // 13
-  WriteCycleNumbers();                                  // 14
-  WriteSheetToExchangeFile();                           // 15
+  host.ResetChart();
+  WriteSheetHead(host);
+  WriteNameFile();
+  TouchHourFile();
+  WriteBirthNumbers();
+  // The Chinese sign reads the date from the exchange file and appends its line there.
+  WriteSheetToExchangeFile();
+  WriteChineseSign();
   ReloadSheetFromExchangeFile();
-  SheetSeek(0);                                         // 16
-  host.DrawChart();
-  DeleteFileQuietly(ExchangeFileName);                  // 17
+  WriteCycleNumbers();
+  PassSheetThroughExchangeFile();
+  SheetSeek(0);
+  host.PaintChart();
+  DeleteFileQuietly(ExchangeFileName);
   DeleteFileQuietly(NameFileName);
-  host.ShowChart();                                     // 18
+  host.ShowChart();
 }
 
 }  // namespace numchart

@@ -13,11 +13,11 @@ class RunHost : public DateCheckReporter {
   virtual std::string MonthText() = 0;
   virtual std::string YearText() = 0;
   // Start from the clean background.
-  virtual void ResetChart() {}
+  virtual void ResetChart() = 0;
   // Draw the chart from the finished Sheet (SheetPos is 0).
-  virtual void DrawChart() {}
+  virtual void PaintChart() = 0;
   // The run completed: switch to the chart state.
-  virtual void ShowChart() {}
+  virtual void ShowChart() = 0;
 };
 
 inline constexpr const char* NameFileName = "vydata.123";

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "sheet/saturating_decimal.h"
+
 namespace numchart {
 
 std::uint8_t Sheet[SheetCapacity] = {};
@@ -13,7 +15,6 @@ constexpr std::int32_t kMaxPos = std::numeric_limits<std::int32_t>::max();
 
 bool InArray(std::int32_t i) { return i >= 0 && i < SheetCapacity; }
 bool InContent(std::int32_t i) { return i >= 0 && i < SheetLen && InArray(i); }
-bool IsDigit(int b) { return b >= '0' && b <= '9'; }
 }  // namespace
 
 int SheetReadChar() {
@@ -23,16 +24,9 @@ int SheetReadChar() {
 }
 
 std::int32_t SheetReadNumber() {
-  std::int64_t value = 0;
-  int b = SheetReadChar();
-  while (IsDigit(b)) {
-    // Saturate: no reader takes more than four digits.
-    value = value * 10 + (b - '0');
-    if (value > kMaxPos) value = kMaxPos;
-    b = SheetReadChar();
-  }
-  --SheetPos;
-  return static_cast<std::int32_t>(value);
+  const std::int32_t value = ReadSaturatingDecimal(SheetReadChar);
+  --SheetPos;  // the byte after the digits is left for the next reader
+  return value;
 }
 
 std::string SheetReadWord() {

@@ -99,7 +99,7 @@ inline std::vector<DrawnText> Draw(const RunSheet& sheet, const ChartClock& cloc
   sheet.Load();
   RecordingCanvas canvas;
   DrawChart(canvas, clock);
-  return canvas.draws();
+  return canvas.Draws();
 }
 
 inline bool Contains(const std::vector<DrawnText>& draws, const DrawnText& d) {

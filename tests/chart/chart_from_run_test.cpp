@@ -32,7 +32,7 @@ TEST(ChartFromRun, FixtureSheetsMatchTheCalculatorsAndDrawTheSameChart) {
       sheet = std::string(SheetContent());
       RecordingCanvas canvas;
       DrawChart(canvas, kClock2024);
-      draws = canvas.draws();
+      draws = canvas.Draws();
     };
     RunCalculation(host);
     const RunSheet expected = c.sheet();

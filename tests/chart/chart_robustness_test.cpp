@@ -67,7 +67,7 @@ std::vector<DrawnText> DrawGarbage(const std::string& content, const std::int32_
   BirthYear = fields[2];
   RecordingCanvas canvas;
   DrawChart(canvas, kClock2024);
-  return canvas.draws();
+  return canvas.Draws();
 }
 
 TEST(DrawChartRobustness, AnySheetDrawsABoundedChartFromItsWrittenPartOnly) {

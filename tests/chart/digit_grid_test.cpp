@@ -21,22 +21,22 @@ class DigitGrid : public ::testing::Test {
     SheetAppend("1.1.1# A B #\r\n<" + dateDigits + "#\r\n>" + dateDigits + karmic + "#\r\n~" + karmic + " #");
     SheetSeek(0);
     ASSERT_TRUE(SheetSkipPast('<'));
-    CountingPass1();
+    CountDateDigits();
     ASSERT_TRUE(SheetSkipPast('~'));
-    CountingPass2();
+    AddKarmicSumDigits();
     DrawDigitGrid(canvas);
   }
 
   std::vector<DrawnText> Cell(int x, int y) const {
     std::vector<DrawnText> out;
-    for (const auto& d : canvas.draws()) {
+    for (const auto& d : canvas.Draws()) {
       if (d.x >= x && d.x < x + 40 && d.y <= y && d.y > y - 32 && d.text.size() == 1) out.push_back(d);
     }
     return out;
   }
 
   std::string TextAt(int x, int y) const {
-    for (const auto& d : canvas.draws()) {
+    for (const auto& d : canvas.Draws()) {
       if (d.x == x && d.y == y) return d.text;
     }
     return "<none>";
@@ -127,7 +127,7 @@ TEST_F(DigitGrid, CraftedFloodOfOneDigitStopsDrawingAboveTheImage) {
   Run(std::string(2000, '9'), "9");
   EXPECT_EQ(DigitCounts[9], 2001);
   std::vector<DrawnText> nines;
-  for (const auto& d : canvas.draws()) {
+  for (const auto& d : canvas.Draws()) {
     if (d.text == "9") nines.push_back(d);
   }
   // Rows from y = 198 up to y = -6, the last that still shows its lower half.

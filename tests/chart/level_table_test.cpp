@@ -22,7 +22,7 @@ TEST(PlaceLevelEntry, EachValueGoesToItsRowsAndEachRowCountsOnItsOwn) {
     RecordingCanvas canvas = BlackCanvas();
     PlaceLevelEntry(canvas, 100, value, "v,");
     std::vector<int> got;
-    for (const auto& d : canvas.draws()) {
+    for (const auto& d : canvas.Draws()) {
       EXPECT_EQ(d.x, 107) << value;
       got.push_back(d.y);
     }
@@ -33,7 +33,7 @@ TEST(PlaceLevelEntry, EachValueGoesToItsRowsAndEachRowCountsOnItsOwn) {
   RecordingCanvas canvas = BlackCanvas();
   PlaceLevelEntry(canvas, 100, 2, "2,");
   PlaceLevelEntry(canvas, 100, 6, "6,");
-  EXPECT_EQ(canvas.draws().back(), (DrawnText{121, 360, B, "6,"}));
+  EXPECT_EQ(canvas.Draws().back(), (DrawnText{121, 360, B, "6,"}));
 }
 
 struct ColumnCase {
@@ -73,7 +73,7 @@ TEST_P(LevelColumns, HoldExactlyTheirEntries) {
   const int columns[] = {367, 407, 455, 527, 567, 640};
   const int* next = std::upper_bound(std::begin(columns), std::end(columns), c.x0);
   std::vector<DrawnText> got;
-  for (const auto& d : canvas.draws()) {
+  for (const auto& d : canvas.Draws()) {
     if (d.x > c.x0 && d.x < *next) got.push_back(d);
   }
   EXPECT_EQ(got, c.expected);
@@ -89,8 +89,8 @@ TEST(LevelTable, EntriesPastTheRightEdgeOfTheImageAreNotDrawn) {
   SheetAppend(std::string(400, '1') + "# A B #\r\n!1#");
   RecordingCanvas canvas = BlackCanvas();
   DrawLevelTable(canvas);
-  ASSERT_FALSE(canvas.draws().empty());
-  for (const auto& d : canvas.draws()) EXPECT_LT(d.x, 640);
+  ASSERT_FALSE(canvas.Draws().empty());
+  for (const auto& d : canvas.Draws()) EXPECT_LT(d.x, 640);
   EXPECT_EQ(LevelRowCount[3], 1);  // the KS column counted its own entry afresh
 }
 

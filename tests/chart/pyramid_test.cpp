@@ -35,7 +35,7 @@ TEST(DrawPyramid, BaseTextsCentredByTheirLengthThenApexesThenChallenges) {
     BirthYear = c.year;
     RecordingCanvas canvas = BlackCanvas();
     DrawPyramid(canvas);
-    EXPECT_EQ(canvas.draws(), c.expected) << c.day << "." << c.month << "." << c.year;
+    EXPECT_EQ(canvas.Draws(), c.expected) << c.day << "." << c.month << "." << c.year;
   }
 }
 
@@ -46,10 +46,10 @@ TEST(ChallengesText, AZeroAfterTheFirstEndsTheList) {
   };
   const Case cases[] = {
       {12, 5, 1975, "2,1,1,1"},
-      {5, 5, 1903, "0,1,1,1"},  // vm = vd = 5, vy = 4
-      {3, 4, 1903, "1"},        // vd = vy = 4: stops after U1
+      {5, 5, 1903, "0,1,1,1"},  // month and day bases 5, year base 4
+      {3, 4, 1903, "1"},        // day and year bases 4: stops after the first
       {4, 4, 1903, "0"},        // all equal
-      {1, 9, 1900, "8,8"},      // vy = 1 = vm: U3 is 0
+      {1, 9, 1900, "8,8"},      // year and month bases 1: the third is 0
       {9, 5, 1901, "4,3,7,1"},
   };
   for (const auto& c : cases) EXPECT_EQ(ChallengesText(c.month, c.day, c.year), c.text) << c.month << " " << c.day;

@@ -1,11 +1,11 @@
-#include "cina/chinese_sign.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
+
+#include "cina/chinese_sign.h"
+#include "cina/new_year_table.h"
 
 using namespace numchart;
 namespace chr = std::chrono;

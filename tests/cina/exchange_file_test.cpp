@@ -1,13 +1,11 @@
-#include "cina/exchange_file.h"
-
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "files/io_error.h"
+#include "cina/exchange_file.h"
 #include "files/file_faults.h"
+#include "files/io_error.h"
 #include "support/scratch_dir.h"
 
 using namespace numchart;

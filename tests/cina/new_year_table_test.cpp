@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "cina/chinese_sign.h"
+#include "cina/new_year_table.h"
 
 using namespace numchart;
 namespace chr = std::chrono;

@@ -26,7 +26,8 @@ class FieldsHost : public RunHost {
   std::string DayText() override { return day; }
   std::string MonthText() override { return month; }
   std::string YearText() override { return year; }
-  void DrawChart() override {
+  void ResetChart() override {}
+  void PaintChart() override {
     RecordingCanvas canvas;
     numchart::DrawChart(canvas, ChartClock{"12:00:00", 2024});
   }

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingCanvas canvas;
   DrawChart(canvas, ChartClock{"12:00:00", clockYear});
   if (poison != 0) {
-    for (const DrawnText& d : canvas.draws()) {
+    for (const DrawnText& d : canvas.Draws()) {
       if (d.text.find(static_cast<char>(poison)) != std::string::npos) std::abort();
     }
   }

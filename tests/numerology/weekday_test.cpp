@@ -6,6 +6,9 @@
 
 #include "numerology/birth_numbers.h"
 #include "numerology/date_checks.h"
+#include "numerology/name_numbers.h"
+#include "numerology/weekday.h"
+#include "numerology/zodiac.h"
 #include "sheet/sheet.h"
 
 using namespace numchart;

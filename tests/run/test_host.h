@@ -22,7 +22,7 @@ class TestHost : public RunHost {
   }
   void RequestClose() override { events.emplace_back("close"); }
   void ResetChart() override { events.emplace_back("reset"); }
-  void DrawChart() override {
+  void PaintChart() override {
     events.emplace_back("draw");
     if (onDraw) onDraw();
   }

@@ -6,23 +6,20 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
-#include <unistd.h>
 
 #include "app/cli/output_file.h"
 #include "app/cli/render_job.h"
-#include "chart/qt/chart_image.h"
 #include "app/export/jpeg_writer.h"
 #include "app/export/png_writer.h"
+#include "chart/qt/chart_image.h"
 #include "files/io_error.h"
+#include "files/terminal.h"
 
 namespace numchart::cli {
 
 namespace {
 
-void Err(const QString& text) {
-  const QByteArray b = text.toUtf8();
-  std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stderr);
-}
+void Err(const QString& text) { Print(stderr, text); }
 
 QString DigitsOf(const QString& s) {
   QString out;
@@ -33,7 +30,7 @@ QString DigitsOf(const QString& s) {
 
 class Progress {
  public:
-  Progress(qsizetype total, bool quiet) : total_(total), on_(!quiet && total >= 100), tty_(isatty(2) == 1) {}
+  Progress(qsizetype total, bool quiet) : total_(total), on_(!quiet && total >= 100), tty_(StandardErrorIsTerminal()) {}
   void Step(qsizetype done) {
     if (!on_) return;
     const qsizetype every = total_ / 100 > 0 ? total_ / 100 : 1;

@@ -7,20 +7,15 @@
 #include "app/cli/options.h"
 #include "app/cli/output_file.h"
 #include "app/cli/render_job.h"
-#include "chart/qt/chart_image.h"
 #include "app/export/jpeg_writer.h"
 #include "app/export/png_writer.h"
+#include "chart/qt/chart_image.h"
 #include "files/io_error.h"
 
 using namespace numchart;
 using namespace numchart::cli;
 
 namespace {
-
-void Print(std::FILE* to, const QString& text) {
-  const QByteArray b = text.toUtf8();
-  std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), to);
-}
 
 int RenderOne(const Options& o) {
   RenderRequest request{o.day.toStdString(), o.month.toStdString(), o.year.toStdString(),

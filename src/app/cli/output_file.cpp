@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "files/whole_file.h"
 #include "files/io_error.h"
+#include "files/whole_file.h"
 
 namespace numchart::cli {
 
@@ -23,6 +23,11 @@ void WriteOutput(const QString& path, const QByteArray& bytes) {
   // rename alone already keeps every output whole or old.
   WriteFileWhole(QFile::encodeName(path).toStdString(),
                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), Durability::Renamed);
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  const QByteArray b = text.toUtf8();
+  std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stream);
 }
 
 }  // namespace numchart::cli

@@ -1,11 +1,8 @@
 #include "app/cli/render_job.h"
 
-
-#include "run/calculation_run.h"
-#include "chart/qt/background_image.h"
-#include "chart/qt/qimage_canvas.h"
+#include "chart/qt/chart_image.h"
 #include "chart/recording_canvas.h"
-#include "chart/tee_canvas.h"
+#include "run/calculation_run.h"
 #include "sheet/sheet.h"
 
 namespace numchart::cli {
@@ -19,18 +16,19 @@ class CliHost : public RunHost {
   std::string DayText() override { return request_.day; }
   std::string MonthText() override { return request_.month; }
   std::string YearText() override { return request_.year; }
-  void ResetChart() override { result_.image = BackgroundImage().copy(); }
-  void DrawChart() override {
-    QImageCanvas onImage(result_.image);
+  void ResetChart() override { chart_.Reset(); }
+  void PaintChart() override {
     if (!request_.recordDraws) {
-      numchart::DrawChart(onImage, request_.clock);
-      return;
+      chart_.Draw(request_.clock);
+    } else {
+      RecordingCanvas recorder;
+      chart_.Draw(request_.clock, recorder);
+      result_.draws = recorder.ToTsv();
     }
-    RecordingCanvas recorder;
-    TeeCanvas both(onImage, recorder);
-    numchart::DrawChart(both, request_.clock);
-    result_.draws = recorder.ToTsv();
+    result_.image = chart_.image();
   }
+  // The command line has no chart state to switch to.
+  void ShowChart() override {}
   void ShowDateError(std::string_view text, std::string_view) override {
     result_.messages << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   }
@@ -39,6 +37,7 @@ class CliHost : public RunHost {
  private:
   const RenderRequest& request_;
   RenderResult& result_;
+  ChartImage chart_;
 };
 
 }  // namespace
@@ -50,6 +49,5 @@ RenderResult RenderChart(const RenderRequest& request) {
   result.sheet.assign(SheetContent());
   return result;
 }
-
 
 }  // namespace numchart::cli

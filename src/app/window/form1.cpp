@@ -67,7 +67,7 @@ class TForm1::RunHostOfForm : public RunHost {
     form_.chart_.Reset();
     form_.Image->setImage(form_.chart_.image());
   }
-  void DrawChart() override {
+  void PaintChart() override {
     form_.chart_.Draw(LocalClockNow());
     form_.Image->setImage(form_.chart_.image());
   }

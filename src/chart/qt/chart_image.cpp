@@ -5,6 +5,7 @@
 
 #include "chart/qt/background_image.h"
 #include "chart/qt/qimage_canvas.h"
+#include "chart/tee_canvas.h"
 
 namespace numchart {
 
@@ -17,6 +18,12 @@ void ChartImage::Reset() { image_ = BackgroundImage(); }
 void ChartImage::Draw(const ChartClock& clock) {
   QImageCanvas canvas(image_);
   DrawChart(canvas, clock);
+}
+
+void ChartImage::Draw(const ChartClock& clock, Canvas& alongside) {
+  QImageCanvas canvas(image_);
+  TeeCanvas both(canvas, alongside);
+  DrawChart(both, clock);
 }
 
 ChartClock ChartClockAt(const QDateTime& moment) {

@@ -14,6 +14,8 @@ class ChartImage {
   void Reset();
   // Draws the finished Sheet onto the picture.
   void Draw(const ChartClock& clock);
+  // The same, with every text also drawn on a second canvas (a recorder).
+  void Draw(const ChartClock& clock, Canvas& alongside);
   const QImage& image() const { return image_; }
 
  private:

@@ -1,0 +1,14 @@
+#pragma once
+// The name numbers of the placeholder name in the Sheet's head: consonants,
+// vowels and their total.
+#include <cstdint>
+
+namespace numchart {
+
+// The number of a letter: A is 1, counting on in nines.
+std::int32_t LetterValue(int ch);
+
+// Appends the "*", "^" and "&" lines.
+void WriteNameNumbers();
+
+}  // namespace numchart
