@@ -10,6 +10,7 @@
 #include "chart/qt/chart_image.h"
 #include "app/export/jpeg_writer.h"
 #include "app/export/png_writer.h"
+#include "app/version.h"
 #include "files/io_error.h"
 
 using namespace numchart;
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     return ExitOk;
   }
   if (o.version) {
-    Print(stdout, QStringLiteral("numchart-render 1.0.0\n"));
+    Print(stdout, QStringLiteral("numchart-render %1\n%2").arg(Version, VersionNotice));
     return ExitOk;
   }
   previousHandler = qInstallMessageHandler(QuietHandler);
