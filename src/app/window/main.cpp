@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("numchart"));
+  // The name of the installed desktop entry, so the desktop shows the window under its entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.numchart.numchart"));
   numchart::TForm1 Form1;
   Form1.show();
   // Load the chart font while the window opens, not on the first click.
