@@ -58,6 +58,10 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY numchart)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debug builds carry megabytes of symbols nobody installing the program needs.
 set(CPACK_STRIP_FILES ON)
+# lintian then reports no error or warning. Its informational tags stay, none
+# silenced: hardening-no-bindnow and hardening-no-fortify-functions (the build
+# uses its own flags, not dpkg-buildflags) and binary-has-unneeded-section
+# .comment (CPack's plain strip keeps the compiler's note).
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
