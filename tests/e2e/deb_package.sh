@@ -53,8 +53,8 @@ app_id=org.numchart.numchart
 expected_files=(
   /usr/bin/numchart
   /usr/bin/numchart-render
-  /usr/share/applications/$app_id.desktop
-  /usr/share/metainfo/$app_id.metainfo.xml
+  "/usr/share/applications/$app_id.desktop"
+  "/usr/share/metainfo/$app_id.metainfo.xml"
   /usr/share/icons/hicolor/scalable/apps/numchart.svg
   /usr/share/man/man1/numchart.1.gz
   /usr/share/man/man1/numchart-render.1.gz

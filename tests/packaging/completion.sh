@@ -37,9 +37,9 @@ expected=$(help_options "$program" | sort -u)
 [[ -n $expected ]] || fail "no options found in numchart-render --help"
 got=$(offered "-")
 missing=$(comm -23 <(echo "$expected") <(echo "$got"))
-[[ -z $missing ]] || fail "the completion does not offer $(echo $missing) (add to _numchart_render_options in packaging/completion/numchart-render)"
+[[ -z $missing ]] || fail "the completion does not offer ${missing//$'\n'/ } (add to _numchart_render_options in packaging/completion/numchart-render)"
 extra=$(comm -13 <(echo "$expected") <(echo "$got"))
-[[ -z $extra ]] || fail "the completion offers $(echo $extra), which --help does not list"
+[[ -z $extra ]] || fail "the completion offers ${extra//$'\n'/ }, which --help does not list"
 [[ $(offered "--ou") == $'--output\n--output-dir' ]] || fail "--ou offers: $(offered "--ou")"
 
 # Values: every option that --help shows with alternatives "a|b|c".
