@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick libx11-dev python3
-  dpkg-dev desktop-file-utils file
+  dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
   clang libclang-rt-14-dev
 )
 if [[ "${NUMCHART_SETUP_EXTRA:-}" != "" ]]; then

@@ -9,6 +9,7 @@
 #include "app/cli/render_job.h"
 #include "app/export/jpeg_writer.h"
 #include "app/export/png_writer.h"
+#include "app/version.h"
 #include "chart/qt/chart_image.h"
 #include "files/io_error.h"
 
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     return ExitOk;
   }
   if (o.version) {
-    Print(stdout, QStringLiteral("numchart-render 1.0.0\n"));
+    Print(stdout, QStringLiteral("numchart-render %1\n%2").arg(Version, VersionNotice));
     return ExitOk;
   }
   previousHandler = qInstallMessageHandler(QuietHandler);

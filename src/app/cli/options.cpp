@@ -7,7 +7,7 @@ namespace numchart::cli {
 QString UsageText() {
   return QStringLiteral(
       "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
-      "       numchart-render --batch FILE --output-dir DIR [--format jpg|png] [--now ...] [--quiet]\n"
+      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png] [--now ...] [--quiet]\n"
       "\n"
       "Draws the numerology chart of a date of birth without a window.\n"
       "DAY, MONTH and YEAR are the texts of the three date fields (at most 2, 2 and 4\n"
@@ -35,7 +35,7 @@ QString UsageText() {
 QString ShortUsageText() {
   return QStringLiteral(
       "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
-      "       numchart-render --batch FILE --output-dir DIR [--format jpg|png] [--now ...] [--quiet]\n"
+      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png] [--now ...] [--quiet]\n"
       "Try 'numchart-render --help' for more.\n");
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/window/command_line.h"
 #include "app/window/display_check.h"
 #include "app/window/font_warmup.h"
 #include "app/window/form1.h"
@@ -12,12 +13,20 @@ int main(int argc, char** argv) {
     const char* value = std::getenv(name);
     return std::string(value ? value : "");
   };
-  if (!numchart::DisplayAvailable(env, std::vector<std::string>(argv, argv + argc))) {
+  const std::vector<std::string> args(argv, argv + argc);
+  // Help and version need no display.
+  if (const auto answer = numchart::CommandLineAnswer(args)) {
+    std::fputs(answer->c_str(), stdout);
+    return 0;
+  }
+  if (!numchart::DisplayAvailable(env, args)) {
     std::fprintf(stderr, "%s\n", numchart::NoDisplayText);
     return 1;
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("numchart"));
+  // The name of the installed desktop entry, so the desktop shows the window under its entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.numchart.numchart"));
   numchart::TForm1 Form1;
   Form1.show();
   // Load the chart font while the window opens, not on the first click.

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/version.h"
+
 namespace {
 
 struct Outcome {
@@ -95,6 +97,9 @@ TEST_F(RenderCli, UsageErrors) {
   const Outcome help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.contains("--batch"));
+  const Outcome version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, QStringLiteral("numchart-render %1\n%2").arg(numchart::Version, numchart::VersionNotice).toUtf8());
 }
 
 TEST_F(RenderCli, InputOutputErrorLeavesNoOutputBehind) {

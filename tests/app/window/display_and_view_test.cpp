@@ -1,9 +1,12 @@
-// The display check of the program start and the sharp chart view.
+// The command line and the display check of the program start, and the sharp chart view.
 #include <QPainter>
 #include <QTest>
 #include <map>
+#include <optional>
 
+#include "app/version.h"
 #include "app/window/chart_view.h"
+#include "app/window/command_line.h"
 #include "app/window/display_check.h"
 #include "app/window/window_test_registry.h"
 
@@ -34,6 +37,27 @@ class DisplayAndViewTest : public QObject {
       };
       QCOMPARE(DisplayAvailable(env, c.args), c.expected);
     }
+  }
+
+  // Help and version are answered without a window; anything else, Qt's
+  // options included, opens it.
+  void commandLineAnswersHelpAndVersion() {
+    const std::string version = std::string("numchart ") + Version + "\n" + VersionNotice;
+    const struct {
+      std::vector<std::string> args;
+      std::optional<std::string> expected;
+    } cases[] = {
+        {{"numchart"}, std::nullopt},
+        {{"numchart", "-platform", "offscreen"}, std::nullopt},
+        {{"numchart", "--bogus"}, std::nullopt},
+        {{"numchart", "--help"}, WindowHelpText},
+        {{"numchart", "-platform", "xcb", "-h"}, WindowHelpText},
+        {{"numchart", "--version"}, version},
+        {{"numchart", "--version", "--help"}, version},
+        {{"--help"}, std::nullopt},
+    };
+    for (const auto& c : cases) QCOMPARE(CommandLineAnswer(c.args), c.expected);
+    QVERIFY(QByteArray(WindowHelpText).startsWith("Usage: numchart "));
   }
 
   // On a screen scaled by two every chart pixel becomes a 2 by 2 block of
