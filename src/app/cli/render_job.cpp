@@ -2,10 +2,7 @@
 
 
 #include "run/calculation_run.h"
-#include "chart/qt/background_image.h"
-#include "chart/qt/qimage_canvas.h"
 #include "chart/recording_canvas.h"
-#include "chart/tee_canvas.h"
 #include "sheet/sheet.h"
 
 namespace numchart::cli {
@@ -19,17 +16,10 @@ class CliHost : public RunHost {
   std::string DayText() override { return request_.day; }
   std::string MonthText() override { return request_.month; }
   std::string YearText() override { return request_.year; }
-  void ResetChart() override { result_.image = BackgroundImage().copy(); }
+  void ResetChart() override { result_.chart.Reset(); }
   void DrawChart() override {
-    QImageCanvas onImage(result_.image);
-    if (!request_.recordDraws) {
-      numchart::DrawChart(onImage, request_.clock);
-      return;
-    }
-    RecordingCanvas recorder;
-    TeeCanvas both(onImage, recorder);
-    numchart::DrawChart(both, request_.clock);
-    result_.draws = recorder.ToTsv();
+    result_.chart.Draw(request_.clock);
+    if (request_.recordDraws) result_.draws = DrawsToTsv(result_.chart.draws());
   }
   void ShowDateError(std::string_view text, std::string_view) override {
     result_.messages << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -1,17 +1,10 @@
 #include "app/window/print_chart.h"
 
-#include <QPainter>
 #include <QPrinter>
 
 #include "app/window/printer_resolution.h"
 
 namespace numchart {
-
-QRect PrintRect(int pageWidth, int pageHeight) {
-  const int left = 150, top = 150;
-  const int right = pageWidth - 150, bottom = pageHeight / 2 - 150;
-  return QRect(left, top, right - left, bottom - top);
-}
 
 DefaultPrinterTarget::DefaultPrinterTarget(Lookup lookup) : lookup_(std::move(lookup)) {}
 
@@ -37,7 +30,7 @@ std::unique_ptr<QPrinter> PdfFileTarget::Open(QString*) {
   return printer;
 }
 
-QString PrintChart(QPrinter& printer, const QImage& chart) {
+QString PrintChart(QPrinter& printer, std::span<const DrawnText> draws) {
   printer.setFullPage(false);
   printer.setPageOrientation(QPageLayout::Portrait);
   // The printable area is the page less the printer's own unprintable edges,
@@ -45,11 +38,11 @@ QString PrintChart(QPrinter& printer, const QImage& chart) {
   const QPageLayout layout = printer.pageLayout();
   printer.setPageMargins(layout.minimumMargins(), layout.units());
   const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
-  const QRect target = PrintRect(page.width(), page.height());
-  QPainter painter;
-  if (!painter.begin(&printer)) return QStringLiteral("Tlac sa nepodarilo zacat.");
-  painter.drawImage(target, chart);
-  if (!painter.end()) return QStringLiteral("Tlac sa nepodarilo dokoncit.");
+  switch (PaintChartPage(printer, page.width(), page.height(), draws)) {
+    case PagePainted::NotBegun: return QStringLiteral("Tlac sa nepodarilo zacat.");
+    case PagePainted::NotEnded: return QStringLiteral("Tlac sa nepodarilo dokoncit.");
+    case PagePainted::Done: break;
+  }
   return {};
 }
 

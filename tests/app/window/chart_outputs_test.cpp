@@ -94,7 +94,7 @@ class ChartOutputsTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fx.path(QStringLiteral("chart.pdf")));
     printer.setPageOrientation(QPageLayout::Landscape);  // printing turns it back
-    QVERIFY(PrintChart(printer, fx.form->Image->image()).isEmpty());
+    QVERIFY(PrintChart(printer, fx.form->Image->chart().draws()).isEmpty());
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     QVERIFY(!printer.fullPage());
     QCOMPARE(PdfPageCount(fx.path(QStringLiteral("chart.pdf"))), 1);
