@@ -1,10 +1,28 @@
 #include "app/window/print_chart.h"
 
+#include <QPrintEngine>
 #include <QPrinter>
 
 #include "app/window/printer_resolution.h"
 
 namespace numchart {
+
+namespace {
+
+// Qt's print engine key for further CUPS job options, name and value in turn.
+constexpr auto kCupsJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// CUPS turns the job into PostScript for most queues. Its default renderer
+// for that makes the chart's letters glyph pictures without their
+// characters, so a PDF printer's page has no text to find or select;
+// pdftocairo keeps them text.
+void KeepTextAsText(QPrinter& printer) {
+  QStringList options = printer.printEngine()->property(kCupsJobOptions).toStringList();
+  options << QStringLiteral("pdftops-renderer") << QStringLiteral("pdftocairo");
+  printer.printEngine()->setProperty(kCupsJobOptions, options);
+}
+
+}  // namespace
 
 DefaultPrinterTarget::DefaultPrinterTarget(Lookup lookup) : lookup_(std::move(lookup)) {}
 
@@ -20,6 +38,7 @@ std::unique_ptr<QPrinter> DefaultPrinterTarget::Open(QString* why) {
     return nullptr;
   }
   if (const int dpi = DefaultPrinterResolution(info.printerName()); dpi > 0) printer->setResolution(dpi);
+  KeepTextAsText(*printer);
   return printer;
 }
 
