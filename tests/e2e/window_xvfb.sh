@@ -97,23 +97,28 @@ retype 1975
 xdotool key Return  # runs the calculation
 
 echo "== compare the chart on screen with the reference"
-screen_matches() {
+# Polls until the chart on screen, as a scale of 1 or 2 shows it, is the
+# reference outside the time of day.
+screen_matches() {  # suffix ("" or 2), crop geometry, mask function
   app_alive
-  import -silent -window "$window" "png:$work/screen.png" 2>/dev/null || return 1
-  convert "$work/screen.png" -crop 640x480+16+8 +repage "$work/chart_full.png"
-  mask_time "$work/chart_full.png" "$work/chart.png"
-  difference=$(pixel_difference "$work/chart.png" "$work/ref.png")
+  import -silent -window "$window" "png:$work/screen$1.png" 2>/dev/null || return 1
+  convert "$work/screen$1.png" -crop "$2" +repage "$work/chart$1_full.png"
+  "$3" "$work/chart$1_full.png" "$work/chart$1.png"
+  difference=$(pixel_difference "$work/chart$1.png" "$work/ref$1.png")
   [[ $difference == 0 ]]
 }
+await_screen() {  # suffix, crop geometry, mask function, what differs
+  local deadline=$((SECONDS + 30))
+  until screen_matches "$1" "$2" "$3"; do
+    if ((SECONDS >= deadline)); then
+      compare "$work/chart$1.png" "$work/ref$1.png" "$work/difference$1.png" 2>/dev/null || true
+      fail "$4: $difference pixels (difference$1.png)"
+    fi
+    sleep 0.2
+  done
+}
 difference=""
-deadline=$((SECONDS + 30))
-until screen_matches; do
-  if ((SECONDS >= deadline)); then
-    compare "$work/chart.png" "$work/ref.png" "$work/difference.png" 2>/dev/null || true
-    fail "the chart on screen differs from numchart-render's: $difference pixels (difference.png)"
-  fi
-  sleep 0.2
-done
+await_screen "" 640x480+16+8 mask_time "the chart on screen differs from numchart-render's"
 echo "identical outside the time of day"
 
 echo "== save through the dialog"
@@ -205,22 +210,7 @@ retype 12
 xdotool key Return
 retype 1975
 xdotool key Return
-screen2_matches() {
-  app_alive
-  import -silent -window "$window" "png:$work/screen2.png" 2>/dev/null || return 1
-  convert "$work/screen2.png" -crop 1280x960+32+16 +repage "$work/chart2_full.png"
-  mask_time2 "$work/chart2_full.png" "$work/chart2.png"
-  difference=$(pixel_difference "$work/chart2.png" "$work/ref2.png")
-  [[ $difference == 0 ]]
-}
-deadline=$((SECONDS + 30))
-until screen2_matches; do
-  if ((SECONDS >= deadline)); then
-    compare "$work/chart2.png" "$work/ref2.png" "$work/difference2.png" 2>/dev/null || true
-    fail "the chart on the screen scaled by two differs from numchart-render --scale 2: $difference pixels (difference2.png)"
-  fi
-  sleep 0.2
-done
+await_screen 2 1280x960+32+16 mask_time2 "the chart on the screen scaled by two differs from numchart-render --scale 2"
 echo "identical to numchart-render --scale 2 outside the time of day"
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
