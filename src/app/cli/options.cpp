@@ -1,8 +1,6 @@
 #include "app/cli/options.h"
 
 #include <QCommandLineParser>
-#include <algorithm>
-#include <iterator>
 
 namespace numchart::cli {
 
@@ -85,14 +83,10 @@ QString ReadOutputOptions(const QCommandLineParser& parser, const QCommandLineOp
   }
   if (parser.isSet(pageSize)) {
     const QString name = parser.value(pageSize);
-    const struct { const char* name; QPageSize::PageSizeId id; } sizes[] = {
-        {"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}, {"A5", QPageSize::A5}};
-    const auto* size = std::find_if(std::begin(sizes), std::end(sizes), [&](const auto& s) {
-      return name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0;
-    });
-    if (size == std::end(sizes)) return QStringLiteral("--page-size is A4, Letter or A5, not '%1'").arg(name);
+    const std::optional<PdfPage> page = PdfPageNamed(name);
+    if (!page) return QStringLiteral("--page-size is A4, Letter or A5, not '%1'").arg(name);
     if (format != ChartFormat::Pdf) return QStringLiteral("--page-size applies to a PDF output");
-    o.output.pageSize = QPageSize(size->id);
+    o.output.page = *page;
   }
   return {};
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/export/chart_file.h"
+#include "app/export/chart_format.h"
 
 namespace numchart::cli {
 

@@ -1,5 +1,7 @@
 #include "app/export/chart_file.h"
 
+#include <QPageSize>
+
 #include "app/export/jpeg_writer.h"
 #include "app/export/pdf_writer.h"
 #include "app/export/png_writer.h"
@@ -8,28 +10,24 @@
 
 namespace numchart {
 
-ChartFormat FormatOfName(const QString& name) {
-  for (ChartFormat f : {ChartFormat::Png, ChartFormat::Pdf, ChartFormat::Svg}) {
-    if (name.endsWith(ExtensionOf(f), Qt::CaseInsensitive)) return f;
+namespace {
+
+QPageSize PageSizeOf(PdfPage page) {
+  switch (page) {
+    case PdfPage::A4: return QPageSize(QPageSize::A4);
+    case PdfPage::Letter: return QPageSize(QPageSize::Letter);
+    case PdfPage::A5: return QPageSize(QPageSize::A5);
   }
-  return ChartFormat::Jpeg;
+  return QPageSize(QPageSize::A4);
 }
 
-QString ExtensionOf(ChartFormat format) {
-  switch (format) {
-    case ChartFormat::Jpeg: return QStringLiteral(".jpg");
-    case ChartFormat::Png: return QStringLiteral(".png");
-    case ChartFormat::Pdf: return QStringLiteral(".pdf");
-    case ChartFormat::Svg: return QStringLiteral(".svg");
-  }
-  return QStringLiteral(".jpg");
-}
+}  // namespace
 
 QByteArray EncodeChart(const ChartImage& chart, ChartFormat format, const ChartFileOptions& options) {
   switch (format) {
     case ChartFormat::Jpeg: return EncodeJpeg(chart.Scaled(options.scale));
     case ChartFormat::Png: return EncodePng(chart.Scaled(options.scale));
-    case ChartFormat::Pdf: return EncodePdf(chart.draws(), options.pageSize);
+    case ChartFormat::Pdf: return EncodePdf(chart.draws(), PageSizeOf(options.page));
     case ChartFormat::Svg: return EncodeSvg(chart.draws());
   }
   return {};
