@@ -56,6 +56,8 @@ def main():
     pair("Calculation run without drawing vs plain POSIX file sequence", bench.get("BM_Run"), bench.get("BM_RunFloor"), 1.3)
     pair("DrawChart on the Qt canvas vs draw list replayed to QPainter", bench.get("BM_DrawChart"), bench.get("BM_DrawChartFloor"), 1.15)
     pair("JPEG of a chart vs libjpeg-turbo fed BGRX", bench.get("BM_Jpeg"), bench.get("BM_JpegFloor"), 1.05)
+    pair("DrawChart at scale 2 on the scalable canvas vs its paint commands replayed from a QPicture", bench.get("BM_DrawChartScale2"), bench.get("BM_DrawChartScale2Floor"), 1.15)
+    pair("PDF of a chart vs a bare QPdfWriter page with the same texts and lines", bench.get("BM_Pdf"), bench.get("BM_PdfFloor"), 1.3)
     floors = [bench.get(n) for n in ("BM_RunFloor", "BM_DrawChartFloor", "BM_JpegFloor")]
     floor_sum = sum(floors) if None not in floors else None
     per_chart = {}
@@ -68,9 +70,9 @@ def main():
         pair("numchart-render to PNG, whole process vs minimal Qt offscreen PNG", p["render"], p["floor"], 1.3)
     if "window_start" in proc:
         w = proc["window_start"]
-        pair("numchart start to first paint (Xvfb) vs minimal Qt Widgets window", w["numchart"], w["floor"], 1.25)
+        pair("numchart start to first paint (Xvfb) vs minimal Qt Widgets window with the same controls", w["numchart"], w["floor"], 1.25)
         r = proc["window_rss"]
-        pair("numchart peak resident memory vs minimal Qt Widgets window", r["numchart"] / 1024, r["floor"] / 1024, 1.25, "MiB")
+        pair("numchart peak resident memory vs the same minimal window", r["numchart"] / 1024, r["floor"] / 1024, 1.25, "MiB")
     if "first_chart" in proc:
         c = proc["first_chart"]
         pair("First chart after start vs the second chart (click to painted)", c["first"], c["second"], 2.0)

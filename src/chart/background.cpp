@@ -87,24 +87,44 @@ constexpr BackgroundLine kLines[] = {
 constexpr int kTotalCircleLeft = 432, kTotalCircleTop = 274, kTotalCircleDiameter = 27;
 constexpr int kEmblemLeft = 609, kEmblemTop = 0, kEmblemDiameter = 31;
 
+// The pixels of the label face, the lines and the circle of raster.h.
+class BitmapFigures : public FigureCanvas {
+ public:
+  explicit BitmapFigures(MonoBitmap& bitmap) : bitmap_(bitmap) {}
+  void Line(int x0, int y0, int x1, int y1) override { DrawLine(bitmap_, x0, y0, x1, y1); }
+  void Circle(int left, int top, int diameter) override { DrawCircle(bitmap_, left, top, diameter); }
+  void Emblem(int left, int top, int diameter) override {
+    const MonoBitmap emblem = YinYangEmblem(diameter);
+    for (int j = 0; j < emblem.height(); ++j) {
+      for (int i = 0; i < emblem.width(); ++i) {
+        if (emblem.at(i, j) != Ink::Clear) bitmap_.set(left + i, top + j, emblem.at(i, j));
+      }
+    }
+  }
+  void Label(int x, int y, std::string_view text) override { DrawLabel(bitmap_, x, y, text); }
+
+ private:
+  MonoBitmap& bitmap_;
+};
+
 }  // namespace
 
-std::span<const BackgroundLabel> BackgroundLabels() { return kLabels; }
-std::span<const BackgroundLine> BackgroundLines() { return kLines; }
+void DrawBackground(FigureCanvas& canvas) {
+  for (const BackgroundLabel& l : kLabels) canvas.Label(l.x, l.y, l.text);
+  for (const BackgroundLine& l : kLines) canvas.Line(l.x0, l.y0, l.x1, l.y1);
+  canvas.Circle(kTotalCircleLeft, kTotalCircleTop, kTotalCircleDiameter);
+  canvas.Emblem(kEmblemLeft, kEmblemTop, kEmblemDiameter);
+}
 
 MonoBitmap DrawBackground() {
   MonoBitmap bitmap(kChartWidth, kChartHeight, Ink::White);
-  for (const BackgroundLabel& l : kLabels) DrawLabel(bitmap, l.x, l.y, l.text);
-  for (const BackgroundLine& l : kLines) DrawLine(bitmap, l.x0, l.y0, l.x1, l.y1);
-  DrawCircle(bitmap, kTotalCircleLeft, kTotalCircleTop, kTotalCircleDiameter);
-  const MonoBitmap emblem = YinYangEmblem(kEmblemDiameter);
-  for (int j = 0; j < emblem.height(); ++j) {
-    for (int i = 0; i < emblem.width(); ++i) {
-      if (emblem.at(i, j) != Ink::Clear) bitmap.set(kEmblemLeft + i, kEmblemTop + j, emblem.at(i, j));
-    }
-  }
+  BitmapFigures figures(bitmap);
+  DrawBackground(figures);
   return bitmap;
 }
+
+std::span<const BackgroundLabel> BackgroundLabels() { return kLabels; }
+std::span<const BackgroundLine> BackgroundLines() { return kLines; }
 
 const MonoBitmap& ChartBackground() {
   static const MonoBitmap background = DrawBackground();

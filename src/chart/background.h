@@ -4,6 +4,7 @@
 // the yin-yang emblem, black on white, drawn once from the tables below.
 #include <span>
 
+#include "chart/figure_canvas.h"
 #include "chart/raster.h"
 
 namespace numchart {
@@ -23,7 +24,9 @@ struct BackgroundLine {
 std::span<const BackgroundLabel> BackgroundLabels();
 std::span<const BackgroundLine> BackgroundLines();
 
-// Draws the background afresh.
+// The one drawing sequence of the background, on any surface.
+void DrawBackground(FigureCanvas& canvas);
+// Draws the background afresh as pixels.
 MonoBitmap DrawBackground();
 // The background, drawn on first use and kept.
 const MonoBitmap& ChartBackground();

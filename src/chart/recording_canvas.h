@@ -1,6 +1,7 @@
 #pragma once
 // A canvas that only records what is drawn, in order. Its font is the chart
 // font's fixed pitch: every character is 7 pixels wide.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct DrawnText {
   bool operator==(const DrawnText&) const = default;
 };
 
+// One line per text: x TAB y TAB colour TAB text LF.
+std::string DrawsToTsv(std::span<const DrawnText> draws);
+
 class RecordingCanvas : public Canvas {
  public:
   explicit RecordingCanvas(int charWidth = 7) : charWidth_(charWidth) {}
@@ -28,12 +32,16 @@ class RecordingCanvas : public Canvas {
     colour_ = FontColour::WindowText;
   }
   // One line per text: x TAB y TAB colour TAB text LF.
-  std::string ToTsv() const;
+  std::string ToTsv() const { return DrawsToTsv(draws_); }
 
  private:
   int charWidth_;
   FontColour colour_ = FontColour::WindowText;
   std::vector<DrawnText> draws_;
 };
+
+// Draws a recorded list again, colours included, on another canvas: the
+// chart drawn once can then be put on any surface.
+void ReplayDraws(std::span<const DrawnText> draws, Canvas& canvas);
 
 }  // namespace numchart

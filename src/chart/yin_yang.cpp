@@ -11,8 +11,8 @@ MonoBitmap YinYangEmblem(int diameter) {
   const double half = c / 2.0;            // radius of the S-curve's two arcs
   // At 31 pixels the dots sit 7 pixels either side of the centre and are
   // plus-shaped, 3 pixels across.
-  const double dotOffset = std::round(c * 7.0 / 15.0);
-  const double dotRadius = std::max(1.0, c / 15.0);
+  const double dotOffset = std::round(c * kYinYangDotOffset);
+  const double dotRadius = std::max(1.0, c * kYinYangDotRadius);
   auto within = [](double dx, double dy, double r) { return dx * dx + dy * dy <= r * r + 1e-9; };
 
   for (int j = 0; j < diameter; ++j) {

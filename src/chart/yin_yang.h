@@ -5,6 +5,11 @@
 
 namespace numchart {
 
+// The dots' centres stand this share of the radius either side of the centre;
+// their radius is the other share, and never less than one pixel.
+constexpr double kYinYangDotOffset = 7.0 / 15.0;
+constexpr double kYinYangDotRadius = 1.0 / 15.0;
+
 // The emblem in a diameter-by-diameter square: black outline, black half at
 // lower left, white half at upper right, a dot of the other colour in each
 // half; pixels outside the circle are Ink::Clear. At 31 pixels it is exactly

@@ -237,3 +237,42 @@ TEST(YinYangEmblemTest, ScalesWithClearCornersAndBothColours) {
 
 }  // namespace
 }  // namespace numchart
+
+namespace numchart {
+namespace {
+
+// Notes every figure in the order it is drawn.
+class FigureLog : public FigureCanvas {
+ public:
+  void Line(int x0, int y0, int x1, int y1) override { Note("line", x0, y0, x1, y1); }
+  void Circle(int left, int top, int diameter) override { Note("circle", left, top, diameter); }
+  void Emblem(int left, int top, int diameter) override { Note("emblem", left, top, diameter); }
+  void Label(int x, int y, std::string_view text) override { Note("label " + std::string(text), x, y); }
+  std::vector<std::string> calls;
+
+ private:
+  template <typename... Ints>
+  void Note(const std::string& what, Ints... v) {
+    std::string s = what;
+    ((s += ' ' + std::to_string(v)), ...);
+    calls.push_back(s);
+  }
+};
+
+TEST(BackgroundSequenceTest, EverySurfaceGetsTheTablesInOneOrder) {
+  FigureLog log;
+  DrawBackground(log);
+  std::vector<std::string> expected;
+  for (const BackgroundLabel& l : BackgroundLabels())
+    expected.push_back("label " + std::string(l.text) + ' ' + std::to_string(l.x) + ' ' + std::to_string(l.y));
+  for (const BackgroundLine& l : BackgroundLines()) {
+    expected.push_back("line " + std::to_string(l.x0) + ' ' + std::to_string(l.y0) + ' ' + std::to_string(l.x1) + ' ' +
+                       std::to_string(l.y1));
+  }
+  expected.push_back("circle 432 274 27");
+  expected.push_back("emblem 609 0 31");
+  EXPECT_EQ(log.calls, expected);
+}
+
+}  // namespace
+}  // namespace numchart

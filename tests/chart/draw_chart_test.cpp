@@ -125,6 +125,15 @@ TEST_P(ChartDraws, EachSlotOfTheLeftColumnIsDrawnOnce) {
   EXPECT_EQ(seen.size(), 23u);
 }
 
+TEST_P(ChartDraws, ReplayingTheListDrawsItAgainWithItsColours) {
+  const auto draws = Draw(GetParam().sheet());
+  RecordingCanvas again;
+  again.SetFontColour(R);
+  ReplayDraws(draws, again);
+  EXPECT_EQ(again.Draws(), draws);
+  EXPECT_EQ(again.ToTsv(), DrawsToTsv(draws));
+}
+
 INSTANTIATE_TEST_SUITE_P(Dates, ChartDraws, ::testing::ValuesIn(kCharts),
                          [](const auto& info) { return std::string(info.param.name); });
 

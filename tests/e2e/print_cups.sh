@@ -2,7 +2,8 @@
 # Prints the chart from the real window to a real CUPS queue: a private cupsd
 # with the cups-pdf printer as the default. Checks the PDF that comes out: one
 # portrait page with the chart stretched over (150, 150) to (page width - 150,
-# page height / 2 - 150) in the printer's device pixels and nothing else.
+# page height / 2 - 150) in the printer's device pixels and nothing else,
+# drawn as text and vectors.
 # Then, with no printer left, "Tlac" shows the error box and queues nothing.
 # Usage: print_cups.sh <numchart> <numchart-render> <build dir>
 # Needs root, cups, printer-driver-cups-pdf, poppler-utils, Xvfb, xdotool and
@@ -24,7 +25,7 @@ fail() {
   exit 1
 }
 [[ $(id -u) == 0 ]] || skip "the cups-pdf backend and a private cupsd need root"
-for tool in cupsd lpadmin lpstat lpoptions pdfinfo pdftoppm Xvfb xdotool convert identify; do
+for tool in cupsd lpadmin lpstat lpoptions pdfinfo pdftoppm pdftotext pdfimages Xvfb xdotool convert identify; do
   command -v "$tool" >/dev/null || skip "$tool is missing (scripts/test.sh installs it)"
 done
 [[ -x /usr/lib/cups/backend/cups-pdf ]] || skip "the cups-pdf printer is missing (printer-driver-cups-pdf)"
@@ -201,13 +202,32 @@ echo "best fit: $res dpi device pixels, $margins printable area, off by $err px;
 awk -v e="$err" 'BEGIN { exit !(e <= 2) }' || fail "the ink on the page is not the chart filling the rectangle"
 [[ $margins == printer ]] || fail "the chart is placed inside Qt's default margins, not the printer's printable area"
 [[ $res == "$dpi" ]] || fail "printed in device pixels of $res dpi, not the printer's own $dpi dpi"
-# Inside the rectangle the page is the chart scaled: compare with it.
+# Inside the rectangle the page is the chart scaled: compare with it, both
+# blurred by a pixel so that the measure sees the chart and not how the
+# vector glyphs differ from the hinted ones (the right chart measures about
+# 0.035, another date on the same background 0.06).
 convert "$work/page.png" -crop "$((rx1 - rx0))x$((ry1 - ry0))+$rx0+$ry0" +repage -resize '640x480!' \
-  -colorspace Gray "$work/back.png"
-convert "$work/chart.png" -colorspace Gray "$work/chart_gray.png"
+  -colorspace Gray -blur 0x1 "$work/back.png"
+convert "$work/chart.png" -colorspace Gray -blur 0x1 "$work/chart_gray.png"
 diff=$( (compare -metric RMSE "$work/back.png" "$work/chart_gray.png" null: 2>&1 || true) | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
-awk -v d="$diff" 'BEGIN { exit !(d + 0 < 0.12) }' || fail "the printed chart is not the chart (RMSE $diff)"
-echo "one portrait page, chart in place (RMSE $diff)"
+awk -v d="$diff" 'BEGIN { exit !(d + 0 < 0.05) }' || fail "the printed chart is not the chart (RMSE $diff)"
+echo "one portrait page, chart in place (RMSE $diff after a 1-pixel blur)"
+
+# Vectors, not a picture: every label and drawn text is text on the page,
+# and the page holds no image.
+(cd "$work" && "$render" 29 12 1975 --draws "$work/draws.tsv") || fail "numchart-render --draws failed"
+pdftotext "$work/printed.pdf" "$work/printed.txt"
+missing=""
+while IFS=$'\t' read -r x y _ text; do
+  [[ "$x $y" != "405 1" ]] || continue  # the time of day: printed at another moment
+  text=$(sed 's/^ *//; s/ *$//' <<<"$text")
+  [[ -z $text ]] || grep -qF -- "$text" "$work/printed.txt" || missing+=" '$text'"
+done < <(cat "$work/draws.tsv"; for label in "Zadany datum:" "Osobnostne cislo:" "Devatrocne zivotne cykly" "1. mriezka" \
+  "Uroven" "medzi" "energicka" "Uskalia:"; do printf 'x\tx\tx\t%s\n' "$label"; done)
+[[ -z $missing ]] || fail "pdftotext does not find on the printed page:$missing"
+images=$(pdfimages -list "$work/printed.pdf" | tail -n +3)
+[[ -z $images ]] || fail "the printed page holds pictures: $images"
+echo "every text is text on the page, and the page holds no picture"
 
 echo "== no printer: the error box, nothing queued"
 lpadmin -x PDF

@@ -2,7 +2,9 @@
 # Drives the real window on a virtual X server the way a user does: types a
 # date, presses Enter, and checks that the chart on screen is, pixel for pixel
 # outside the time of day, what numchart-render draws for the same date; then
-# saves it through the save dialog and decodes the JPEG.
+# saves it through the save dialog and decodes the JPEG. Then the same on a
+# screen scaled by two: the chart on screen is what numchart-render --scale 2
+# draws.
 # Usage: window_xvfb.sh <numchart> <numchart-render> <build dir>
 # Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh installs them).
 set -euo pipefail
@@ -56,7 +58,8 @@ echo "time of day '$time_text', masked up to x = $time_right"
 mask_time "$work/ref_full.png" "$work/ref.png"
 
 echo "== Xvfb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Room for the window at twice its size too.
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 display_ready() { grep -q '^[0-9][0-9]*$' "$work/display" || { kill -0 "$xvfb_pid" || fail "Xvfb died: $(cat "$work/xvfb.log")"; false; }; }
 wait_for "Xvfb" 20 display_ready
@@ -94,23 +97,28 @@ retype 1975
 xdotool key Return  # runs the calculation
 
 echo "== compare the chart on screen with the reference"
-screen_matches() {
+# Polls until the chart on screen, as a scale of 1 or 2 shows it, is the
+# reference outside the time of day.
+screen_matches() {  # suffix ("" or 2), crop geometry, mask function
   app_alive
-  import -silent -window "$window" "png:$work/screen.png" 2>/dev/null || return 1
-  convert "$work/screen.png" -crop 640x480+16+8 +repage "$work/chart_full.png"
-  mask_time "$work/chart_full.png" "$work/chart.png"
-  difference=$(pixel_difference "$work/chart.png" "$work/ref.png")
+  import -silent -window "$window" "png:$work/screen$1.png" 2>/dev/null || return 1
+  convert "$work/screen$1.png" -crop "$2" +repage "$work/chart$1_full.png"
+  "$3" "$work/chart$1_full.png" "$work/chart$1.png"
+  difference=$(pixel_difference "$work/chart$1.png" "$work/ref$1.png")
   [[ $difference == 0 ]]
 }
+await_screen() {  # suffix, crop geometry, mask function, what differs
+  local deadline=$((SECONDS + 30))
+  until screen_matches "$1" "$2" "$3"; do
+    if ((SECONDS >= deadline)); then
+      compare "$work/chart$1.png" "$work/ref$1.png" "$work/difference$1.png" 2>/dev/null || true
+      fail "$4: $difference pixels (difference$1.png)"
+    fi
+    sleep 0.2
+  done
+}
 difference=""
-deadline=$((SECONDS + 30))
-until screen_matches; do
-  if ((SECONDS >= deadline)); then
-    compare "$work/chart.png" "$work/ref.png" "$work/difference.png" 2>/dev/null || true
-    fail "the chart on screen differs from numchart-render's: $difference pixels (difference.png)"
-  fi
-  sleep 0.2
-done
+await_screen "" 640x480+16+8 mask_time "the chart on screen differs from numchart-render's"
 echo "identical outside the time of day"
 
 echo "== save through the dialog"
@@ -184,4 +192,27 @@ EOF
 else
   echo "python3 not found: ending numchart with a signal instead of closing its window"
 fi
-echo "PASS: typed date, chart on screen, saved JPEG"
+
+echo "== a screen scaled by two"
+(cd "$work" && "$render" 29 12 1975 -o "$work/ref2_full.png" --scale 2 --now "$now") || fail "numchart-render --scale 2 failed"
+mask_time2() { convert "$1" -fill white -draw "rectangle 800,0 $((2 * time_right + 1)),33" "$2"; }
+mask_time2 "$work/ref2_full.png" "$work/ref2.png"
+(cd "$work/run" && exec env -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR=2 \
+  QT_QPA_PLATFORM=xcb "$numchart") >"$work/numchart2.log" 2>&1 &
+app_pid=$!
+window=""
+wait_for "the numchart window at scale 2" 30 find_window
+xdotool windowfocus "$window" 2>/dev/null || true
+click $((2 * 252)) $((2 * 512))
+retype 29
+xdotool key Return
+retype 12
+xdotool key Return
+retype 1975
+xdotool key Return
+await_screen 2 1280x960+32+16 mask_time2 "the chart on the screen scaled by two differs from numchart-render --scale 2"
+echo "identical to numchart-render --scale 2 outside the time of day"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+echo "PASS: typed date, chart on screen, saved JPEG; at scale 2 the chart drawn as vectors"

@@ -9,8 +9,7 @@
 
 #include "app/cli/output_file.h"
 #include "app/cli/render_job.h"
-#include "app/export/jpeg_writer.h"
-#include "app/export/png_writer.h"
+#include "app/export/chart_file.h"
 #include "chart/qt/chart_image.h"
 #include "files/io_error.h"
 #include "files/terminal.h"
@@ -111,7 +110,7 @@ int RunBatch(const Options& options) {
       const RenderResult r = RenderChart(request);
       for (const QString& m : r.messages) Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(m));
       if (r.rejected && status == ExitOk) status = ExitRejected;
-      const QByteArray bytes = options.format == QLatin1String("png") ? EncodePng(r.image) : EncodeJpeg(r.image);
+      const QByteArray bytes = EncodeChart(r.chart, FormatOfName(QLatin1Char('.') + options.format), options.output);
       WriteOutput(dir.filePath(BatchFileName(lineNumber, *parsed.date, options.format)), bytes);
     } catch (const IoError& e) {
       Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(QString::fromStdString(e.what())));

@@ -7,8 +7,7 @@
 #include "app/cli/options.h"
 #include "app/cli/output_file.h"
 #include "app/cli/render_job.h"
-#include "app/export/jpeg_writer.h"
-#include "app/export/png_writer.h"
+#include "app/export/chart_file.h"
 #include "app/version.h"
 #include "chart/qt/chart_image.h"
 #include "files/io_error.h"
@@ -27,8 +26,7 @@ int RenderOne(const Options& o) {
     if (!o.sheetFile.isEmpty()) WriteOutput(o.sheetFile, QByteArray::fromStdString(r.sheet));
     if (!o.drawsFile.isEmpty()) WriteOutput(o.drawsFile, QByteArray::fromStdString(r.draws));
     if (!o.outFile.isEmpty()) {
-      WriteOutput(o.outFile, o.outFile.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? EncodePng(r.image)
-                                                                                              : EncodeJpeg(r.image));
+      WriteOutput(o.outFile, EncodeChart(r.chart, FormatOfName(o.outFile), o.output));
     }
     return r.rejected ? ExitRejected : ExitOk;
   } catch (const IoError& e) {

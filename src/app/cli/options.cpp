@@ -6,22 +6,29 @@ namespace numchart::cli {
 
 QString UsageText() {
   return QStringLiteral(
-      "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
-      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png] [--now ...] [--quiet]\n"
+      "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"] "
+      "[--scale N] [--page-size A4|Letter|A5]\n"
+      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg] [--scale N] "
+      "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n"
       "\n"
       "Draws the numerology chart of a date of birth without a window.\n"
       "DAY, MONTH and YEAR are the texts of the three date fields (at most 2, 2 and 4\n"
       "characters; they may be empty). Use -- before a field that starts with '-'.\n"
       "\n"
       "Options:\n"
-      "  -o, --output FILE     write the chart: PNG when FILE ends in .png, else JPEG\n"
+      "  -o, --output FILE     write the chart: PNG when FILE ends in .png, the printed\n"
+      "                        page as PDF for .pdf, the chart alone as SVG (640 by 480)\n"
+      "                        for .svg, else JPEG\n"
+      "  --scale N             PNG and JPEG at N times 640 by 480, drawn as vectors\n"
+      "                        (a number above 0, at most 8; default 1)\n"
+      "  --page-size SIZE      page of the PDF: A4 (default), Letter or A5\n"
       "  --sheet FILE          write the calculation sheet, byte for byte\n"
       "  --draws FILE          write the drawn texts: x TAB y TAB colour TAB text\n"
       "  --now TIME            draw for this moment (\"YYYY-MM-DD HH:MM:SS\") instead of now\n"
       "  --batch FILE          render every date of FILE (one \"DAY MONTH YEAR\" or\n"
       "                        \"DAY.MONTH.YEAR\" a line; blank lines and # comments skipped)\n"
       "  -d, --output-dir DIR  where the batch charts go, named LINE_DAY-MONTH-YEAR.jpg\n"
-      "  --format jpg|png      image format of the batch charts (default jpg)\n"
+      "  --format FORMAT       format of the batch charts: jpg (default), png, pdf or svg\n"
       "  -q, --quiet           no progress line in batch mode\n"
       "  -h, --help            show this text\n"
       "  --version             show the version\n"
@@ -34,8 +41,10 @@ QString UsageText() {
 
 QString ShortUsageText() {
   return QStringLiteral(
-      "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
-      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png] [--now ...] [--quiet]\n"
+      "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"] "
+      "[--scale N] [--page-size A4|Letter|A5]\n"
+      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg] [--scale N] "
+      "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n"
       "Try 'numchart-render --help' for more.\n");
 }
 
@@ -45,6 +54,44 @@ QString CheckFieldLengths(const QString& day, const QString& month, const QStrin
   if (year.size() > 4) return QStringLiteral("YEAR holds at most 4 characters: '%1'").arg(year);
   return {};
 }
+
+namespace {
+
+constexpr double kLargestScale = 8;
+
+// The format of the chart output, when there is one.
+std::optional<ChartFormat> OutputFormat(const Options& o) {
+  if (!o.batchFile.isEmpty()) return FormatOfName(QLatin1Char('.') + o.format);
+  if (o.outFile.isEmpty()) return std::nullopt;
+  return FormatOfName(o.outFile);
+}
+
+// --scale and --page-size: well formed, and for an output they apply to.
+QString ReadOutputOptions(const QCommandLineParser& parser, const QCommandLineOption& scale,
+                          const QCommandLineOption& pageSize, Options& o) {
+  const std::optional<ChartFormat> format = OutputFormat(o);
+  if (parser.isSet(scale)) {
+    bool ok = false;
+    const double n = parser.value(scale).toDouble(&ok);
+    if (!ok || !(n > 0) || n > kLargestScale) {
+      return QStringLiteral("--scale is a number above 0 and at most 8, not '%1'").arg(parser.value(scale));
+    }
+    if (format != ChartFormat::Jpeg && format != ChartFormat::Png) {
+      return QStringLiteral("--scale applies to a PNG or JPEG output");
+    }
+    o.output.scale = n;
+  }
+  if (parser.isSet(pageSize)) {
+    const QString name = parser.value(pageSize);
+    const std::optional<PdfPage> page = PdfPageNamed(name);
+    if (!page) return QStringLiteral("--page-size is A4, Letter or A5, not '%1'").arg(name);
+    if (format != ChartFormat::Pdf) return QStringLiteral("--page-size applies to a PDF output");
+    o.output.page = *page;
+  }
+  return {};
+}
+
+}  // namespace
 
 ParseResult ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -58,7 +105,9 @@ ParseResult ParseArguments(const QStringList& arguments) {
   const QCommandLineOption quiet(QStringList{"q", "quiet"});
   const QCommandLineOption help(QStringList{"h", "help"});
   const QCommandLineOption version("version");
-  parser.addOptions({sheet, draws, out, now, batch, outDir, format, quiet, help, version});
+  const QCommandLineOption scale("scale", "", "N");
+  const QCommandLineOption pageSize("page-size", "", "SIZE");
+  parser.addOptions({sheet, draws, out, now, batch, outDir, format, quiet, help, version, scale, pageSize});
 
   ParseResult result;
   if (!parser.parse(arguments)) {
@@ -72,7 +121,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
     result.options = o;
     return result;
   }
-  for (const auto* single : {&sheet, &draws, &out, &now, &batch, &outDir, &format}) {
+  for (const auto* single : {&sheet, &draws, &out, &now, &batch, &outDir, &format, &scale, &pageSize}) {
     if (parser.values(*single).size() > 1) {
       result.error = QStringLiteral("option --%1 given more than once").arg(single->names().constLast());
       return result;
@@ -106,12 +155,13 @@ ParseResult ParseArguments(const QStringList& arguments) {
     if (parser.isSet(format)) {
       o.format = parser.value(format).toLower();
       if (o.format == "jpeg") o.format = "jpg";
-      if (o.format != "jpg" && o.format != "png") {
-        result.error = QStringLiteral("--format is jpg or png, not '%1'").arg(parser.value(format));
+      if (o.format != "jpg" && o.format != "png" && o.format != "pdf" && o.format != "svg") {
+        result.error = QStringLiteral("--format is jpg, png, pdf or svg, not '%1'").arg(parser.value(format));
         return result;
       }
     }
-    result.options = o;
+    result.error = ReadOutputOptions(parser, scale, pageSize, o);
+    if (result.error.isEmpty()) result.options = o;
     return result;
   }
   if (parser.isSet(outDir) || parser.isSet(format)) {
@@ -132,7 +182,8 @@ ParseResult ParseArguments(const QStringList& arguments) {
   o.sheetFile = parser.value(sheet);
   o.drawsFile = parser.value(draws);
   o.outFile = parser.value(out);
-  result.options = o;
+  result.error = ReadOutputOptions(parser, scale, pageSize, o);
+  if (result.error.isEmpty()) result.options = o;
   return result;
 }
 

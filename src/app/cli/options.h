@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/export/chart_format.h"
+
 namespace numchart::cli {
 
 inline constexpr int ExitOk = 0;
@@ -21,8 +23,10 @@ struct Options {
   // Batch of charts.
   QString batchFile;      // "-" for standard input
   QString outDir;
-  QString format = "jpg"; // "jpg" or "png"
+  QString format = "jpg"; // "jpg", "png", "pdf" or "svg"
   bool quiet = false;
+  // Size of the pictures (--scale) and page of the PDF (--page-size).
+  ChartFileOptions output;
   std::optional<QDateTime> now;
   bool help = false;
   bool version = false;

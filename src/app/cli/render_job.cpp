@@ -1,6 +1,5 @@
 #include "app/cli/render_job.h"
 
-#include "chart/qt/chart_image.h"
 #include "chart/recording_canvas.h"
 #include "run/calculation_run.h"
 #include "sheet/sheet.h"
@@ -16,16 +15,10 @@ class CliHost : public RunHost {
   std::string DayText() override { return request_.day; }
   std::string MonthText() override { return request_.month; }
   std::string YearText() override { return request_.year; }
-  void ResetChart() override { chart_.Reset(); }
+  void ResetChart() override { result_.chart.Reset(); }
   void PaintChart() override {
-    if (!request_.recordDraws) {
-      chart_.Draw(request_.clock);
-    } else {
-      RecordingCanvas recorder;
-      chart_.Draw(request_.clock, recorder);
-      result_.draws = recorder.ToTsv();
-    }
-    result_.image = chart_.image();
+    result_.chart.Draw(request_.clock);
+    if (request_.recordDraws) result_.draws = DrawsToTsv(result_.chart.draws());
   }
   // The command line has no chart state to switch to.
   void ShowChart() override {}
@@ -37,7 +30,6 @@ class CliHost : public RunHost {
  private:
   const RenderRequest& request_;
   RenderResult& result_;
-  ChartImage chart_;
 };
 
 }  // namespace

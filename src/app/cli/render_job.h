@@ -2,11 +2,11 @@
 // One chart from three field texts: the calculation run in the current
 // working directory, drawn on a fresh copy of the background.
 #include <QDateTime>
-#include <QImage>
 #include <QStringList>
 #include <string>
 
 #include "chart/draw_chart.h"
+#include "chart/qt/chart_image.h"
 
 namespace numchart::cli {
 
@@ -21,7 +21,7 @@ struct RenderResult {
   QStringList messages;       // its message texts, in order
   std::string sheet;          // the Sheet after the run
   std::string draws;          // one line per drawn text, when recorded
-  QImage image;               // the 640 by 480 chart
+  ChartImage chart;           // the 640 by 480 chart and its texts
 };
 
 // Throws IoError when a scratch-file operation fails.

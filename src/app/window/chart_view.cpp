@@ -1,5 +1,6 @@
 #include "app/window/chart_view.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace numchart {
@@ -9,15 +10,28 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void ChartView::setImage(const QImage& image) {
-  image_ = image;
+void ChartView::setChart(const ChartImage& chart) {
+  chart_ = chart;
+  scaled_ = QImage();
   update();
 }
 
 void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, image_.width(), image_.height()), image_);
+  // The device painted on: the window's backing store, or the picture a
+  // render() call draws the view into.
+  const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+  if (ratio == 1.0) {
+    const QImage& image = chart_.image();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
+    return;
+  }
+  if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
+    scaled_ = chart_.Scaled(ratio);
+    scaled_.setDevicePixelRatio(ratio);
+  }
+  painter.drawImage(QPointF(0, 0), scaled_);
 }
 
 }  // namespace numchart

@@ -1,9 +1,11 @@
 #pragma once
-// Shows a chart picture at its pixel size. On a scaled screen every chart
-// pixel becomes a block of device pixels: no smoothing, so the text stays
-// sharp.
+// Shows a chart at its size of 640 by 480. At a device pixel ratio of 1 it
+// is the chart picture itself, pixel for pixel; on a scaled screen the chart
+// is drawn again as vectors at the screen's ratio, so that it stays sharp.
 #include <QImage>
 #include <QWidget>
+
+#include "chart/qt/chart_image.h"
 
 namespace numchart {
 
@@ -12,14 +14,16 @@ class ChartView : public QWidget {
 
  public:
   explicit ChartView(QWidget* parent = nullptr);
-  void setImage(const QImage& image);
-  const QImage& image() const { return image_; }
+  void setChart(const ChartImage& chart);
+  const ChartImage& chart() const { return chart_; }
+  const QImage& image() const { return chart_.image(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage image_;
+  ChartImage chart_;
+  QImage scaled_;  // the chart at the ratio it was last painted at
 };
 
 }  // namespace numchart

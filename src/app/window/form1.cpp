@@ -9,13 +9,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/export/jpeg_writer.h"
+#include "app/export/chart_file.h"
 #include "run/calculation_run.h"
 #include "files/io_error.h"
 #include "app/window/chart_view.h"
 #include "app/window/date_keys.h"
 #include "app/window/save_name.h"
-#include "chart/qt/background_image.h"
 
 namespace numchart {
 
@@ -65,11 +64,11 @@ class TForm1::RunHostOfForm : public RunHost {
   std::string YearText() override { return form_.Input3->text().toStdString(); }
   void ResetChart() override {
     form_.chart_.Reset();
-    form_.Image->setImage(form_.chart_.image());
+    form_.Image->setChart(form_.chart_);
   }
   void PaintChart() override {
     form_.chart_.Draw(LocalClockNow());
-    form_.Image->setImage(form_.chart_.image());
+    form_.Image->setChart(form_.chart_);
   }
   void ShowChart() override { form_.ShowChartState(); }
   void ShowDateError(std::string_view text, std::string_view caption) override {
@@ -101,7 +100,7 @@ void TForm1::CreateControls() {
   Napis->setFont(FormFont(15));
   Napis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Basic_image = Place<ChartView>(this, "Basic_image", QRect(16, 8, 640, 480));
-  Basic_image->setImage(BackgroundImage());
+  Basic_image->setChart(ChartImage());
   Basic_image->hide();
   Spust = PlaceButton(this, "Spust", QRect(408, 501, 91, 25), "Prepocitaj");
   Tlac = PlaceButton(this, "Tlac", QRect(97, 504, 75, 25), "Tlac");
@@ -131,7 +130,7 @@ void TForm1::FormCreate() {
   Input1->setText(QString::number(today.day()));
   Input2->setText(QString::number(today.month()));
   Input3->setText(QStringLiteral("2000"));
-  Image->setImage(Basic_image->image());
+  Image->setChart(Basic_image->chart());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -218,16 +217,18 @@ void TForm1::NovyClick() { ShowDateEntry(); }
 void TForm1::TlacClick() {
   QString why;
   std::unique_ptr<QPrinter> printer = services_.printer->Open(&why);
-  if (printer) why = PrintChart(*printer, Image->image());
+  if (printer) why = PrintChart(*printer, Image->chart().draws());
   if (!why.isEmpty()) ShowError(why);
 }
 
 void TForm1::UlozClick() {
-  const QString chosen = services_.askSaveName(this, lastSaveName_);
+  const SaveChoice choice = services_.askSaveName(this, lastSaveName_);
+  const QString& chosen = choice.name;
   if (chosen.isEmpty()) return;
   lastSaveName_ = chosen;
   try {
-    SaveJpeg(Image->image(), QFile::encodeName(SaveName(chosen)).toStdString());
+    const ChartFormat format = SaveFormatOf(choice.filter);
+    SaveChartFile(Image->chart(), format, QFile::encodeName(SaveName(chosen, ExtensionOf(format))).toStdString());
   } catch (const IoError& error) {
     ShowError(QString::fromLocal8Bit(error.what()));
   }

@@ -18,7 +18,7 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
   box.exec();
 }
 
-QString AskSaveName(QWidget* parent, const QString& lastName) {
+SaveChoice AskSaveName(QWidget* parent, const QString& lastName) {
   // Qt's own dialog behaves the same on every desktop and can be driven by
   // tests; an existing file is replaced without a question.
   QFileDialog dialog(parent);
@@ -26,17 +26,25 @@ QString AskSaveName(QWidget* parent, const QString& lastName) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilter(QString::fromLatin1(SaveFilter));
+  dialog.setNameFilters({QString::fromLatin1(SaveFilter), QString::fromLatin1(PdfSaveFilter),
+                         QString::fromLatin1(SvgSaveFilter)});
+  dialog.selectNameFilter(QString::fromLatin1(SaveFilter));
   if (lastName.isEmpty()) {
     dialog.setDirectory(QDir::currentPath());
   } else {
     dialog.selectFile(lastName);
   }
   if (dialog.exec() != QDialog::Accepted) return {};
-  return dialog.selectedFiles().value(0);
+  return {dialog.selectedFiles().value(0), dialog.selectedNameFilter()};
 }
 
 }  // namespace
+
+ChartFormat SaveFormatOf(const QString& filter) {
+  if (filter == QLatin1String(PdfSaveFilter)) return ChartFormat::Pdf;
+  if (filter == QLatin1String(SvgSaveFilter)) return ChartFormat::Svg;
+  return ChartFormat::Jpeg;
+}
 
 FormServices DefaultFormServices() {
   FormServices services;

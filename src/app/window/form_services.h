@@ -5,26 +5,39 @@
 #include <functional>
 #include <memory>
 
+#include "app/export/chart_file.h"
 #include "app/window/print_chart.h"
 
 class QWidget;
 
 namespace numchart {
 
+// What the save dialog gave: the name (empty when the user cancelled) and
+// the file-type filter chosen with it.
+struct SaveChoice {
+  QString name;
+  QString filter;
+};
+
 struct FormServices {
   // The standard error box: the text, the application's name as caption.
   std::function<void(QWidget* parent, const QString& text)> showError;
   // A modal message box with the text, the caption and an OK button.
   std::function<void(QWidget* parent, const QString& text, const QString& caption)> showMessage;
-  // The picture save dialog opened on lastName; the chosen name, or an empty
-  // string when the user cancels.
-  std::function<QString(QWidget* parent, const QString& lastName)> askSaveName;
+  // The picture save dialog opened on lastName, with the JPEG filter chosen.
+  std::function<SaveChoice(QWidget* parent, const QString& lastName)> askSaveName;
   std::shared_ptr<PrintTarget> printer;
 };
 
 // Qt's message boxes, the non-native save dialog and the default printer.
 FormServices DefaultFormServices();
 
+// The save dialog's filters, the JPEG one first.
 inline constexpr const char* SaveFilter = "JPEG Image File (*.jpg)";
+inline constexpr const char* PdfSaveFilter = "PDF document (*.pdf)";
+inline constexpr const char* SvgSaveFilter = "SVG image (*.svg)";
+
+// The format a filter saves in: JPEG for its own and for any other text.
+ChartFormat SaveFormatOf(const QString& filter);
 
 }  // namespace numchart

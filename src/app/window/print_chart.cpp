@@ -1,17 +1,28 @@
 #include "app/window/print_chart.h"
 
-#include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 
 #include "app/window/printer_resolution.h"
 
 namespace numchart {
 
-QRect PrintRect(int pageWidth, int pageHeight) {
-  const int left = 150, top = 150;
-  const int right = pageWidth - 150, bottom = pageHeight / 2 - 150;
-  return QRect(left, top, right - left, bottom - top);
+namespace {
+
+// Qt's print engine key for further CUPS job options, name and value in turn.
+constexpr auto kCupsJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// CUPS turns the job into PostScript for most queues. Its default renderer
+// for that makes the chart's letters glyph pictures without their
+// characters, so a PDF printer's page has no text to find or select;
+// pdftocairo keeps them text.
+void KeepTextAsText(QPrinter& printer) {
+  QStringList options = printer.printEngine()->property(kCupsJobOptions).toStringList();
+  options << QStringLiteral("pdftops-renderer") << QStringLiteral("pdftocairo");
+  printer.printEngine()->setProperty(kCupsJobOptions, options);
 }
+
+}  // namespace
 
 DefaultPrinterTarget::DefaultPrinterTarget(Lookup lookup) : lookup_(std::move(lookup)) {}
 
@@ -27,6 +38,7 @@ std::unique_ptr<QPrinter> DefaultPrinterTarget::Open(QString* why) {
     return nullptr;
   }
   if (const int dpi = DefaultPrinterResolution(info.printerName()); dpi > 0) printer->setResolution(dpi);
+  KeepTextAsText(*printer);
   return printer;
 }
 
@@ -37,7 +49,7 @@ std::unique_ptr<QPrinter> PdfFileTarget::Open(QString*) {
   return printer;
 }
 
-QString PrintChart(QPrinter& printer, const QImage& chart) {
+QString PrintChart(QPrinter& printer, std::span<const DrawnText> draws) {
   printer.setFullPage(false);
   printer.setPageOrientation(QPageLayout::Portrait);
   // The printable area is the page less the printer's own unprintable edges,
@@ -45,11 +57,11 @@ QString PrintChart(QPrinter& printer, const QImage& chart) {
   const QPageLayout layout = printer.pageLayout();
   printer.setPageMargins(layout.minimumMargins(), layout.units());
   const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
-  const QRect target = PrintRect(page.width(), page.height());
-  QPainter painter;
-  if (!painter.begin(&printer)) return QStringLiteral("Tlac sa nepodarilo zacat.");
-  painter.drawImage(target, chart);
-  if (!painter.end()) return QStringLiteral("Tlac sa nepodarilo dokoncit.");
+  switch (PaintChartPage(printer, page.width(), page.height(), draws)) {
+    case PagePainted::NotBegun: return QStringLiteral("Tlac sa nepodarilo zacat.");
+    case PagePainted::NotEnded: return QStringLiteral("Tlac sa nepodarilo dokoncit.");
+    case PagePainted::Done: break;
+  }
   return {};
 }
 

@@ -1,20 +1,17 @@
 #pragma once
 // Printing the chart: the upper half of one portrait page.
-#include <QImage>
 #include <QPrinterInfo>
-#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
+
+#include "app/export/chart_page.h"
+#include "chart/recording_canvas.h"
 
 class QPrinter;
 
 namespace numchart {
-
-// The target rectangle on a printable area of pageWidth by pageHeight device
-// pixels: from (150, 150) to (pageWidth - 150, pageHeight / 2 - 150), the far
-// edges exclusive.
-QRect PrintRect(int pageWidth, int pageHeight);
 
 // Where a print job goes. Open gives a printer ready for one job, or nullptr
 // with the reason in *why.
@@ -47,8 +44,9 @@ class PdfFileTarget : public PrintTarget {
 
 inline constexpr const char* NoPrinterText = "Nie je nainstalovana ziadna tlaciaren.";
 
-// One job with one page: portrait, the chart stretched into PrintRect of the
-// printable area. Returns an empty string, or the reason it failed.
-QString PrintChart(QPrinter& printer, const QImage& chart);
+// One job with one page: portrait, the chart drawn as vectors and stretched
+// into PrintRect of the printable area. Returns an empty string, or the
+// reason it failed.
+QString PrintChart(QPrinter& printer, std::span<const DrawnText> draws);
 
 }  // namespace numchart

@@ -2,8 +2,8 @@
 
 namespace numchart {
 
-QString SaveName(const QString& chosen) {
-  if (chosen.size() < 4 || chosen.at(chosen.size() - 4) != QLatin1Char('.')) return chosen + QStringLiteral(".jpg");
+QString SaveName(const QString& chosen, const QString& extension) {
+  if (chosen.size() < 4 || chosen.at(chosen.size() - 4) != QLatin1Char('.')) return chosen + extension;
   return chosen;
 }
 

@@ -5,6 +5,7 @@
 
 #include "chart/qt/background_image.h"
 #include "chart/qt/qimage_canvas.h"
+#include "chart/qt/vector_chart.h"
 #include "chart/tee_canvas.h"
 
 namespace numchart {
@@ -13,18 +14,20 @@ ChartImage::ChartImage() { Reset(); }
 
 // The background is shared until the first text is drawn, which makes the
 // chart's own copy: one copy per chart, none for a chart never drawn.
-void ChartImage::Reset() { image_ = BackgroundImage(); }
+void ChartImage::Reset() {
+  image_ = BackgroundImage();
+  draws_.clear();
+}
 
 void ChartImage::Draw(const ChartClock& clock) {
   QImageCanvas canvas(image_);
-  DrawChart(canvas, clock);
+  RecordingCanvas recorder;
+  TeeCanvas both(canvas, recorder);
+  DrawChart(both, clock);
+  draws_ = recorder.Draws();
 }
 
-void ChartImage::Draw(const ChartClock& clock, Canvas& alongside) {
-  QImageCanvas canvas(image_);
-  TeeCanvas both(canvas, alongside);
-  DrawChart(both, clock);
-}
+QImage ChartImage::Scaled(double scale) const { return scale == 1.0 ? image_ : ScaledChartImage(draws_, scale); }
 
 ChartClock ChartClockAt(const QDateTime& moment) {
   return {QLocale::system().toString(moment.time(), QLocale::LongFormat).toStdString(), moment.date().year()};

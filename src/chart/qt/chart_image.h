@@ -1,9 +1,13 @@
 #pragma once
-// One chart picture: a copy of the background that the renderer draws on.
+// One chart picture: a copy of the background that the renderer draws on,
+// and the texts it drew, kept so that the chart can be drawn again as
+// vectors at any size.
 #include <QDateTime>
 #include <QImage>
+#include <vector>
 
 #include "chart/draw_chart.h"
+#include "chart/recording_canvas.h"
 
 namespace numchart {
 
@@ -14,12 +18,15 @@ class ChartImage {
   void Reset();
   // Draws the finished Sheet onto the picture.
   void Draw(const ChartClock& clock);
-  // The same, with every text also drawn on a second canvas (a recorder).
-  void Draw(const ChartClock& clock, Canvas& alongside);
   const QImage& image() const { return image_; }
+  const std::vector<DrawnText>& draws() const { return draws_; }
+  // The picture at scale times its size: the 640 by 480 picture itself at
+  // 1, else the chart drawn as vectors.
+  QImage Scaled(double scale) const;
 
  private:
   QImage image_;
+  std::vector<DrawnText> draws_;
 };
 
 // The clock of this moment: the locale's long time format and the year.

@@ -9,10 +9,6 @@ namespace numchart {
 
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QFont MakeChartFont() {
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
@@ -28,6 +24,10 @@ QFont MakeChartFont() {
 }
 
 }  // namespace
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 const QFont& ChartFont() {
   static const QFont font = MakeChartFont();
@@ -56,9 +56,7 @@ QColor ToQColor(FontColour colour) {
   return QColor(0, 0, 0);
 }
 
-QImageCanvas::QImageCanvas(QImage& image) : image_(image), metrics_(ChartFont()) {}
-
-int QImageCanvas::Advance(const QString& s) const {
+int ChartTextWidth(const QString& s) {
   // Fixed pitch and no kerning: a text of printable ASCII is as wide as its
   // characters put together, without shaping the whole text. Their advances
   // are looked up once per process.
@@ -70,11 +68,20 @@ int QImageCanvas::Advance(const QString& s) const {
   }();
   int width = 0;
   for (QChar c : s) {
-    if (c.unicode() < ' ' || c.unicode() >= 127) return metrics_.horizontalAdvance(s);
+    if (c.unicode() < ' ' || c.unicode() >= 127) return QFontMetrics(ChartFont()).horizontalAdvance(s);
     width += ascii[c.unicode()];
   }
   return width;
 }
+
+int ChartAscent() { return QFontMetrics(ChartFont()).ascent(); }
+
+int ChartCellHeight() {
+  const QFontMetrics metrics(ChartFont());
+  return metrics.ascent() + metrics.descent();
+}
+
+QImageCanvas::QImageCanvas(QImage& image) : image_(image), metrics_(ChartFont()) {}
 
 void QImageCanvas::TextOut(int x, int y, std::string_view text) {
   const QString s = ToQString(text);
@@ -83,12 +90,12 @@ void QImageCanvas::TextOut(int x, int y, std::string_view text) {
     painter_.setFont(ChartFont());
   }
   // The opaque cell: the text's advance wide, ascent plus descent high.
-  painter_.fillRect(QRect(x, y, Advance(s), metrics_.ascent() + metrics_.descent()), Qt::white);
+  painter_.fillRect(QRect(x, y, ChartTextWidth(s), metrics_.ascent() + metrics_.descent()), Qt::white);
   painter_.setPen(ToQColor(colour_));
   painter_.drawText(x, y + metrics_.ascent(), s);
 }
 
-int QImageCanvas::TextWidth(std::string_view text) { return Advance(ToQString(text)); }
+int QImageCanvas::TextWidth(std::string_view text) { return ChartTextWidth(ToQString(text)); }
 
 void QImageCanvas::SetFontColour(FontColour colour) { colour_ = colour; }
 

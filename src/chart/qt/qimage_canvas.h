@@ -10,8 +10,15 @@
 
 namespace numchart {
 
+QString ToQString(std::string_view text);
+
 // The chart font; built once per process.
 const QFont& ChartFont();
+// The chart font's integer measurements on the 640 by 480 picture, which
+// every output keeps so that texts land in the same cells.
+int ChartTextWidth(const QString& text);
+int ChartAscent();
+int ChartCellHeight();  // ascent plus descent
 // Looks the chart font up and fills its glyph cache, so that the first
 // chart does not pay for it.
 void WarmChartFont();
@@ -24,8 +31,6 @@ class QImageCanvas : public Canvas {
   void SetFontColour(FontColour colour) override;
 
  private:
-  int Advance(const QString& s) const;
-
   QImage& image_;
   // One painter for all the texts of a chart, begun at the first one.
   QPainter painter_;

@@ -4,42 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 
+#include "app/cli/render_process.h"
 #include "app/version.h"
 
-namespace {
-
-struct Outcome {
-  int status;
-  QByteArray out, err;
-};
-
-class RenderCli : public ::testing::Test {
- protected:
-  Outcome Run(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.setWorkingDirectory(dir_.path());
-    p.start(NUMCHART_RENDER_BIN, args);
-    p.write(input);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-  }
-  QString Path(const QString& name) const { return dir_.filePath(name); }
-  QByteArray Read(const QString& name) const {
-    QFile f(Path(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name); }
-
-  QTemporaryDir dir_;
-};
-
-const QStringList kNow{"--now", "2024-06-01 12:00:00"};
-
-}  // namespace
+using numchart::test::kNow;
+using numchart::test::Outcome;
+using numchart::test::RenderCli;
 
 TEST_F(RenderCli, WritesJpegPngSheetAndDraws) {
   const Outcome o = Run(QStringList{"29", "12", "1975", "-o", "chart.jpg", "--sheet", "sheet.txt", "--draws",

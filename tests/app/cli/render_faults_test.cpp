@@ -42,7 +42,7 @@ TEST(RenderFaults, EveryFailingFileOperationIsAnIoErrorAndTheNextChartIsWhole) {
     const RenderResult next = RenderChart(Request29121975());
     EXPECT_EQ(next.sheet, clean.sheet);
     EXPECT_EQ(next.draws, clean.draws);
-    EXPECT_TRUE(next.image == clean.image);
+    EXPECT_TRUE(next.chart.image() == clean.chart.image());
     for (const char* name : kScratch) EXPECT_FALSE(FileExists(name)) << name;
   }
   file_faults::Reset();

@@ -1,5 +1,9 @@
 // Printing and saving the chart from the chart state.
 #include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QImageReader>
 #include <QPrinter>
 #include <QPushButton>
@@ -94,7 +98,7 @@ class ChartOutputsTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fx.path(QStringLiteral("chart.pdf")));
     printer.setPageOrientation(QPageLayout::Landscape);  // printing turns it back
-    QVERIFY(PrintChart(printer, fx.form->Image->image()).isEmpty());
+    QVERIFY(PrintChart(printer, fx.form->Image->chart().draws()).isEmpty());
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     QVERIFY(!printer.fullPage());
     QCOMPARE(PdfPageCount(fx.path(QStringLiteral("chart.pdf"))), 1);
@@ -140,6 +144,87 @@ class ChartOutputsTest : public QObject {
     QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
     QCOMPARE(Decoded(target).size(), QSize(640, 480));
     QVERIFY(fx.recorded.errors.isEmpty());
+  }
+
+  // After the JPEG filter, PDF and SVG: each appends its own extension by
+  // the same rule and writes its own format.
+  void saveWritesTheFormatOfTheChosenFilter() {
+    FormFixture fx;
+    fx.runWithEnter("29", "12", "1975");
+    const struct {
+      const char* filter;
+      const char* chosen;
+      const char* saved;
+      QByteArray starts;
+    } cases[] = {
+        {PdfSaveFilter, "chart", "chart.pdf", "%PDF-"},
+        {SvgSaveFilter, "chart", "chart.svg", "<?xml"},
+        {PdfSaveFilter, "chart.jpeg", "chart.jpeg.pdf", "%PDF-"},
+        {SvgSaveFilter, "drawing.bmp", "drawing.bmp", "<?xml"},
+        {SaveFilter, "picture", "picture.jpg", "\xFF\xD8"},
+    };
+    for (const auto& c : cases) {
+      fx.recorded.saveAnswers = {fx.path(QString::fromLatin1(c.chosen))};
+      fx.recorded.saveFilters = {QString::fromLatin1(c.filter)};
+      QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
+      QFile saved(fx.path(QString::fromLatin1(c.saved)));
+      QVERIFY2(saved.open(QIODevice::ReadOnly), c.saved);
+      QVERIFY2(saved.readAll().startsWith(c.starts), c.saved);
+    }
+    QVERIFY(fx.recorded.errors.isEmpty());
+    QCOMPARE(SaveFormatOf(QString::fromLatin1(PdfSaveFilter)), ChartFormat::Pdf);
+    QCOMPARE(SaveFormatOf(QString::fromLatin1(SvgSaveFilter)), ChartFormat::Svg);
+    QCOMPARE(SaveFormatOf(QString::fromLatin1(SaveFilter)), ChartFormat::Jpeg);
+    QCOMPARE(SaveFormatOf(QString()), ChartFormat::Jpeg);
+  }
+
+  // The real dialog: JPEG first and chosen, then PDF and SVG; what the user
+  // picks comes back with the name.
+  void saveDialogOffersJpegFirstThenPdfAndSvg() {
+    FormFixture probe;
+    QStringList filters;
+    QString preselected;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      filters = dialog->nameFilters();
+      preselected = dialog->selectedNameFilter();
+      dialog->selectNameFilter(QString::fromLatin1(PdfSaveFilter));
+      dialog->selectFile(probe.path(QStringLiteral("picked")));
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    const SaveChoice choice = DefaultFormServices().askSaveName(probe.form.get(), QString());
+    QCOMPARE(filters, (QStringList{QString::fromLatin1(SaveFilter), QStringLiteral("PDF document (*.pdf)"),
+                                   QStringLiteral("SVG image (*.svg)")}));
+    QCOMPARE(preselected, QString::fromLatin1(SaveFilter));
+    QCOMPARE(choice.filter, QString::fromLatin1(PdfSaveFilter));
+    QCOMPARE(choice.name, probe.path(QStringLiteral("picked")));
+  }
+
+  // The page of a PDF printer holds the chart as text and vectors.
+  void printedChartIsTextAndVectors() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("poppler-utils is not installed");
+    FormFixture fx;
+    fx.runWithEnter("29", "12", "1975");
+    const QString pdf = fx.path(QStringLiteral("printed.pdf"));
+    PdfFileTarget target(pdf);
+    QString why;
+    std::unique_ptr<QPrinter> printer = target.Open(&why);
+    QVERIFY(PrintChart(*printer, fx.form->Image->chart().draws()).isEmpty());
+    printer.reset();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const DrawnText& d : fx.form->Image->chart().draws()) {
+      const QString t = QString::fromStdString(d.text).trimmed();
+      QVERIFY2(t.isEmpty() || page.contains(t), d.text.c_str());
+    }
+    QVERIFY(page.contains(QStringLiteral("Osobnostne cislo:")));
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(images.waitForFinished());
+    QCOMPARE(images.readAllStandardOutput().trimmed().split('\n').size(), 2);  // the heading only
   }
 
   void unwritableSaveNameShowsTheError() {

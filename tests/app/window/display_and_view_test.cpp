@@ -1,4 +1,4 @@
-// The command line and the display check of the program start, and the sharp chart view.
+// The command line and the display check of the program start, and the chart view at every ratio.
 #include <QPainter>
 #include <QTest>
 #include <map>
@@ -8,6 +8,7 @@
 #include "app/window/chart_view.h"
 #include "app/window/command_line.h"
 #include "app/window/display_check.h"
+#include "app/window/form_fixture.h"
 #include "app/window/window_test_registry.h"
 
 namespace numchart::test {
@@ -60,26 +61,28 @@ class DisplayAndViewTest : public QObject {
     QVERIFY(QByteArray(WindowHelpText).startsWith("Usage: numchart "));
   }
 
-  // On a screen scaled by two every chart pixel becomes a 2 by 2 block of
-  // the same colour: no blending between neighbours.
-  void scaledViewKeepsEveryPixelSharp() {
-    QImage chart(640, 480, QImage::Format_RGB32);
-    for (int y = 0; y < chart.height(); ++y) {
-      for (int x = 0; x < chart.width(); ++x) chart.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    }
+  // At ratio 1 the view shows the chart picture itself; on a scaled screen
+  // the chart drawn again as vectors at that ratio, pixel for pixel what
+  // numchart-render --scale writes.
+  void viewShowsThePictureAtOneAndVectorsOnAScaledScreen() {
+    FormFixture fx;
+    fx.runWithEnter("29", "12", "1975");
+    const ChartImage chart = fx.form->Image->chart();
+    QVERIFY(!chart.draws().empty());
     ChartView view;
     view.resize(640, 480);
-    view.setImage(chart);
-    QImage screen(1280, 960, QImage::Format_RGB32);
-    screen.setDevicePixelRatio(2.0);
-    screen.fill(Qt::red);
-    view.render(&screen);
-    for (const QPoint p : {QPoint(0, 0), QPoint(1, 0), QPoint(320, 241), QPoint(639, 479)}) {
-      const QRgb expected = chart.pixel(p);
-      for (int dy = 0; dy < 2; ++dy) {
-        for (int dx = 0; dx < 2; ++dx) QCOMPARE(screen.pixel(2 * p.x() + dx, 2 * p.y() + dy), expected);
-      }
+    view.setChart(chart);
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+      const QImage expected = chart.Scaled(ratio);
+      QImage screen(expected.size(), QImage::Format_RGB32);
+      screen.setDevicePixelRatio(ratio);
+      screen.fill(Qt::red);
+      view.render(&screen);
+      screen.setDevicePixelRatio(1.0);
+      QVERIFY2(screen == expected, qPrintable(QStringLiteral("ratio %1").arg(ratio)));
     }
+    QCOMPARE(chart.Scaled(1.0), chart.image());
+    QCOMPARE(chart.Scaled(2.0).size(), QSize(1280, 960));
   }
 };
 

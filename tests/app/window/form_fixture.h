@@ -23,6 +23,7 @@ struct Recorded {
   QList<bool> windowVisibleAtMessage;
   QStringList offeredSaveNames;
   QStringList saveAnswers;  // popped by each save dialog; "" cancels
+  QStringList saveFilters;  // popped with them when given; else the JPEG filter
 };
 
 class FormFixture {
@@ -39,7 +40,8 @@ class FormFixture {
     };
     services.askSaveName = [&r](QWidget*, const QString& lastName) {
       r.offeredSaveNames << lastName;
-      return r.saveAnswers.isEmpty() ? QString() : r.saveAnswers.takeFirst();
+      const QString filter = r.saveFilters.isEmpty() ? QString::fromLatin1(SaveFilter) : r.saveFilters.takeFirst();
+      return SaveChoice{r.saveAnswers.isEmpty() ? QString() : r.saveAnswers.takeFirst(), filter};
     };
     if (adjust) adjust(services);
     form = std::make_unique<TForm1>(std::move(services));
