@@ -1,7 +1,6 @@
 #include "cina/exchange_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 #include "files/io_error.h"
@@ -26,7 +25,7 @@ class ReadingScope {
 }  // namespace
 
 std::int32_t ReadFileNumber() {
-  if (readingFile == nullptr) throw IoError(ExchangeFileName, std::strerror(EBADF));
+  if (readingFile == nullptr) throw IoError(ExchangeFileName, EBADF);
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   std::int64_t value = 0;
   int b = readingFile->readByte();
