@@ -14,6 +14,7 @@
 #include "files/io_error.h"
 #include "app/window/chart_view.h"
 #include "app/window/date_keys.h"
+#include "app/window/io_error_text.h"
 #include "app/window/save_name.h"
 #include "chart/qt/background_image.h"
 
@@ -207,7 +208,7 @@ void TForm1::SpustClick() {
   try {
     RunCalculation(host);
   } catch (const IoError& error) {
-    ShowError(QString::fromLocal8Bit(error.what()));
+    ShowIoError(error, FileTask::Run);
   }
   // A rejected date ends the program once the run is over.
   if (closeRequested_) close();
@@ -229,7 +230,7 @@ void TForm1::UlozClick() {
   try {
     SaveJpeg(Image->image(), QFile::encodeName(SaveName(chosen)).toStdString());
   } catch (const IoError& error) {
-    ShowError(QString::fromLocal8Bit(error.what()));
+    ShowIoError(error, FileTask::Save);
   }
 }
 
@@ -246,5 +247,7 @@ void TForm1::ShowDateEntry() { ShowRow(false); }
 void TForm1::ShowChartState() { ShowRow(true); }
 
 void TForm1::ShowError(const QString& text) { services_.showError(this, text); }
+
+void TForm1::ShowIoError(const IoError& error, FileTask task) { ShowError(IoErrorText(error, task)); }
 
 }  // namespace numchart

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/window/form_services.h"
+#include "app/window/io_error_text.h"
 #include "chart/qt/chart_image.h"
 
 class QKeyEvent;
@@ -62,6 +63,8 @@ class TForm1 : public QWidget {
   void ShowDateEntry();
   void ShowChartState();
   void ShowError(const QString& text);
+  // The error box for a failed file operation, in the user's words.
+  void ShowIoError(const IoError& error, FileTask task);
 
   FormServices services_;
   ChartImage chart_;

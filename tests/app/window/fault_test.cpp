@@ -6,9 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
-#include <cerrno>
-#include <cstring>
 
 #include "app/export/jpeg_writer.h"
 #include "files/file_faults.h"
@@ -47,7 +46,13 @@ void Write(const QString& path, const QByteArray& bytes) {
   QCOMPARE(f.write(bytes), bytes.size());
 }
 
-const QString kIoText = QString::fromLocal8Bit(std::strerror(EIO));
+// Every planted fault is the plain input/output error, on one of the run's
+// scratch files or on the saved picture.
+const QRegularExpression kRunIoText(QStringLiteral(
+    "^Vypocet zlyhal pri praci so suborom '(os\\.123|vydata\\.123|hodina\\.dat)'\\.\nPricina: chyba vstupu/vystupu\\.$"));
+QString SaveIoText(const QString& path) {
+  return QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.\nPricina: chyba vstupu/vystupu.").arg(path);
+}
 
 }  // namespace
 
@@ -77,7 +82,8 @@ class FaultTest : public QObject {
       QTest::mouseClick(form.Spust, Qt::LeftButton);
       file_faults::Disarm();
       QVERIFY2(fx.recorded.errors.size() == 1, at);
-      QVERIFY2(fx.recorded.errors.takeFirst().endsWith(kIoText), at);
+      const QString error = fx.recorded.errors.takeFirst();
+      QVERIFY2(kRunIoText.match(error).hasMatch(), qPrintable(at + ": " + error));
       QVERIFY2(ShownRow(form) == Row::DateEntry, at);
       QVERIFY2(form.Image->image() == form.Basic_image->image(), at);
 
@@ -116,7 +122,7 @@ class FaultTest : public QObject {
       QTest::mouseClick(form.Uloz, Qt::LeftButton);
       file_faults::Disarm();
       QVERIFY2(fx.recorded.errors.size() == 1, at);
-      QVERIFY2(fx.recorded.errors.takeFirst().contains(QStringLiteral("chart.jpg")), at);
+      QCOMPARE(fx.recorded.errors.takeFirst(), SaveIoText(target));
       QVERIFY2(ShownRow(form) == Row::Chart, at);
       QVERIFY2(form.Image->image() == chart, at);
       QVERIFY2(Read(target) == old, at);

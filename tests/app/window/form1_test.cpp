@@ -184,7 +184,7 @@ class Form1Test : public QObject {
     fx.form->Input1->setFocus(Qt::TabFocusReason);
     fx.form->Input1->setText(QStringLiteral("1a"));  // as the context menu pastes it
     QTest::keyClick(fx.form->Input1, Qt::Key_Tab);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'1a' is not a valid integer value")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'1a' nie je platne cele cislo")});
     QCOMPARE(fx.form->Input1->text(), QStringLiteral("1a"));
   }
 
@@ -193,7 +193,7 @@ class Form1Test : public QObject {
     fx.form->Input3->setFocus(Qt::TabFocusReason);
     fx.form->Input3->setText(QStringLiteral("19x5"));
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19x5' is not a valid integer value")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19x5' nie je platne cele cislo")});
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(!fx.form->Spust->isDown());
     QCOMPARE(fx.form->Input3->text(), QStringLiteral("19x5"));
@@ -304,8 +304,8 @@ class Form1Test : public QObject {
     QVERIFY(QDir(fx.path(QString())).rmdir(QStringLiteral("gone")));
 
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors.size(), 1);
-    QVERIFY2(fx.recorded.errors[0].startsWith(QStringLiteral("vydata.123: ")), qPrintable(fx.recorded.errors[0]));
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Vypocet zlyhal pri praci so suborom 'vydata.123'.\n"
+                                                            "Pricina: subor alebo priecinok neexistuje.")});
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(fx.form->isVisible());
     QCOMPARE(fx.form->Image->image(), BackgroundImage());
