@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 #include "app/export/jpeg_writer.h"
 #include "run/calculation_run.h"
@@ -152,6 +153,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // context menu is no exit from the field.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
+      if (switchingRows_) {
+        fieldLeftBySwitch_ = static_cast<QLineEdit*>(watched);
+        return false;
+      }
       exitByMouse_ = reason == Qt::MouseFocusReason;
       if (watched == Input1) Input1Exit();
       if (watched == Input2) Input2Exit();
@@ -237,10 +242,15 @@ void TForm1::UlozClick() {
 void TForm1::ShowRow(bool chart) {
   const std::initializer_list<QWidget*> dateRow = {Input1, Input2, Input3, Napis, Spust};
   const std::initializer_list<QWidget*> chartRow = {Tlac, Novy, Uloz};
+  // Hiding the focused field leaves it; its exit handler waits until the new
+  // row stands alone, so that its error box never shows both rows at once.
+  switchingRows_ = true;
   // Show the new row first, so the focus never falls on a hidden field.
   for (QWidget* w : chart ? chartRow : dateRow) w->show();
   for (QWidget* w : chart ? dateRow : chartRow) w->hide();
   (chart ? static_cast<QWidget*>(Novy) : Input1)->setFocus(Qt::OtherFocusReason);
+  switchingRows_ = false;
+  if (QLineEdit* left = std::exchange(fieldLeftBySwitch_, nullptr)) FieldExit(left);
 }
 
 void TForm1::ShowDateEntry() { ShowRow(false); }

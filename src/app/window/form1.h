@@ -72,6 +72,8 @@ class TForm1 : public QWidget {
   bool closeRequested_ = false;
   bool exitByMouse_ = false;   // the field being left lost the focus to a click
   bool swallowPress_ = false;  // that click's press is still on its way
+  bool switchingRows_ = false;
+  QLineEdit* fieldLeftBySwitch_ = nullptr;  // its exit handler runs once the switch is done
 };
 
 }  // namespace numchart

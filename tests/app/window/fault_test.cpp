@@ -19,20 +19,6 @@ namespace numchart::test {
 
 namespace {
 
-enum class Row { DateEntry, Chart };
-
-// Which row the window shows; anything mixed is a failure of its own.
-std::optional<Row> ShownRow(const TForm1& f) {
-  const QWidget* dateRow[] = {f.Napis, f.Input1, f.Input2, f.Input3, f.Spust};
-  const QWidget* chartRow[] = {f.Tlac, f.Novy, f.Uloz};
-  bool dates = true, charts = true;
-  for (const QWidget* w : dateRow) (w->isVisible() ? charts : dates) = false;
-  for (const QWidget* w : chartRow) (w->isVisible() ? dates : charts) = false;
-  if (dates) return Row::DateEntry;
-  if (charts) return Row::Chart;
-  return std::nullopt;
-}
-
 QStringList FilesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 QByteArray Read(const QString& path) {

@@ -204,6 +204,38 @@ class Form1Test : public QObject {
     QVERIFY2(SheetText().find(".195# A B #") != std::string::npos, SheetText().c_str());
   }
 
+  // The year field is left by the switch to the chart: its error box comes
+  // once the chart row stands alone, never over both rows.
+  void pastedNonIntegerWithEnterShowsTheBoxOverTheChartRowOnly() {
+    FormFixture fx;
+    fx.typeInto(fx.form->Input1, "29");
+    fx.typeInto(fx.form->Input2, "12");
+    fx.typeInto(fx.form->Input3, "");
+    QTest::keyClick(fx.form->Input3, Qt::Key_Backspace);
+    QCOMPARE(fx.form->Input3->text(), QString());
+    QVERIFY(PasteThroughContextMenu(fx.form->Input3, QStringLiteral("19a5")));
+    QCOMPARE(fx.form->Input3->text(), QStringLiteral("19a5"));
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input3);
+    QVERIFY(fx.recorded.errors.isEmpty());
+
+    QTest::keyClick(fx.form->Input3, Qt::Key_Return);
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19a5' nie je platne cele cislo")});
+    QCOMPARE(fx.recorded.rowAtBox, (QList<std::optional<Row>>{Row::Chart}));
+    QVERIFY(ChartShown(*fx.form));
+    QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
+    QVERIFY2(SheetText().rfind("29.12.195# A B #", 0) == 0, SheetText().c_str());
+    QCOMPARE(fx.form->Input3->text(), QStringLiteral("19a5"));
+
+    // Back in date entry the text is still there, and leaving it again shows the box again.
+    QTest::keyClick(fx.form->Novy, Qt::Key_Space);
+    QVERIFY(DateEntryShown(*fx.form));
+    QVERIFY(fx.recorded.errors.size() == 1);
+    fx.form->Input3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fx.form->Input3, Qt::Key_Tab);
+    QCOMPARE(fx.recorded.errors.size(), 2);
+    QCOMPARE(fx.recorded.rowAtBox.last(), std::optional<Row>(Row::DateEntry));
+  }
+
   void yearWithEnterGoesIntoTheRunAsTyped() {
     FormFixture fx;
     fx.runWithEnter("29", "12", "0980");
