@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev python3
+  xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev python3
   dpkg-dev desktop-file-utils file
   clang libclang-rt-14-dev
 )
