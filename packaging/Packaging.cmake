@@ -78,9 +78,10 @@ can be printed or saved as a JPEG file.
 numchart-render draws the same chart from the command line without a
 display, as PNG or JPEG.")
 # Library dependencies come from dpkg-shlibdeps; the chart font is loaded by
-# name through fontconfig, so no library check can find it.
+# name through fontconfig, and Qt's Slovak texts from qtbase_sk.qm, so no
+# library check can find them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 find_program(NUMCHART_DPKG dpkg)
 if(NUMCHART_DPKG)
   execute_process(COMMAND ${NUMCHART_DPKG} --print-architecture

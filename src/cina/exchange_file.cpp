@@ -1,7 +1,6 @@
 #include "cina/exchange_file.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "cina/chinese_sign.h"
 #include "files/io_error.h"
@@ -26,7 +25,7 @@ class ReadingScope {
 }  // namespace
 
 std::int32_t ReadFileNumber() {
-  if (readingFile == nullptr) throw IoError(ExchangeFileName, std::strerror(EBADF));
+  if (readingFile == nullptr) throw IoError(ExchangeFileName, EBADF);
   return ReadSaturatingDecimal([] { return readingFile->ReadByte(); });
 }
 

@@ -1,7 +1,6 @@
 #include "files/file_faults.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "files/io_error.h"
 
@@ -24,7 +23,7 @@ void Reset() {
 }
 void Check(const std::string& fileName) {
   ++counted;
-  if (armedAt > 0 && counted == armedAt) throw IoError(fileName, std::strerror(EIO));
+  if (armedAt > 0 && counted == armedAt) throw IoError(fileName, EIO);
 }
 
 }  // namespace numchart::file_faults

@@ -1,7 +1,6 @@
 #include "files/scratch_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,18 +11,15 @@
 namespace numchart {
 
 namespace {
-std::string ErrorText(int err) {
-  // A planted symbolic link is reported as the plain input/output error.
-  if (err == ELOOP) err = EIO;
-  return std::strerror(err);
-}
+// A planted symbolic link is reported as the plain input/output error.
+int Reported(int err) { return err == ELOOP ? EIO : err; }
 }  // namespace
 
 ScratchFile::~ScratchFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void ScratchFile::Fail(int err) { throw IoError(name_, ErrorText(err)); }
+void ScratchFile::Fail(int err) { throw IoError(name_, Reported(err)); }
 
 void ScratchFile::Open(const std::string& name, int flags) {
   if (fd_ >= 0) {

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -80,7 +79,7 @@ class TempFile {
   }
 
  private:
-  [[noreturn]] void Fail(int err = errno) { throw IoError(path_, std::strerror(err)); }
+  [[noreturn]] void Fail(int err = errno) { throw IoError(path_, err); }
 
   std::string path_;
   std::string target_;

@@ -53,6 +53,7 @@ TEST_F(ExchangeFileTest, MissingFileRaisesTheErrorAndCreatesNothing) {
   } catch (const IoError& e) {
     EXPECT_EQ(e.fileName(), ExchangeFileName);
     EXPECT_EQ(e.osText(), std::strerror(ENOENT));
+    EXPECT_EQ(e.errorNumber(), ENOENT);
   }
   EXPECT_FALSE(FileExists(ExchangeFileName));
 }

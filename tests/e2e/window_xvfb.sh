@@ -2,11 +2,13 @@
 # Drives the real window on a virtual X server the way a user does: types a
 # date, presses Enter, and checks that the chart on screen is, pixel for pixel
 # outside the time of day, what numchart-render draws for the same date; then
-# saves it through the save dialog and decodes the JPEG. Then the same on a
-# screen scaled by two: the chart on screen is what numchart-render --scale 2
-# draws.
+# saves it through the save dialog and decodes the JPEG; then pastes a year
+# that is no integer and presses Enter: the error box must stand over one row.
+# Then the same date on a screen scaled by two: the chart on screen is what
+# numchart-render --scale 2 draws.
 # Usage: window_xvfb.sh <numchart> <numchart-render> <build dir>
-# Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh installs them).
+# Needs Xvfb, xdotool, xclip and ImageMagick (scripts/setup.sh installs them).
+# NUMCHART_E2E_KEEP=1 keeps the screenshots even when the test passes.
 set -euo pipefail
 
 numchart=$(realpath "$1")
@@ -17,12 +19,12 @@ fail() {
   [[ -n ${work:-} ]] && keep_work=1 && echo "screenshots and logs kept in $work" >&2
   exit 1
 }
-for tool in Xvfb xdotool import convert compare identify; do
-  command -v "$tool" >/dev/null || fail "$tool is missing: install xvfb, xdotool and imagemagick (scripts/setup.sh does)"
+for tool in Xvfb xdotool xclip import convert compare identify; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: install xvfb, xdotool, xclip and imagemagick (scripts/setup.sh does)"
 done
 
 work=$(mktemp -d)
-keep_work=0
+keep_work=${NUMCHART_E2E_KEEP:-0}
 xvfb_pid=""
 app_pid=""
 cleanup() {
@@ -147,9 +149,76 @@ echo "saved.jpg decodes, PSNR $psnr dB against the screen"
 leftovers=$(ls -A "$work/run")
 [[ -z $leftovers ]] || fail "the run left files in the working directory: $leftovers"
 
-echo "== close the window"
 dialog_gone() { ! xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" >/dev/null; }
 wait_for "the save dialog to close" 10 dialog_gone
+
+echo "== paste a year that is no integer, then Enter"
+# Which row a screenshot shows, from places that only one row covers: the end
+# of "Zadajte dátum:", the day field and the left of Prepocitaj; the right of
+# Novy vypocet and of Uloz. A place is empty when it has one colour.
+blank() { [[ $(convert "$1" -crop "$2" +repage -format %k info:) == 1 ]]; }
+row_shown() {
+  local dates=0 charts=0
+  blank "$1" 55x17+175+504 || dates=$((dates + 1))
+  blank "$1" 21x24+242+500 || dates=$((dates + 1))
+  blank "$1" 77x24+410+502 || dates=$((dates + 1))
+  blank "$1" 38x24+350+505 || charts=$((charts + 1))
+  blank "$1" 64x24+500+505 || charts=$((charts + 1))
+  if ((dates == 3 && charts == 0)); then echo date
+  elif ((dates == 0 && charts == 2)); then echo chart
+  elif ((dates > 0 && charts > 0)); then echo "both ($dates of 3 date row and $charts of 2 chart row places)"
+  else echo "part of one ($dates of 3 date row and $charts of 2 chart row places)"
+  fi
+}
+shot() { import -silent -window "$window" "png:$1" 2>/dev/null; }
+shows_row() { app_alive; shot "$work/row.png" && [[ $(row_shown "$work/row.png") == "$1" ]]; }
+
+click 330 516  # Novy
+wait_for "the date row after Novy vypocet" 10 shows_row date
+click 252 512  # Input1
+retype 29
+xdotool key Return
+retype 12
+xdotool key Return
+xdotool key End BackSpace BackSpace BackSpace BackSpace  # the year field, emptied
+printf '19a5' | xclip -selection clipboard >/dev/null 2>&1
+xdotool mousemove --window "$window" 325 512 click 3  # the year field's context menu
+find_popup() {
+  app_alive
+  popup=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n1) && [[ -n $popup ]]
+}
+popup=""
+wait_for "the context menu" 10 find_popup
+sleep 0.3
+import -silent -window root "png:$work/context_menu.png" 2>/dev/null || true
+# Up from the bottom stops at the last entry that can be chosen: in the
+# emptied field there is nothing to delete or select, so that is Paste.
+xdotool key Up Return
+wait_for "the context menu to close" 10 dialog_gone
+xdotool key Return  # runs the calculation with '19a5' as pasted
+
+box=""
+find_box() { find_popup && box=$popup; }
+wait_for "the error box" 20 find_box
+# Every look while the box stands shows one row, and it settles on the chart's.
+for i in 1 2 3 4 5 6 7 8 9 10; do
+  app_alive
+  shot "$work/box_$i.png" || fail "no screenshot of the window behind the box"
+  row=$(row_shown "$work/box_$i.png")
+  [[ $row == date || $row == chart ]] || fail "behind the error box the window shows $row (box_$i.png)"
+  sleep 0.1
+done
+[[ $row == chart ]] || fail "behind the error box the window still shows the $row row, not the chart's (box_10.png)"
+import -silent -window root "png:$work/box_screen.png" 2>/dev/null || true
+echo "one row behind the box: $row"
+xdotool windowfocus "$box" 2>/dev/null || true
+xdotool key Return  # OK
+wait_for "the error box to close" 10 dialog_gone
+shot "$work/after_box.png" || fail "no screenshot after the box"
+row=$(row_shown "$work/after_box.png")
+[[ $row == chart ]] || fail "after the box the window shows $row"
+
+echo "== close the window"
 # What a window manager sends when the user closes the window.
 if command -v python3 >/dev/null; then
   python3 - "$window" <<'EOF'
@@ -215,4 +284,4 @@ echo "identical to numchart-render --scale 2 outside the time of day"
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
-echo "PASS: typed date, chart on screen, saved JPEG; at scale 2 the chart drawn as vectors"
+echo "PASS: typed date, chart on screen, saved JPEG, one row behind the box of a pasted year; at scale 2 the chart drawn as vectors"

@@ -48,6 +48,7 @@ TEST_F(RunFailureTest, DirectoryWhereNoFileCanBeCreatedStopsTheRunAtItsFirstFile
   } catch (const IoError& e) {
     EXPECT_EQ(e.fileName(), NameFileName);
     EXPECT_EQ(e.osText(), std::strerror(ENOENT));
+    EXPECT_EQ(e.errorNumber(), ENOENT);
   }
   EXPECT_EQ(host.events, std::vector<std::string>{"reset"});  // neither drawn nor switched
 
@@ -78,6 +79,7 @@ TEST_F(RunFailureTest, PlantedLinkFailsWithTheInputOutputErrorAndLeavesItsTarget
     } catch (const IoError& e) {
       EXPECT_EQ(e.fileName(), c.name);
       EXPECT_EQ(e.osText(), std::strerror(EIO));
+      EXPECT_EQ(e.errorNumber(), EIO);
     }
     EXPECT_EQ(FileExists(target.string()), c.targetExists);
     if (c.targetExists) {
@@ -103,6 +105,7 @@ TEST_F(RunFailureTest, EveryFailingFileOperationEndsTheRunAndTheNextRunCompletes
       ADD_FAILURE() << "no error";
     } catch (const IoError& e) {
       EXPECT_EQ(e.osText(), std::strerror(EIO));
+      EXPECT_EQ(e.errorNumber(), EIO);
     }
     file_faults::Disarm();
     EXPECT_NE(host.events.back(), "show");

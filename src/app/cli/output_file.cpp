@@ -3,7 +3,6 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "files/io_error.h"
 #include "files/whole_file.h"
@@ -15,7 +14,7 @@ void WriteOutput(const QString& path, const QByteArray& bytes) {
     if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
             static_cast<std::size_t>(bytes.size()) ||
         std::fflush(stdout) != 0) {
-      throw IoError("standard output", std::strerror(errno));
+      throw IoError("standard output", errno);
     }
     return;
   }

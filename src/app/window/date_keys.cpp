@@ -57,7 +57,7 @@ std::optional<QString> NormaliseFieldText(const QString& text) {
 }
 
 QString NotAnIntegerText(const QString& text) {
-  return QStringLiteral("'%1' is not a valid integer value").arg(text);
+  return QStringLiteral("'%1' nie je platne cele cislo").arg(text);
 }
 
 }  // namespace numchart

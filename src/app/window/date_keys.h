@@ -19,7 +19,7 @@ DateKey ClassifyDateKey(const QKeyEvent& key);
 // decimal text, anything else gives nothing (the conversion error).
 std::optional<QString> NormaliseFieldText(const QString& text);
 
-// The text of the standard error box for a field that is no integer.
+// The text of the error box for a field that is no integer.
 QString NotAnIntegerText(const QString& text);
 
 }  // namespace numchart

@@ -8,12 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 #include "app/export/chart_file.h"
 #include "run/calculation_run.h"
 #include "files/io_error.h"
 #include "app/window/chart_view.h"
 #include "app/window/date_keys.h"
+#include "app/window/io_error_text.h"
 #include "app/window/save_name.h"
 
 namespace numchart {
@@ -150,6 +152,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // context menu is no exit from the field.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
+      if (switchingRows_) {
+        fieldLeftBySwitch_ = static_cast<QLineEdit*>(watched);
+        return false;
+      }
       exitByMouse_ = reason == Qt::MouseFocusReason;
       if (watched == Input1) Input1Exit();
       if (watched == Input2) Input2Exit();
@@ -206,7 +212,7 @@ void TForm1::SpustClick() {
   try {
     RunCalculation(host);
   } catch (const IoError& error) {
-    ShowError(QString::fromLocal8Bit(error.what()));
+    ShowIoError(error, FileTask::Run);
   }
   // A rejected date ends the program once the run is over.
   if (closeRequested_) close();
@@ -230,22 +236,29 @@ void TForm1::UlozClick() {
     const ChartFormat format = SaveFormatOf(choice.filter);
     SaveChartFile(Image->chart(), format, QFile::encodeName(SaveName(chosen, ExtensionOf(format))).toStdString());
   } catch (const IoError& error) {
-    ShowError(QString::fromLocal8Bit(error.what()));
+    ShowIoError(error, FileTask::Save);
   }
 }
 
 void TForm1::ShowRow(bool chart) {
   const std::initializer_list<QWidget*> dateRow = {Input1, Input2, Input3, Napis, Spust};
   const std::initializer_list<QWidget*> chartRow = {Tlac, Novy, Uloz};
+  // Hiding the focused field leaves it; its exit handler waits until the new
+  // row stands alone, so that its error box never shows both rows at once.
+  switchingRows_ = true;
   // Show the new row first, so the focus never falls on a hidden field.
   for (QWidget* w : chart ? chartRow : dateRow) w->show();
   for (QWidget* w : chart ? dateRow : chartRow) w->hide();
   (chart ? static_cast<QWidget*>(Novy) : Input1)->setFocus(Qt::OtherFocusReason);
+  switchingRows_ = false;
+  if (QLineEdit* left = std::exchange(fieldLeftBySwitch_, nullptr)) FieldExit(left);
 }
 
 void TForm1::ShowDateEntry() { ShowRow(false); }
 void TForm1::ShowChartState() { ShowRow(true); }
 
 void TForm1::ShowError(const QString& text) { services_.showError(this, text); }
+
+void TForm1::ShowIoError(const IoError& error, FileTask task) { ShowError(IoErrorText(error, task)); }
 
 }  // namespace numchart

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/window/form_services.h"
+#include "app/window/io_error_text.h"
 #include "chart/qt/chart_image.h"
 
 class QKeyEvent;
@@ -62,6 +63,8 @@ class TForm1 : public QWidget {
   void ShowDateEntry();
   void ShowChartState();
   void ShowError(const QString& text);
+  // The error box for a failed file operation, in the user's words.
+  void ShowIoError(const IoError& error, FileTask task);
 
   FormServices services_;
   ChartImage chart_;
@@ -69,6 +72,8 @@ class TForm1 : public QWidget {
   bool closeRequested_ = false;
   bool exitByMouse_ = false;   // the field being left lost the focus to a click
   bool swallowPress_ = false;  // that click's press is still on its way
+  bool switchingRows_ = false;
+  QLineEdit* fieldLeftBySwitch_ = nullptr;  // its exit handler runs once the switch is done
 };
 
 }  // namespace numchart

@@ -7,6 +7,7 @@
 #include "app/window/font_warmup.h"
 #include "app/window/form1.h"
 #include "app/window/chart_view.h"
+#include "app/window/qt_translation.h"
 
 int main(int argc, char** argv) {
   const auto env = [](const char* name) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("numchart"));
   // The name of the installed desktop entry, so the desktop shows the window under its entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.numchart.numchart"));
+  numchart::InstallQtTranslation(app);  // without it Qt's texts stay English
   numchart::TForm1 Form1;
   Form1.show();
   // Load the chart font while the window opens, not on the first click.

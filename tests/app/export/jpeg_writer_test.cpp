@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -203,11 +204,11 @@ TEST_F(SaveJpegTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
 TEST_F(SaveJpegTest, AnUnusableFolderOrTargetIsAnIoErrorNamingTheFile) {
   WriteAll(dir / "plain", "x");
   fs::create_directory(dir / "folder");
-  struct Case { std::string path; const char* osText; };
+  struct Case { std::string path; const char* osText; int errorNumber; };
   const Case cases[] = {
-      {(dir / "gone" / "chart.jpg").string(), "No such file or directory"},
-      {(dir / "plain" / "chart.jpg").string(), "Not a directory"},
-      {(dir / "folder").string(), "Is a directory"},
+      {(dir / "gone" / "chart.jpg").string(), "No such file or directory", ENOENT},
+      {(dir / "plain" / "chart.jpg").string(), "Not a directory", ENOTDIR},
+      {(dir / "folder").string(), "Is a directory", EISDIR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -217,6 +218,7 @@ TEST_F(SaveJpegTest, AnUnusableFolderOrTargetIsAnIoErrorNamingTheFile) {
     } catch (const IoError& e) {
       EXPECT_EQ(e.fileName(), c.path);
       EXPECT_EQ(e.osText(), c.osText);
+      EXPECT_EQ(e.errorNumber(), c.errorNumber);
     }
   }
   EXPECT_EQ(Entries(dir), (std::vector<std::string>{"folder", "plain"}));

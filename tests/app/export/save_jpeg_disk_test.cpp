@@ -70,6 +70,7 @@ TEST(SaveJpegOnDisk, AFullDiskKeepsTheOldFileAndLeavesNoPartialOrTemporaryFile) 
   } catch (const IoError& e) {
     EXPECT_EQ(e.fileName(), target);
     EXPECT_EQ(e.osText(), std::strerror(ENOSPC));
+    EXPECT_EQ(e.errorNumber(), ENOSPC);
   }
   EXPECT_EQ(ReadWholeFile(target), kOldPicture);
   EXPECT_EQ(Entries(disk.path()), (std::vector<std::string>{"chart.jpg", "filler"}));

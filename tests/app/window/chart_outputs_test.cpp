@@ -232,7 +232,9 @@ class ChartOutputsTest : public QObject {
     fx.runWithEnter("29", "12", "1975");
     fx.recorded.saveAnswers = {fx.path(QStringLiteral("missing/chart"))};
     QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors.size(), 1);
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.\n"
+                                                            "Pricina: subor alebo priecinok neexistuje.")
+                                                 .arg(fx.path(QStringLiteral("missing/chart.jpg")))});
     QVERIFY(!QFile::exists(fx.path(QStringLiteral("missing/chart.jpg"))));
     QVERIFY(fx.form->Uloz->isVisible());
   }

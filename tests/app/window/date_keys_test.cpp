@@ -59,7 +59,7 @@ class DateKeysTest : public QObject {
       QVERIFY2(normal.has_value() == (c.expected != nullptr), c.text);
       if (c.expected) QCOMPARE(*normal, QString::fromLatin1(c.expected));
     }
-    QCOMPARE(NotAnIntegerText(QStringLiteral("12a")), QStringLiteral("'12a' is not a valid integer value"));
+    QCOMPARE(NotAnIntegerText(QStringLiteral("12a")), QStringLiteral("'12a' nie je platne cele cislo"));
   }
 };
 

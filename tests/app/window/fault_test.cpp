@@ -6,9 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
-#include <cerrno>
-#include <cstring>
 
 #include "app/export/jpeg_writer.h"
 #include "files/file_faults.h"
@@ -19,20 +18,6 @@
 namespace numchart::test {
 
 namespace {
-
-enum class Row { DateEntry, Chart };
-
-// Which row the window shows; anything mixed is a failure of its own.
-std::optional<Row> ShownRow(const TForm1& f) {
-  const QWidget* dateRow[] = {f.Napis, f.Input1, f.Input2, f.Input3, f.Spust};
-  const QWidget* chartRow[] = {f.Tlac, f.Novy, f.Uloz};
-  bool dates = true, charts = true;
-  for (const QWidget* w : dateRow) (w->isVisible() ? charts : dates) = false;
-  for (const QWidget* w : chartRow) (w->isVisible() ? dates : charts) = false;
-  if (dates) return Row::DateEntry;
-  if (charts) return Row::Chart;
-  return std::nullopt;
-}
 
 QStringList FilesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
@@ -47,7 +32,13 @@ void Write(const QString& path, const QByteArray& bytes) {
   QCOMPARE(f.write(bytes), bytes.size());
 }
 
-const QString kIoText = QString::fromLocal8Bit(std::strerror(EIO));
+// Every planted fault is the plain input/output error, on one of the run's
+// scratch files or on the saved picture.
+const QRegularExpression kRunIoText(QStringLiteral(
+    "^Vypocet zlyhal pri praci so suborom '(os\\.123|vydata\\.123|hodina\\.dat)'\\.\nPricina: chyba vstupu/vystupu\\.$"));
+QString SaveIoText(const QString& path) {
+  return QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.\nPricina: chyba vstupu/vystupu.").arg(path);
+}
 
 }  // namespace
 
@@ -77,7 +68,8 @@ class FaultTest : public QObject {
       QTest::mouseClick(form.Spust, Qt::LeftButton);
       file_faults::Disarm();
       QVERIFY2(fx.recorded.errors.size() == 1, at);
-      QVERIFY2(fx.recorded.errors.takeFirst().endsWith(kIoText), at);
+      const QString error = fx.recorded.errors.takeFirst();
+      QVERIFY2(kRunIoText.match(error).hasMatch(), qPrintable(at + ": " + error));
       QVERIFY2(ShownRow(form) == Row::DateEntry, at);
       QVERIFY2(form.Image->image() == form.Basic_image->image(), at);
 
@@ -116,7 +108,7 @@ class FaultTest : public QObject {
       QTest::mouseClick(form.Uloz, Qt::LeftButton);
       file_faults::Disarm();
       QVERIFY2(fx.recorded.errors.size() == 1, at);
-      QVERIFY2(fx.recorded.errors.takeFirst().contains(QStringLiteral("chart.jpg")), at);
+      QCOMPARE(fx.recorded.errors.takeFirst(), SaveIoText(target));
       QVERIFY2(ShownRow(form) == Row::Chart, at);
       QVERIFY2(form.Image->image() == chart, at);
       QVERIFY2(Read(target) == old, at);

@@ -184,7 +184,7 @@ class Form1Test : public QObject {
     fx.form->Input1->setFocus(Qt::TabFocusReason);
     fx.form->Input1->setText(QStringLiteral("1a"));  // as the context menu pastes it
     QTest::keyClick(fx.form->Input1, Qt::Key_Tab);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'1a' is not a valid integer value")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'1a' nie je platne cele cislo")});
     QCOMPARE(fx.form->Input1->text(), QStringLiteral("1a"));
   }
 
@@ -193,7 +193,7 @@ class Form1Test : public QObject {
     fx.form->Input3->setFocus(Qt::TabFocusReason);
     fx.form->Input3->setText(QStringLiteral("19x5"));
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19x5' is not a valid integer value")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19x5' nie je platne cele cislo")});
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(!fx.form->Spust->isDown());
     QCOMPARE(fx.form->Input3->text(), QStringLiteral("19x5"));
@@ -202,6 +202,38 @@ class Form1Test : public QObject {
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
     QVERIFY(ChartShown(*fx.form));
     QVERIFY2(SheetText().find(".195# A B #") != std::string::npos, SheetText().c_str());
+  }
+
+  // The year field is left by the switch to the chart: its error box comes
+  // once the chart row stands alone, never over both rows.
+  void pastedNonIntegerWithEnterShowsTheBoxOverTheChartRowOnly() {
+    FormFixture fx;
+    fx.typeInto(fx.form->Input1, "29");
+    fx.typeInto(fx.form->Input2, "12");
+    fx.typeInto(fx.form->Input3, "");
+    QTest::keyClick(fx.form->Input3, Qt::Key_Backspace);
+    QCOMPARE(fx.form->Input3->text(), QString());
+    QVERIFY(PasteThroughContextMenu(fx.form->Input3, QStringLiteral("19a5")));
+    QCOMPARE(fx.form->Input3->text(), QStringLiteral("19a5"));
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input3);
+    QVERIFY(fx.recorded.errors.isEmpty());
+
+    QTest::keyClick(fx.form->Input3, Qt::Key_Return);
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19a5' nie je platne cele cislo")});
+    QCOMPARE(fx.recorded.rowAtBox, (QList<std::optional<Row>>{Row::Chart}));
+    QVERIFY(ChartShown(*fx.form));
+    QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
+    QVERIFY2(SheetText().rfind("29.12.195# A B #", 0) == 0, SheetText().c_str());
+    QCOMPARE(fx.form->Input3->text(), QStringLiteral("19a5"));
+
+    // Back in date entry the text is still there, and leaving it again shows the box again.
+    QTest::keyClick(fx.form->Novy, Qt::Key_Space);
+    QVERIFY(DateEntryShown(*fx.form));
+    QVERIFY(fx.recorded.errors.size() == 1);
+    fx.form->Input3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fx.form->Input3, Qt::Key_Tab);
+    QCOMPARE(fx.recorded.errors.size(), 2);
+    QCOMPARE(fx.recorded.rowAtBox.last(), std::optional<Row>(Row::DateEntry));
   }
 
   void yearWithEnterGoesIntoTheRunAsTyped() {
@@ -304,8 +336,8 @@ class Form1Test : public QObject {
     QVERIFY(QDir(fx.path(QString())).rmdir(QStringLiteral("gone")));
 
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors.size(), 1);
-    QVERIFY2(fx.recorded.errors[0].startsWith(QStringLiteral("vydata.123: ")), qPrintable(fx.recorded.errors[0]));
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Vypocet zlyhal pri praci so suborom 'vydata.123'.\n"
+                                                            "Pricina: subor alebo priecinok neexistuje.")});
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(fx.form->isVisible());
     QCOMPARE(fx.form->Image->image(), BackgroundImage());

@@ -2,24 +2,73 @@
 // A fresh main window per test, in a scratch working directory, with the
 // message boxes and the save dialog replaced by recorders.
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QPair>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/window/form1.h"
 
 namespace numchart::test {
 
+enum class Row { DateEntry, Chart };
+
+// Which row the window shows; anything mixed is a failure of its own.
+inline std::optional<Row> ShownRow(const TForm1& f) {
+  const QWidget* dateRow[] = {f.Napis, f.Input1, f.Input2, f.Input3, f.Spust};
+  const QWidget* chartRow[] = {f.Tlac, f.Novy, f.Uloz};
+  bool dates = true, charts = true;
+  for (const QWidget* w : dateRow) (w->isVisible() ? charts : dates) = false;
+  for (const QWidget* w : chartRow) (w->isVisible() ? dates : charts) = false;
+  if (dates) return Row::DateEntry;
+  if (charts) return Row::Chart;
+  return std::nullopt;
+}
+
+// Names the row in QCOMPARE's messages.
+inline char* toString(const std::optional<Row>& row) {
+  return qstrdup(!row ? "both rows" : *row == Row::Chart ? "chart row" : "date entry row");
+}
+
+// The field's own context menu, open as a right click opens it.
+inline QMenu* OpenContextMenu(QLineEdit* field) {
+  const QPoint at(field->width() / 2, field->height() / 2);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+  QApplication::sendEvent(field, &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// What the user does to put a text the keys would refuse into a field.
+inline bool PasteThroughContextMenu(QLineEdit* field, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QMenu* menu = OpenContextMenu(field);
+  if (!menu) return false;
+  const QString pasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  QAction* paste = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text().endsWith(pasteKey)) paste = action;
+  }
+  if (paste) paste->trigger();
+  menu->close();
+  return paste != nullptr;
+}
+
 struct Recorded {
   QStringList errors;
   QList<QPair<QString, QString>> messages;  // text, caption
+  QList<std::optional<Row>> rowAtBox;       // at every error and message box
   QList<bool> windowVisibleAtMessage;
   QStringList offeredSaveNames;
   QStringList saveAnswers;  // popped by each save dialog; "" cancels
@@ -33,10 +82,14 @@ class FormFixture {
     QDir::setCurrent(workDir_.path());
     FormServices services = DefaultFormServices();
     Recorded& r = recorded;
-    services.showError = [&r](QWidget*, const QString& text) { r.errors << text; };
+    services.showError = [this](QWidget*, const QString& text) {
+      recorded.errors << text;
+      recorded.rowAtBox << ShownRow(*form);
+    };
     services.showMessage = [this](QWidget*, const QString& text, const QString& caption) {
       recorded.messages << qMakePair(text, caption);
       recorded.windowVisibleAtMessage << form->isVisible();
+      recorded.rowAtBox << ShownRow(*form);
     };
     services.askSaveName = [&r](QWidget*, const QString& lastName) {
       r.offeredSaveNames << lastName;
@@ -50,6 +103,10 @@ class FormFixture {
     activeOk = QTest::qWaitForWindowActive(form.get());
   }
   ~FormFixture() {
+    // No box, in any test, ever stands over both rows at once.
+    [this] {
+      for (const std::optional<Row>& row : recorded.rowAtBox) QVERIFY2(row.has_value(), "a box over both rows");
+    }();
     form.reset();
     QDir::setCurrent(previousDir_);
   }

@@ -1,0 +1,21 @@
+#pragma once
+// The window's Slovak text for a failed file operation: what failed, on which
+// file, and why, in the words the user reads in the error box.
+#include <QString>
+
+namespace numchart {
+
+class IoError;
+
+// What the user was doing when the file operation failed.
+enum class FileTask {
+  Run,   // a calculation, on its scratch files
+  Save,  // saving the chart picture
+};
+
+// The reason in Slovak for the common causes, the system's text otherwise.
+QString IoReasonText(const IoError& error);
+
+QString IoErrorText(const IoError& error, FileTask task);
+
+}  // namespace numchart
