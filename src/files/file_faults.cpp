@@ -10,10 +10,12 @@ namespace numchart::file_faults {
 namespace {
 std::int64_t armedAt = 0;
 std::int64_t counted = 0;
+int armedError = EIO;
 }  // namespace
 
-void Arm(std::int64_t n) {
+void Arm(std::int64_t n, int err) {
   armedAt = n;
+  armedError = err;
   counted = 0;
 }
 void Disarm() { armedAt = 0; }
@@ -22,9 +24,12 @@ void Reset() {
   counted = 0;
   armedAt = 0;
 }
-void Check(const std::string& fileName) {
+int Injected() {
   ++counted;
-  if (armedAt > 0 && counted == armedAt) throw IoError(fileName, std::strerror(EIO));
+  return armedAt > 0 && counted == armedAt ? armedError : 0;
+}
+void Check(const std::string& fileName) {
+  if (const int err = Injected(); err != 0) throw IoError(fileName, std::strerror(err));
 }
 
 }  // namespace numchart::file_faults

@@ -1,5 +1,6 @@
 #include "run/calculation_run.h"
 
+#include "files/folder_lock.h"
 #include "files/scratch_file.h"
 #include "cina/exchange_file.h"
 #include "numerology/birth_numbers.h"
@@ -73,6 +74,8 @@ void RunCalculation(RunHost& host) {
   SheetAppend("# ");                                    // 4
   SetNamePlaceholder();                                 // 5
   AppendWorkList();
+  // Other processes' runs in this folder wait until the scratch files are gone.
+  FolderLock folderLock;
   {
     ScratchFile names;                                     // 6
     names.create(NameFileName);
@@ -104,6 +107,7 @@ void RunCalculation(RunHost& host) {
   host.DrawChart();
   DeleteFileQuietly(ExchangeFileName);                  // 17
   DeleteFileQuietly(NameFileName);
+  folderLock.Unlock();
   host.ShowChart();                                     // 18
 }
 
