@@ -5,6 +5,7 @@
 
 #include "chart/qt/background_image.h"
 #include "chart/qt/qimage_canvas.h"
+#include "chart/qt/time_of_day.h"
 
 namespace numchart {
 
@@ -20,7 +21,7 @@ void ChartImage::Draw(const ChartClock& clock) {
 }
 
 ChartClock ChartClockAt(const QDateTime& moment) {
-  return {QLocale::system().toString(moment.time(), QLocale::LongFormat).toStdString(), moment.date().year()};
+  return {TimeOfDayText(moment.time(), QLocale::system()), moment.date().year()};
 }
 
 // One reading of the clock, so that the time and the year agree.
