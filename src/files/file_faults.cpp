@@ -1,33 +1,21 @@
 #include "files/file_faults.h"
 
-#include <cerrno>
 #include <cstring>
 
+#include "files/fault_counter.h"
 #include "files/io_error.h"
 
 namespace numchart::file_faults {
 
 namespace {
-std::int64_t armedAt = 0;
-std::int64_t counted = 0;
-int armedError = EIO;
+FaultCounter counter;
 }  // namespace
 
-void Arm(std::int64_t n, int err) {
-  armedAt = n;
-  armedError = err;
-  counted = 0;
-}
-void Disarm() { armedAt = 0; }
-std::int64_t Count() { return counted; }
-void Reset() {
-  counted = 0;
-  armedAt = 0;
-}
-int Injected() {
-  ++counted;
-  return armedAt > 0 && counted == armedAt ? armedError : 0;
-}
+void Arm(std::int64_t n, int err) { counter.Arm(n, err); }
+void Disarm() { counter.Disarm(); }
+std::int64_t Count() { return counter.Count(); }
+void Reset() { counter.Reset(); }
+int Injected() { return counter.Next(); }
 void Check(const std::string& fileName) {
   if (const int err = Injected(); err != 0) throw IoError(fileName, std::strerror(err));
 }

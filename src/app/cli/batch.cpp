@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
+#include <exception>
 #include <unistd.h>
 
 #include "app/cli/output_file.h"
@@ -13,7 +14,6 @@
 #include "chart/qt/chart_image.h"
 #include "app/export/jpeg_writer.h"
 #include "app/export/png_writer.h"
-#include "files/io_error.h"
 
 namespace numchart::cli {
 
@@ -116,7 +116,7 @@ int RunBatch(const Options& options) {
       if (r.rejected && status == ExitOk) status = ExitRejected;
       const QByteArray bytes = options.format == QLatin1String("png") ? EncodePng(r.image) : EncodeJpeg(r.image);
       WriteOutput(dir.filePath(BatchFileName(lineNumber, *parsed.date, options.format)), bytes);
-    } catch (const IoError& e) {
+    } catch (const std::exception& e) {  // a file that cannot be written, or a picture that cannot be encoded
       Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(QString::fromStdString(e.what())));
       return ExitIoError;
     }

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <cstdio>
+#include <exception>
 
 #include "app/cli/batch.h"
 #include "app/cli/options.h"
@@ -10,7 +11,6 @@
 #include "chart/qt/chart_image.h"
 #include "app/export/jpeg_writer.h"
 #include "app/export/png_writer.h"
-#include "files/io_error.h"
 
 using namespace numchart;
 using namespace numchart::cli;
@@ -35,7 +35,7 @@ int RenderOne(const Options& o) {
                                                                                               : EncodeJpeg(r.image));
     }
     return r.rejected ? ExitRejected : ExitOk;
-  } catch (const IoError& e) {
+  } catch (const std::exception& e) {  // a file that cannot be written, or a picture that cannot be encoded
     Print(stderr, QStringLiteral("numchart-render: %1\n").arg(QString::fromStdString(e.what())));
     return ExitIoError;
   }

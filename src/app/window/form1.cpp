@@ -230,6 +230,8 @@ void TForm1::UlozClick() {
     SaveJpeg(Image->image(), QFile::encodeName(SaveName(chosen)).toStdString());
   } catch (const IoError& error) {
     ShowError(QString::fromLocal8Bit(error.what()));
+  } catch (const std::exception& error) {
+    ShowError(QString::fromUtf8(error.what()));  // the encoder's own text
   }
 }
 
