@@ -9,7 +9,7 @@ namespace numchart {
 
 // The moment a chart is drawn for, given by the caller.
 struct ChartClock {
-  std::string timeOfDay;  // already in the system's long time format
+  std::string timeOfDay;  // already in the system's long time format, in ASCII
   std::int32_t year;      // calendar year of the local date
 };
 

@@ -1,29 +1,21 @@
 #include "files/file_faults.h"
 
-#include <cerrno>
-
+#include "files/fault_counter.h"
 #include "files/io_error.h"
 
 namespace numchart::file_faults {
 
 namespace {
-std::int64_t armedAt = 0;
-std::int64_t counted = 0;
+FaultCounter counter;
 }  // namespace
 
-void Arm(std::int64_t n) {
-  armedAt = n;
-  counted = 0;
-}
-void Disarm() { armedAt = 0; }
-std::int64_t Count() { return counted; }
-void Reset() {
-  counted = 0;
-  armedAt = 0;
-}
+void Arm(std::int64_t n, int err) { counter.Arm(n, err); }
+void Disarm() { counter.Disarm(); }
+std::int64_t Count() { return counter.Count(); }
+void Reset() { counter.Reset(); }
+int Injected() { return counter.Next(); }
 void Check(const std::string& fileName) {
-  ++counted;
-  if (armedAt > 0 && counted == armedAt) throw IoError(fileName, EIO);
+  if (const int err = Injected(); err != 0) throw IoError(fileName, err);
 }
 
 }  // namespace numchart::file_faults

@@ -16,21 +16,30 @@ namespace numchart {
 
 namespace {
 
-// The file a link points to, so that saving over a link replaces that file.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file a link points to, followed to its end even when that file does not
+// exist yet, so that saving through a link writes the file it names.
 std::string Resolved(const std::string& path) {
-  struct stat link;
-  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (real == nullptr) return path;
-  std::string resolved(real);
-  std::free(real);
-  return resolved;
+  std::string target = path;
+  for (int links = 0; links < 40; ++links) {  // the kernel's own limit
+    struct stat link;
+    if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
+    std::string to(static_cast<std::size_t>(link.st_size) + 1, '\0');
+    const ssize_t n = ::readlink(target.c_str(), to.data(), to.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= to.size()) return target;  // changed meanwhile: open says what is there
+    to.resize(static_cast<std::size_t>(n));
+    target = to.front() == '/' ? to : FolderOf(target) + to;
+  }
+  throw IoError(path, ELOOP);
 }
 
 std::string TempNameBeside(const std::string& target) {
-  const std::size_t slash = target.rfind('/');
-  const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  const std::string dir = FolderOf(target);
+  const std::string base = target.substr(dir.size());
   thread_local std::mt19937_64 random{std::random_device{}()};
   char suffix[24];
   std::snprintf(suffix, sizeof suffix, ".%012llx.tmp", static_cast<unsigned long long>(random() & 0xffffffffffffULL));
@@ -50,14 +59,20 @@ class TempFile {
       fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ < 0 && (errno != EEXIST || attempt == 100)) Fail();
     }
-    if (replacing && ::fchmod(fd_, old.st_mode & 07777) != 0) Fail();
+    created_ = true;
+    try {
+      if (replacing) {
+        file_faults::Check(path_);
+        if (::fchmod(fd_, old.st_mode & 07777) != 0) Fail();
+      }
+    } catch (...) {
+      Discard();  // no destructor runs for a constructor that throws
+      throw;
+    }
   }
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
-  ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_ && !name_.empty()) ::unlink(name_.c_str());
-  }
+  ~TempFile() { Discard(); }
 
   void Write(std::string_view bytes) {
     file_faults::Check(path_);
@@ -75,17 +90,25 @@ class TempFile {
     if (::close(fd) != 0) Fail();
     file_faults::Check(path_);
     if (::rename(name_.c_str(), target_.c_str()) != 0) Fail();
-    committed_ = true;
+    created_ = false;
   }
 
  private:
+  // Closes and removes the temporary file unless it was renamed into place.
+  void Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (created_) ::unlink(name_.c_str());
+    created_ = false;
+  }
+
   [[noreturn]] void Fail(int err = errno) { throw IoError(path_, err); }
 
   std::string path_;
   std::string target_;
   std::string name_;
   int fd_ = -1;
-  bool committed_ = false;
+  bool created_ = false;  // the temporary file exists under name_
 };
 
 }  // namespace

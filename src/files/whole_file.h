@@ -1,7 +1,8 @@
 #pragma once
 // Writes a file whole or not at all: the bytes go to a temporary file beside
 // the target, which is renamed over the target only once everything is
-// written. A symbolic link is written through, and a replaced file keeps its
+// written. A symbolic link is written through, also one whose file does not
+// exist yet (that file is created), and a replaced file keeps its
 // permissions. Every step counts for the file-fault seam.
 #include <string>
 #include <string_view>

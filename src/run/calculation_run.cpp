@@ -1,6 +1,7 @@
 #include "run/calculation_run.h"
 
 #include "cina/exchange_file.h"
+#include "files/folder_lock.h"
 #include "files/scratch_file.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/cycles.h"
@@ -113,6 +114,8 @@ void RunCalculation(RunHost& host) {
   ReporterScope reporting(host);
   host.ResetChart();
   WriteSheetHead(host);
+  // Other processes' runs in this folder wait until the scratch files are gone.
+  FolderLock folderLock;
   WriteNameFile();
   TouchHourFile();
   WriteBirthNumbers();
@@ -126,6 +129,7 @@ void RunCalculation(RunHost& host) {
   host.PaintChart();
   DeleteFileQuietly(ExchangeFileName);
   DeleteFileQuietly(NameFileName);
+  folderLock.Unlock();
   host.ShowChart();
 }
 

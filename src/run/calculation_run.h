@@ -26,8 +26,10 @@ inline constexpr const char* HourFileName = "hodina.dat";
 void CaptureDate(RunHost& host);
 void SetNamePlaceholder();
 
-// Runs every step in order in the current working directory.
-// Throws IoError when a scratch-file operation fails; the run ends there.
+// Runs every step in order in the current working directory, holding the
+// folder's lock from the first scratch file to the last.
+// Throws IoError when a scratch-file operation or the lock fails; the run
+// ends there.
 void RunCalculation(RunHost& host);
 
 }  // namespace numchart

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -21,6 +23,10 @@ std::vector<std::string> Entries() {
   for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::size_t OpenDescriptors() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }
 
 }  // namespace
@@ -45,11 +51,13 @@ TEST(WholeFile, ReplacesWhatALinkPointsToAndKeepsItsPermissions) {
 TEST(WholeFile, EveryFailingStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
   for (Durability durability : {Durability::Renamed, Durability::Flushed}) {
     testing_support::ScratchDir dir;
+    WriteFileWhole("out.png", "first", durability);
     file_faults::Reset();
     WriteFileWhole("out.png", "first", durability);
     const std::int64_t steps = file_faults::Count();
-    // The flush is one more step.
-    EXPECT_EQ(steps, durability == Durability::Flushed ? 4 : 3);
+    // The flush is one more step, and so are the permissions of a replaced file.
+    EXPECT_EQ(steps, durability == Durability::Flushed ? 5 : 4);
+    const std::size_t descriptors = OpenDescriptors();
     for (std::int64_t n = 1; n <= steps; ++n) {
       SCOPED_TRACE(n);
       file_faults::Arm(n);
@@ -57,7 +65,58 @@ TEST(WholeFile, EveryFailingStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
       file_faults::Disarm();
       EXPECT_EQ(ReadWholeFile("out.png"), "first");
       EXPECT_EQ(Entries(), std::vector<std::string>{"out.png"});
+      EXPECT_EQ(OpenDescriptors(), descriptors);
     }
     file_faults::Reset();
   }
+}
+
+TEST(WholeFile, ALinkToAFileNotYetThereCreatesThatFile) {
+  testing_support::ScratchDir dir;
+  fs::create_directory("sub");
+  const std::string absolute = (dir.path() / "abs.jpg").string();
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> links;  // name, what it points to
+    std::string written;
+  };
+  const Case cases[] = {
+      {{{"link.jpg", "real.jpg"}}, "real.jpg"},
+      {{{"link.jpg", "sub/real.jpg"}}, "sub/real.jpg"},
+      {{{"sub/link.jpg", "real.jpg"}}, "sub/real.jpg"},  // relative to the link's own folder
+      {{{"link.jpg", "second.jpg"}, {"second.jpg", "real.jpg"}}, "real.jpg"},
+      {{{"link.jpg", absolute}}, absolute},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    for (const auto& [name, to] : c.links) fs::create_symlink(to, name);
+    const std::string& path = c.links.front().first;
+    WriteFileWhole(path, "new bytes", Durability::Flushed);
+    for (const auto& [name, to] : c.links) EXPECT_TRUE(fs::is_symlink(name)) << name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.written)));
+    EXPECT_EQ(ReadWholeFile(path), "new bytes");
+    for (const auto& [name, to] : c.links) fs::remove(name);
+    fs::remove(c.written);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"sub"});
+    EXPECT_TRUE(fs::is_empty("sub"));
+  }
+}
+
+TEST(WholeFile, ALinkIntoAMissingFolderOrALoopIsAnErrorAndStaysALink) {
+  testing_support::ScratchDir dir;
+  fs::create_symlink("gone/real.jpg", "dangling.jpg");
+  fs::create_symlink("loop2.jpg", "loop1.jpg");
+  fs::create_symlink("loop1.jpg", "loop2.jpg");
+  const std::pair<const char*, int> cases[] = {{"dangling.jpg", ENOENT}, {"loop1.jpg", ELOOP}};
+  for (const auto& [path, err] : cases) {
+    SCOPED_TRACE(path);
+    try {
+      WriteFileWhole(path, "new bytes", Durability::Renamed);
+      ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.fileName(), path);
+      EXPECT_EQ(e.osText(), std::strerror(err));
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+  }
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"dangling.jpg", "loop1.jpg", "loop2.jpg"}));
 }

@@ -15,7 +15,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 [[ "$summary" == /dev/null ]] || : >"$summary"
 status=0
-for target in sheet_readers draw_chart calculation_run render_arguments; do
+for target in sheet_readers draw_chart calculation_run render_arguments batch_line; do
   mkdir -p "$work/$target" "$work/artifacts-$target"
   log="$work/$target.log"
   echo "== fuzz_$target for ${seconds}s"

@@ -12,6 +12,7 @@
 #include "files/file_faults.h"
 #include "files/scratch_file.h"
 #include "sheet/sheet.h"
+#include "support/lock_probe.h"
 #include "support/scratch_dir.h"
 
 using namespace numchart;
@@ -88,6 +89,39 @@ TEST_F(RunFailureTest, PlantedLinkFailsWithTheInputOutputErrorAndLeavesItsTarget
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c.name)));
     fs::remove(c.name);
     CleanRun();
+  }
+}
+
+TEST_F(RunFailureTest, TheRunHoldsItsFolderFromTheFirstScratchFileToTheLastEvenWhenItFails) {
+  const std::string expected = CleanRun();
+  TestHost host("29", "12", "1975");
+  bool lockedWhileDrawing = false;
+  host.onDraw = [&] { lockedWhileDrawing = !FolderIsFree("."); };
+  RunCalculation(host);
+  EXPECT_TRUE(lockedWhileDrawing);
+  EXPECT_TRUE(FolderIsFree("."));
+
+  // The first file operation of the run is the lock, the second creates the
+  // first scratch file, and from the third on scratch files are left behind.
+  for (std::int64_t n : {1, 2, 3, 200}) {
+    SCOPED_TRACE(n);
+    file_faults::Arm(n);
+    TestHost failing("29", "12", "1975");
+    EXPECT_THROW(RunCalculation(failing), IoError);
+    file_faults::Disarm();
+    EXPECT_EQ(FileExists(NameFileName), n >= 3);
+    EXPECT_TRUE(FolderIsFree("."));
+    EXPECT_EQ(CleanRun(), expected);
+  }
+}
+
+TEST_F(RunFailureTest, AFolderThatCannotBeLockedRunsAsWithoutTheLock) {
+  const std::string expected = CleanRun();
+  for (int err : {EACCES, ENOLCK, EOPNOTSUPP, EINVAL, EBADF}) {
+    SCOPED_TRACE(std::strerror(err));
+    file_faults::Arm(1, err);
+    EXPECT_EQ(CleanRun(), expected);
+    file_faults::Disarm();
   }
 }
 

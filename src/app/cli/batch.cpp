@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
+#include <exception>
 
 #include "app/cli/output_file.h"
 #include "app/cli/render_job.h"
@@ -112,7 +113,7 @@ int RunBatch(const Options& options) {
       if (r.rejected && status == ExitOk) status = ExitRejected;
       const QByteArray bytes = EncodeChart(r.chart, FormatOfName(QLatin1Char('.') + options.format), options.output);
       WriteOutput(dir.filePath(BatchFileName(lineNumber, *parsed.date, options.format)), bytes);
-    } catch (const IoError& e) {
+    } catch (const std::exception& e) {  // a file that cannot be written, or a picture that cannot be encoded
       Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(QString::fromStdString(e.what())));
       return ExitIoError;
     }

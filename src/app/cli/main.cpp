@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <cstdio>
+#include <exception>
 
 #include "app/cli/batch.h"
 #include "app/cli/options.h"
@@ -29,7 +30,7 @@ int RenderOne(const Options& o) {
       WriteOutput(o.outFile, EncodeChart(r.chart, FormatOfName(o.outFile), o.output));
     }
     return r.rejected ? ExitRejected : ExitOk;
-  } catch (const IoError& e) {
+  } catch (const std::exception& e) {  // a file that cannot be written, or a picture that cannot be encoded
     Print(stderr, QStringLiteral("numchart-render: %1\n").arg(QString::fromStdString(e.what())));
     return ExitIoError;
   }

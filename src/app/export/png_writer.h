@@ -5,6 +5,7 @@
 
 namespace numchart {
 
+// Throws EncodeError when the picture cannot be encoded.
 QByteArray EncodePng(const QImage& chart);
 
 }  // namespace numchart

@@ -232,11 +232,15 @@ void TForm1::UlozClick() {
   const QString& chosen = choice.name;
   if (chosen.isEmpty()) return;
   lastSaveName_ = chosen;
+  const ChartFormat format = SaveFormatOf(choice.filter);
+  const QString path = SaveName(chosen, ExtensionOf(format));
   try {
-    const ChartFormat format = SaveFormatOf(choice.filter);
-    SaveChartFile(Image->chart(), format, QFile::encodeName(SaveName(chosen, ExtensionOf(format))).toStdString());
+    SaveChartFile(Image->chart(), format, QFile::encodeName(path).toStdString());
   } catch (const IoError& error) {
     ShowIoError(error, FileTask::Save);
+  } catch (const std::exception& error) {
+    // The encoder's own text, as the reason why the picture was not saved.
+    ShowError(FileTaskFailureText(FileTask::Save, path, QString::fromUtf8(error.what())));
   }
 }
 

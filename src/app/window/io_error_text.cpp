@@ -27,11 +27,14 @@ QString IoReasonText(const IoError& error) {
   }
 }
 
-QString IoErrorText(const IoError& error, FileTask task) {
-  const QString file = QFile::decodeName(QByteArray::fromStdString(error.fileName()));
+QString FileTaskFailureText(FileTask task, const QString& file, const QString& reason) {
   const QString what = task == FileTask::Run ? QStringLiteral("Vypocet zlyhal pri praci so suborom '%1'.")
                                              : QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.");
-  return what.arg(file) + QStringLiteral("\nPricina: ") + IoReasonText(error) + QLatin1Char('.');
+  return what.arg(file) + QStringLiteral("\nPricina: ") + reason + QLatin1Char('.');
+}
+
+QString IoErrorText(const IoError& error, FileTask task) {
+  return FileTaskFailureText(task, QFile::decodeName(QByteArray::fromStdString(error.fileName())), IoReasonText(error));
 }
 
 }  // namespace numchart

@@ -16,6 +16,8 @@ enum class FileTask {
 // The reason in Slovak for the common causes, the system's text otherwise.
 QString IoReasonText(const IoError& error);
 
+// What failed and on which file, then the reason.
+QString FileTaskFailureText(FileTask task, const QString& file, const QString& reason);
 QString IoErrorText(const IoError& error, FileTask task);
 
 }  // namespace numchart

@@ -5,6 +5,7 @@
 
 #include "chart/qt/background_image.h"
 #include "chart/qt/qimage_canvas.h"
+#include "chart/qt/time_of_day.h"
 #include "chart/qt/vector_chart.h"
 #include "chart/tee_canvas.h"
 
@@ -30,7 +31,7 @@ void ChartImage::Draw(const ChartClock& clock) {
 QImage ChartImage::Scaled(double scale) const { return scale == 1.0 ? image_ : ScaledChartImage(draws_, scale); }
 
 ChartClock ChartClockAt(const QDateTime& moment) {
-  return {QLocale::system().toString(moment.time(), QLocale::LongFormat).toStdString(), moment.date().year()};
+  return {TimeOfDayText(moment.time(), QLocale::system()), moment.date().year()};
 }
 
 // One reading of the clock, so that the time and the year agree.

@@ -29,7 +29,7 @@ class ChartImage {
   std::vector<DrawnText> draws_;
 };
 
-// The clock of this moment: the locale's long time format and the year.
+// The clock of this moment: its time of day as the chart writes it, and the year.
 ChartClock LocalClockNow();
 // The same for a given local moment.
 ChartClock ChartClockAt(const QDateTime& moment);

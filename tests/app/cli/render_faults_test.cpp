@@ -51,6 +51,7 @@ TEST(RenderFaults, EveryFailingFileOperationIsAnIoErrorAndTheNextChartIsWhole) {
 struct Outcome {
   int exitCode;
   std::string errors;
+  std::string output;
 };
 
 // Runs numchart-render in `cwd`, as the user nobody when asked.
@@ -66,7 +67,7 @@ Outcome Render(const fs::path& cwd, QStringList arguments, bool asNobody) {
   process.start(program, arguments);
   process.waitForFinished(120000);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardError().toStdString()};
+          process.readAllStandardError().toStdString(), process.readAllStandardOutput().toStdString()};
 }
 
 // A folder that only root may write to, reachable by everybody.
@@ -87,6 +88,18 @@ TEST(RenderFaults, AWorkingFolderWithoutWritePermissionExitsWithStatusOne) {
   EXPECT_NE(o.errors.find(std::string("vydata.123: ") + std::strerror(EACCES)), std::string::npos) << o.errors;
   EXPECT_FALSE(FileExists((dir.path() / "chart.jpg").string()));
   EXPECT_TRUE(fs::is_empty(locked));
+}
+
+TEST(RenderFaults, AWorkingFolderThatCannotBeReadIsUsedWithoutItsLock) {
+  testing_support::ScratchDir dir;
+  const fs::path writeOnly = dir.path() / "write-only";
+  fs::create_directory(writeOnly);
+  fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(writeOnly, fs::perms::owner_all | fs::perms::others_write | fs::perms::others_exec);
+  const Outcome o = Render(writeOnly, {"29", "12", "1975", "--sheet", "-"}, true);
+  EXPECT_EQ(o.exitCode, 0) << o.errors;
+  EXPECT_EQ(o.output, RenderChart(Request29121975()).sheet);
+  EXPECT_TRUE(fs::is_empty(writeOnly));
 }
 
 TEST(RenderFaults, AnOutputFolderWithoutWritePermissionKeepsTheOldFile) {

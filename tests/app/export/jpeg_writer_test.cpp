@@ -16,6 +16,8 @@
 
 #include <jpeglib.h>
 
+#include "app/export/encode_error.h"
+#include "app/export/encode_faults.h"
 #include "files/io_error.h"
 #include "files/file_faults.h"
 #include "chart/qt/background_image.h"
@@ -135,6 +137,63 @@ TEST(EncodeJpegTest, AcceptsEveryPictureFormatTheSameWay) {
   }
 }
 
+// The same picture through libjpeg's own memory destination.
+QByteArray ReferenceJpeg(const QImage& chart) {
+  const QImage rgb = chart.convertToFormat(QImage::Format_RGB888);
+  jpeg_compress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = 640;
+  info.image_height = 480;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+  std::free(buffer);
+  return bytes;
+}
+
+TEST(EncodeJpegTest, GivesTheBytesOfLibjpegsOwnMemoryDestination) {
+  EXPECT_EQ(EncodeJpeg(SampleChart()), ReferenceJpeg(SampleChart()));
+}
+
+// Each allocation of the growing buffer fails in turn, the first one and
+// those after the buffer was replaced: an error with libjpeg's text, nothing
+// freed twice or lost (the sanitizer build checks), and the next encode whole.
+TEST(EncodeJpegTest, AnEncoderErrorAtAnyStepIsAnEncodeErrorWithItsText) {
+  const QImage chart = SampleChart();
+  encode_faults::Reset();
+  const QByteArray expected = EncodeJpeg(chart);
+  const std::int64_t steps = encode_faults::Count();
+  ASSERT_GE(steps, 3);  // the first buffer and at least two larger ones
+  for (std::int64_t n = 1; n <= steps; ++n) {
+    SCOPED_TRACE(n);
+    encode_faults::Arm(n);
+    try {
+      EncodeJpeg(chart);
+      ADD_FAILURE() << "no error";
+    } catch (const EncodeError& e) {
+      EXPECT_STREQ(e.what(), "JPEG encoder: Insufficient memory (case 10)");
+    }
+    encode_faults::Disarm();
+    EXPECT_EQ(EncodeJpeg(chart), expected);
+  }
+  encode_faults::Reset();
+  EXPECT_THROW(EncodeJpeg(QImage()), EncodeError);
+}
+
 std::string ReadAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -179,6 +238,7 @@ TEST_F(SaveJpegTest, WritesTheEncodedBytesAndReplacesAnExistingFile) {
 }
 
 TEST_F(SaveJpegTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
+  WriteAll(target, "old picture");  // counted as a save that replaces a file, as every one below
   file_faults::Reset();
   SaveJpeg(chart, target);
   const std::int64_t steps = file_faults::Count();
@@ -199,6 +259,15 @@ TEST_F(SaveJpegTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(ReadAll(target), "old picture");
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"chart.jpg"});
   }
+}
+
+TEST_F(SaveJpegTest, AnEncoderFailureLeavesTheOldFileAndNoTemporaryFile) {
+  WriteAll(target, "old picture");
+  encode_faults::Arm(2);
+  EXPECT_THROW(SaveJpeg(chart, target), EncodeError);
+  encode_faults::Reset();
+  EXPECT_EQ(ReadAll(target), "old picture");
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"chart.jpg"});
 }
 
 TEST_F(SaveJpegTest, AnUnusableFolderOrTargetIsAnIoErrorNamingTheFile) {

@@ -1,7 +1,8 @@
 // Every file operation of a run and of a save fails in turn: the window shows
 // the error box, stays where it was (date entry on the clean background for
 // a run, the unchanged chart for a save), keeps the old file whole, and the
-// next run or save completes without leaving a scratch or temporary file.
+// next run or save completes without leaving a scratch or temporary file. A
+// save whose encoder fails shows the encoder's own text in the error box.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "app/export/encode_faults.h"
 #include "app/export/jpeg_writer.h"
 #include "files/file_faults.h"
 #include "app/window/chart_view.h"
@@ -33,9 +35,9 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 // Every planted fault is the plain input/output error, on one of the run's
-// scratch files or on the saved picture.
+// scratch files, on the working folder it locks, or on the saved picture.
 const QRegularExpression kRunIoText(QStringLiteral(
-    "^Vypocet zlyhal pri praci so suborom '(os\\.123|vydata\\.123|hodina\\.dat)'\\.\nPricina: chyba vstupu/vystupu\\.$"));
+    "^Vypocet zlyhal pri praci so suborom '(os\\.123|vydata\\.123|hodina\\.dat|/[^']+)'\\.\nPricina: chyba vstupu/vystupu\\.$"));
 QString SaveIoText(const QString& path) {
   return QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.\nPricina: chyba vstupu/vystupu.").arg(path);
 }
@@ -46,7 +48,10 @@ class FaultTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { file_faults::Reset(); }
+  void cleanup() {
+    file_faults::Reset();
+    encode_faults::Reset();
+  }
 
   void everyFailingRunOperationLeavesDateEntryOnTheCleanBackground() {
     FormFixture fx;
@@ -92,6 +97,7 @@ class FaultTest : public QObject {
     const QString target = fx.path("chart.jpg");
     const QByteArray old("old picture, not to be lost");
 
+    Write(target, old);  // counted as a save that replaces a file, as every one below
     file_faults::Reset();
     fx.recorded.saveAnswers << target;
     QTest::mouseClick(form.Uloz, Qt::LeftButton);
@@ -119,6 +125,41 @@ class FaultTest : public QObject {
       QVERIFY2(fx.recorded.errors.isEmpty(), at);
       QVERIFY2(Read(target) == jpeg, at);
     }
+  }
+
+  void everyFailingEncoderStepShowsItsTextAndKeepsTheChartAndTheOldFile() {
+    FormFixture fx;
+    QVERIFY(fx.activeOk);
+    TForm1& form = *fx.form;
+    fx.runWithEnter("29", "12", "1975");
+    const QImage chart = form.Image->image();
+    const QString target = fx.path("chart.jpg");
+    const QByteArray old("old picture, not to be lost");
+
+    encode_faults::Reset();
+    fx.recorded.saveAnswers << target;
+    QTest::mouseClick(form.Uloz, Qt::LeftButton);
+    const std::int64_t steps = encode_faults::Count();
+    QVERIFY(steps >= 3);
+    for (std::int64_t n = 1; n <= steps; ++n) {
+      const QByteArray at = QByteArray::number(qlonglong(n));
+      Write(target, old);
+      encode_faults::Arm(n);
+      fx.recorded.saveAnswers << target;
+      QTest::mouseClick(form.Uloz, Qt::LeftButton);
+      encode_faults::Disarm();
+      QVERIFY2(fx.recorded.errors.size() == 1, at);
+      QVERIFY2(fx.recorded.errors.takeFirst() ==
+                   QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.\nPricina: JPEG encoder: "
+                                  "Insufficient memory (case 10).")
+                       .arg(target),
+               at);
+      QVERIFY2(ShownRow(form) == Row::Chart, at);
+      QVERIFY2(form.Image->image() == chart, at);
+      QVERIFY2(Read(target) == old, at);
+      QVERIFY2(FilesIn(fx.path(".")) == QStringList{"chart.jpg"}, qPrintable(FilesIn(fx.path(".")).join(' ')));
+    }
+    encode_faults::Reset();
   }
 };
 

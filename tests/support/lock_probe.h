@@ -1,0 +1,21 @@
+#pragma once
+// Whether somebody else could lock a folder right now: flock treats every
+// open of the folder on its own, so a fresh descriptor in this process is
+// refused exactly as another process would be.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace numchart::testing_support {
+
+inline bool FolderIsFree(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+}  // namespace numchart::testing_support
