@@ -11,17 +11,19 @@ NUMCHART_SETUP_EXTRA="${NUMCHART_SETUP_EXTRA:-} cups printer-driver-cups-pdf pop
 export NUMCHART_WERROR=ON
 bash scripts/build.sh
 
-passed=0
-# Runs CTest in a build folder and adds its count of passed tests to the total.
+passed=0 failed=0 skipped=0
+# Runs CTest in a build folder and adds its outcomes to the counts. A failed
+# test does not stop the later stages; the script fails at its end.
 run_ctest() {
-  local dir=$1 log
+  local dir=$1 log status=0 counts
   shift
   log=$(mktemp)
-  (cd "$dir" && ctest --output-on-failure "$@") | tee "$log"
-  local total
-  total=$(sed -n 's/.*tests passed, [0-9]* tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  (cd "$dir" && ctest --output-on-failure "$@") | tee "$log" || status=$?
+  read -r -a counts <<<"$(bash scripts/count_ctest.sh "$log" "$status")"
   rm -f "$log"
-  passed=$((passed + ${total:-0}))
+  passed=$((passed + counts[0]))
+  failed=$((failed + counts[1]))
+  skipped=$((skipped + counts[2]))
 }
 
 run_ctest build -j2 --timeout 900
@@ -44,10 +46,14 @@ if [[ "$fuzz_seconds" != 0 ]]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMCHART_FUZZ=ON \
     -DNUMCHART_TESTS=OFF -DNUMCHART_BENCH=OFF >/dev/null
   cmake --build build-fuzz --target fuzzers
-  bash tests/fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds" build-fuzz/fuzz-summary.tsv
-  passed=$((passed + $(wc -l <build-fuzz/fuzz-summary.tsv)))
+  fuzz_status=0
+  bash tests/fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds" build-fuzz/fuzz-summary.tsv || fuzz_status=$?
+  fuzz_failed=$(grep -c $'\tfailed$' build-fuzz/fuzz-summary.tsv || true)
+  if [[ $fuzz_status != 0 && $fuzz_failed == 0 ]]; then fuzz_failed=1; fi
+  passed=$((passed + $(grep -c $'\tpassed$' build-fuzz/fuzz-summary.tsv || true)))
+  failed=$((failed + fuzz_failed))
 fi
 
-# Every stage above stops the script on a failure, so reaching here means none failed.
-echo "numchart: $passed passed, 0 failed"
+echo "numchart: $passed passed, $failed failed, $skipped skipped"
+[[ $failed == 0 ]]
 

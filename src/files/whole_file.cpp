@@ -91,6 +91,7 @@ class TempFile {
     file_faults::Check(path_);
     if (::rename(name_.c_str(), target_.c_str()) != 0) Fail();
     created_ = false;
+    if (durability == Durability::Flushed) FlushFolder();
   }
 
  private:
@@ -100,6 +101,19 @@ class TempFile {
     fd_ = -1;
     if (created_) ::unlink(name_.c_str());
     created_ = false;
+  }
+
+  // The rename is on the disk only once the folder's entry is: without this a
+  // power cut may bring back the old file or none.
+  void FlushFolder() {
+    const std::string folder = FolderOf(target_);
+    file_faults::Check(path_);
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) Fail();
+    // A file system that cannot flush a folder (EINVAL) has nothing more to offer.
+    const int err = ::fsync(dir) != 0 && errno != EINVAL ? errno : 0;
+    ::close(dir);
+    if (err != 0) Fail(err);
   }
 
   [[noreturn]] void Fail(int err = errno) { throw IoError(path_, err); }

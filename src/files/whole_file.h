@@ -11,7 +11,7 @@ namespace numchart {
 
 enum class Durability {
   Renamed,  // the rename alone: the target is old or new, never partial
-  Flushed,  // and the new bytes are on the disk before the rename
+  Flushed,  // and the new bytes are on the disk before the rename, the folder after it
 };
 
 // Throws IoError(path, system error text) when it cannot; the old target and

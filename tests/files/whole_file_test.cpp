@@ -48,6 +48,9 @@ TEST(WholeFile, ReplacesWhatALinkPointsToAndKeepsItsPermissions) {
   }
 }
 
+// Every step up to the rename keeps the old file. A flushed write's last step
+// flushes the folder after the rename: its failure is reported, with the new
+// file already in place.
 TEST(WholeFile, EveryFailingStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
   for (Durability durability : {Durability::Renamed, Durability::Flushed}) {
     testing_support::ScratchDir dir;
@@ -55,17 +58,19 @@ TEST(WholeFile, EveryFailingStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
     file_faults::Reset();
     WriteFileWhole("out.png", "first", durability);
     const std::int64_t steps = file_faults::Count();
-    // The flush is one more step, and so are the permissions of a replaced file.
-    EXPECT_EQ(steps, durability == Durability::Flushed ? 5 : 4);
+    // The two flushes are two more steps, and so are the permissions of a replaced file.
+    EXPECT_EQ(steps, durability == Durability::Flushed ? 6 : 4);
     const std::size_t descriptors = OpenDescriptors();
     for (std::int64_t n = 1; n <= steps; ++n) {
       SCOPED_TRACE(n);
       file_faults::Arm(n);
       EXPECT_THROW(WriteFileWhole("out.png", "second", durability), IoError);
       file_faults::Disarm();
-      EXPECT_EQ(ReadWholeFile("out.png"), "first");
+      const bool afterRename = durability == Durability::Flushed && n == steps;
+      EXPECT_EQ(ReadWholeFile("out.png"), afterRename ? "second" : "first");
       EXPECT_EQ(Entries(), std::vector<std::string>{"out.png"});
       EXPECT_EQ(OpenDescriptors(), descriptors);
+      if (afterRename) WriteFileWhole("out.png", "first", durability);
     }
     file_faults::Reset();
   }

@@ -19,10 +19,12 @@ for target in sheet_readers draw_chart calculation_run render_arguments batch_li
   mkdir -p "$work/$target" "$work/artifacts-$target"
   log="$work/$target.log"
   echo "== fuzz_$target for ${seconds}s"
+  outcome=passed
   if ! "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=8192 -print_final_stats=1 -artifact_prefix="$work/artifacts-$target/" \
       "$work/$target" "$here/corpus/$target" >"$log" 2>&1; then
     status=1
+    outcome=failed
     tail -n 60 "$log"
     for a in "$work/artifacts-$target"/*; do
       [[ -e $a ]] || continue
@@ -34,6 +36,6 @@ for target in sheet_readers draw_chart calculation_run render_arguments batch_li
   secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n 1)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
   echo "fuzz_$target: ${runs:-?} runs in ${secs:-?} s, coverage ${cov:-?} edges"
-  printf '%s\t%s\t%s\t%s\n' "$target" "${runs:-?}" "${secs:-?}" "${cov:-?}" >>"$summary"
+  printf '%s\t%s\t%s\t%s\t%s\n' "$target" "${runs:-?}" "${secs:-?}" "${cov:-?}" "$outcome" >>"$summary"
 done
 exit $status

@@ -237,6 +237,8 @@ TEST_F(SaveJpegTest, WritesTheEncodedBytesAndReplacesAnExistingFile) {
   EXPECT_EQ(Entries(dir), std::vector<std::string>{"chart.jpg"});
 }
 
+// The last step flushes the folder after the rename: its failure is reported
+// with the new picture already in place.
 TEST_F(SaveJpegTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
   WriteAll(target, "old picture");  // counted as a save that replaces a file, as every one below
   file_faults::Reset();
@@ -256,7 +258,7 @@ TEST_F(SaveJpegTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
       EXPECT_FALSE(e.osText().empty());
     }
     file_faults::Disarm();
-    EXPECT_EQ(ReadAll(target), "old picture");
+    EXPECT_EQ(ReadAll(target), n == steps ? EncodeJpeg(chart).toStdString() : "old picture");
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"chart.jpg"});
   }
 }

@@ -117,7 +117,8 @@ class FaultTest : public QObject {
       QCOMPARE(fx.recorded.errors.takeFirst(), SaveIoText(target));
       QVERIFY2(ShownRow(form) == Row::Chart, at);
       QVERIFY2(form.Image->image() == chart, at);
-      QVERIFY2(Read(target) == old, at);
+      // The last operation flushes the folder after the rename.
+      QVERIFY2(Read(target) == (n == operations ? jpeg : old), at);
       QVERIFY2(FilesIn(fx.path(".")) == QStringList{"chart.jpg"}, qPrintable(FilesIn(fx.path(".")).join(' ')));
 
       fx.recorded.saveAnswers << target;
