@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <jpeglib.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -117,6 +118,8 @@ void RestoreSheetBeforeDraw() {
 
 void RunFileSequenceFloor(const SampleChart& s) {
   static char buf[8192];
+  const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);  // the lock on the working folder
+  if (folder < 0 || ::flock(folder, LOCK_EX) != 0) throw std::runtime_error("flock");
   WriteFile(NameFileName, s.headFileBytes);            // the name file
   Close(Open(HourFileName, O_WRONLY | O_CREAT | O_TRUNC));  // the hour file
   Close(Open(HourFileName, O_RDONLY));
@@ -135,6 +138,7 @@ void RunFileSequenceFloor(const SampleChart& s) {
   ReadFile(ExchangeFileName, buf, sizeof buf);
   ::unlink(ExchangeFileName);                          // the scratch files removed
   ::unlink(NameFileName);
+  Close(folder);
 }
 
 struct PreparedDraws {
