@@ -73,10 +73,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "numchart is a desktop program: type a day, a month and a year, and it draws
 the numerology chart of that date (numbers, cycles, tarot, the digit grid,
 the level table, zodiac and Chinese signs) on one 640 by 480 picture, which
-can be printed or saved as a JPEG file.
+can be printed or saved as a JPEG, PDF or SVG file.
 
 numchart-render draws the same chart from the command line without a
-display, as PNG or JPEG.")
+display, as JPEG or PNG at any size, as a PDF page or as SVG.")
 # Library dependencies come from dpkg-shlibdeps; the chart font is loaded by
 # name through fontconfig, and Qt's Slovak texts from qtbase_sk.qm, so no
 # library check can find them.
