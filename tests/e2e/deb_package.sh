@@ -108,11 +108,12 @@ for program in numchart numchart-render; do
   [[ ! -s $work/man.err ]] || { cat "$work/man.err"; fail "man $program has messages"; }
   grep -qE "^ *$program +- draw the numerology chart" <<<"$page" || fail "man $program shows no NAME line: $(head -n 5 <<<"$page")"
   grep -q -- "--version" <<<"$page" || fail "man $program does not list --version"
-  version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "/usr/bin/$program" --version | head -n 1)
+  version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "/usr/bin/$program" --version | sed -n 1p)
   [[ $version == "$program $(dpkg-deb -f "$deb" Version)" ]] || fail "$program --version says '$version'"
 done
 echo "man numchart-render:"
-MANWIDTH=80 man numchart-render | col -bx | head -n 12
+# sed reads the whole page: head would end the pipe early and fail it under pipefail.
+MANWIDTH=80 man numchart-render | col -bx | sed -n 1,12p
 # bash loads a completion the first time its command is completed.
 loaded=$(bash -c 'source /usr/share/bash-completion/bash_completion && _completion_loader numchart-render; complete -p numchart-render' 2>&1) \
   || fail "bash loads no completion for numchart-render: $loaded"
