@@ -5,8 +5,8 @@
 #include "app/export/jpeg_writer.h"
 #include "app/export/pdf_writer.h"
 #include "app/export/png_writer.h"
+#include "app/export/saved_file.h"
 #include "app/export/svg_writer.h"
-#include "files/whole_file.h"
 
 namespace numchart {
 
@@ -34,11 +34,7 @@ QByteArray EncodeChart(const ChartImage& chart, ChartFormat format, const ChartF
 }
 
 void SaveChartFile(const ChartImage& chart, ChartFormat format, const std::string& path) {
-  if (format == ChartFormat::Jpeg) return SaveJpeg(chart.image(), path);
-  const QByteArray bytes = EncodeChart(chart, format);
-  // A saved chart is the user's file: on the disk before it replaces the old one.
-  WriteFileWhole(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                 Durability::Flushed);
+  SaveUserFile(path, EncodeChart(chart, format));
 }
 
 }  // namespace numchart

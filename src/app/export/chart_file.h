@@ -13,7 +13,7 @@ namespace numchart {
 QByteArray EncodeChart(const ChartImage& chart, ChartFormat format, const ChartFileOptions& options = {});
 
 // Writes the chart to path, replacing an existing file only once the whole
-// file is on the disk. Throws IoError when it cannot.
+// file is on the disk. Throws EncodeError or IoError when it cannot.
 void SaveChartFile(const ChartImage& chart, ChartFormat format, const std::string& path);
 
 }  // namespace numchart

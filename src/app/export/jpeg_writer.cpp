@@ -10,7 +10,7 @@
 
 #include "app/export/encode_error.h"
 #include "app/export/encode_faults.h"
-#include "files/whole_file.h"
+#include "app/export/saved_file.h"
 
 namespace numchart {
 
@@ -114,11 +114,6 @@ QByteArray EncodeJpeg(const QImage& chart) {
   return bytes;
 }
 
-void SaveJpeg(const QImage& chart, const std::string& path) {
-  const QByteArray bytes = EncodeJpeg(chart);
-  // A saved chart is the user's file: on the disk before it replaces the old one.
-  WriteFileWhole(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                 Durability::Flushed);
-}
+void SaveJpeg(const QImage& chart, const std::string& path) { SaveUserFile(path, EncodeJpeg(chart)); }
 
 }  // namespace numchart

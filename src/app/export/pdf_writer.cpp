@@ -2,9 +2,9 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
-#include <stdexcept>
 
 #include "app/export/chart_page.h"
+#include "app/export/encode_error.h"
 
 namespace numchart {
 
@@ -19,7 +19,7 @@ QByteArray EncodePdf(std::span<const DrawnText> draws, const QPageSize& pageSize
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     if (PaintChartPage(writer, writer.width(), writer.height(), draws) != PagePainted::Done) {
-      throw std::runtime_error("PDF writer: the page could not be written");
+      throw EncodeError("PDF writer: the page could not be written");
     }
   }
   return bytes;

@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <stdexcept>
 
+#include "app/export/encode_error.h"
 #include "chart/background.h"
 #include "chart/qt/vector_chart.h"
 
@@ -21,7 +21,7 @@ QByteArray EncodeSvg(std::span<const DrawnText> draws) {
   svg.setResolution(96);  // one user unit is one CSS pixel: 640 by 480 pixels
   svg.setViewBox(QRect(0, 0, kChartWidth, kChartHeight));
   QPainter painter;
-  if (!painter.begin(&svg)) throw std::runtime_error("SVG writer: the picture could not be begun");
+  if (!painter.begin(&svg)) throw EncodeError("SVG writer: the picture could not be begun");
   const QRectF chart(0, 0, kChartWidth, kChartHeight);
   painter.fillRect(chart, Qt::white);
   PaintChart(painter, chart, draws);

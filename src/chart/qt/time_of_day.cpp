@@ -146,8 +146,8 @@ std::optional<std::string> Write(const QString& format, QTime time, const QLocal
 
 std::string TimeOfDayText(QTime time, const QLocale& locale) {
   const QString format = locale.timeFormat(QLocale::LongFormat);
-  // Chosen once for the locale, at the longest hours of the morning and the
-  // evening, so that every time of day gets the same form.
+  // The form is chosen for the locale by the longest hours of the morning
+  // and the evening, so that every time of day gets the same form.
   const auto fits = [&](const QString& f, bool ownMarker) {
     return Write(f, QTime(10, 10, 10), locale, ownMarker) && Write(f, QTime(22, 22, 22), locale, ownMarker);
   };
