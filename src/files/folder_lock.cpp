@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <thread>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -37,9 +38,31 @@ std::string WorkingFolderName() {
   return name;
 }
 
+// Takes the lock on fd, looking again every tick while another process
+// holds it. 0, EWOULDBLOCK when the wait is over, or the error of flock.
+int LockWaiting(int fd, FolderWait& wait) {
+  const auto start = wait.Now();
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return errno;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(wait.Now() - start);
+    if (waited >= FolderWaitLimit) return EWOULDBLOCK;
+    wait.WaitingForFolder(waited);
+    std::this_thread::sleep_for(FolderWaitTick);
+  }
+  return 0;
+}
+
+FolderWait& Quietly() {
+  static FolderWait quiet;
+  return quiet;
+}
+
 }  // namespace
 
-FolderLock::FolderLock() {
+FolderLock::FolderLock() : FolderLock(Quietly()) {}
+
+FolderLock::FolderLock(FolderWait& wait) {
   int err = file_faults::Injected();
   int fd = -1;
   if (err == 0) {
@@ -47,12 +70,14 @@ FolderLock::FolderLock() {
     fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) err = errno;
   }
-  while (fd >= 0 && ::flock(fd, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
-    err = errno;
-    ::close(fd);
-    fd = -1;
+  if (fd >= 0) {
+    if (const int locked = LockWaiting(fd, wait); locked != 0) {
+      err = locked;
+      ::close(fd);
+      fd = -1;
+    }
   }
+  if (err == EWOULDBLOCK) throw IoError(WorkingFolderName(), FolderBusyText, EWOULDBLOCK);
   if (err != 0 && !CannotLockHere(err)) throw IoError(WorkingFolderName(), err);
   fd_ = fd;
 }

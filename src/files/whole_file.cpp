@@ -125,9 +125,58 @@ class TempFile {
   bool created_ = false;  // the temporary file exists under name_
 };
 
+// The standard stream a file is, when it is one: /dev/stdout, /proc/self/fd/2
+// or the terminal, pipe or file they stand for.
+int StandardStreamOf(const struct stat& file) {
+  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat stream;
+    if (::fstat(fd, &stream) == 0 && stream.st_dev == file.st_dev && stream.st_ino == file.st_ino) return fd;
+  }
+  return -1;
+}
+
+[[noreturn]] void Fail(const std::string& path, int err = errno) { throw IoError(path, err); }
+
+void WriteInto(const std::string& path, int fd, std::string_view bytes) {
+  file_faults::Check(path);
+  if (const int err = WriteAll(fd, bytes); err != 0) Fail(path, err);
+}
+
+// A standard stream, a device, a FIFO or a socket is written into as it is:
+// replacing it would put a regular file in its place (in /dev, for root).
+// False when path is a regular file, a folder or nothing yet.
+bool WroteIntoExisting(const std::string& path, std::string_view bytes) {
+  struct stat target;
+  if (::stat(path.c_str(), &target) != 0 || S_ISDIR(target.st_mode)) return false;
+  if (const int stream = StandardStreamOf(target); stream >= 0) {
+    WriteInto(path, stream, bytes);
+    return true;
+  }
+  if (S_ISREG(target.st_mode)) return false;
+  file_faults::Check(path);
+  // Waits for a reader of a FIFO, as any writer of one does.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) Fail(path);
+  struct stat opened;
+  if (::fstat(fd, &opened) != 0 || S_ISREG(opened.st_mode)) {  // replaced by a file meanwhile
+    ::close(fd);
+    return false;
+  }
+  try {
+    WriteInto(path, fd, bytes);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  file_faults::Check(path);
+  if (::close(fd) != 0) Fail(path);
+  return true;
+}
+
 }  // namespace
 
 void WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability) {
+  if (WroteIntoExisting(path, bytes)) return;
   TempFile file(path);
   file.Write(bytes);
   file.Commit(durability);

@@ -3,7 +3,9 @@
 // the target, which is renamed over the target only once everything is
 // written. A symbolic link is written through, also one whose file does not
 // exist yet (that file is created), and a replaced file keeps its
-// permissions. Every step counts for the file-fault seam.
+// permissions. What is not a regular file (a device, a FIFO, a socket, a
+// terminal) and the file a standard stream is open on are written straight
+// into instead, never replaced. Every step counts for the file-fault seam.
 #include <string>
 #include <string_view>
 

@@ -115,7 +115,7 @@ void RunCalculation(RunHost& host) {
   host.ResetChart();
   WriteSheetHead(host);
   // Other processes' runs in this folder wait until the scratch files are gone.
-  FolderLock folderLock;
+  FolderLock folderLock(host);
   WriteNameFile();
   TouchHourFile();
   WriteBirthNumbers();

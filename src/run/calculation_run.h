@@ -2,12 +2,16 @@
 // The calculation run: from the three field texts to a finished Sheet and chart.
 #include <string>
 
+#include "files/folder_lock.h"
 #include "numerology/date_checks.h"
 
 namespace numchart {
 
-// What the window or the command line gives the run and takes from it.
-class RunHost : public DateCheckReporter {
+// What the window or the command line gives the run and takes from it. The
+// date check's boxes may wait for the user: a host that shows them at once
+// holds the folder's lock meanwhile, so the window keeps them until the run
+// is over.
+class RunHost : public DateCheckReporter, public FolderWait {
  public:
   virtual std::string DayText() = 0;
   virtual std::string MonthText() = 0;
@@ -27,7 +31,8 @@ void CaptureDate(RunHost& host);
 void SetNamePlaceholder();
 
 // Runs every step in order in the current working directory, holding the
-// folder's lock from the first scratch file to the last.
+// folder's lock from the first scratch file to the last; waits for it as
+// FolderLock does, telling the host.
 // Throws IoError when a scratch-file operation or the lock fails; the run
 // ends there.
 void RunCalculation(RunHost& host);

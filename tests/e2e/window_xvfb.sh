@@ -153,23 +153,6 @@ dialog_gone() { ! xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | gr
 wait_for "the save dialog to close" 10 dialog_gone
 
 echo "== paste a year that is no integer, then Enter"
-# Which row a screenshot shows, from places that only one row covers: the end
-# of "Zadajte dátum:", the day field and the left of Prepocitaj; the right of
-# Novy vypocet and of Uloz. A place is empty when it has one colour.
-blank() { [[ $(convert "$1" -crop "$2" +repage -format %k info:) == 1 ]]; }
-row_shown() {
-  local dates=0 charts=0
-  blank "$1" 55x17+175+504 || dates=$((dates + 1))
-  blank "$1" 21x24+242+500 || dates=$((dates + 1))
-  blank "$1" 77x24+410+502 || dates=$((dates + 1))
-  blank "$1" 38x24+350+505 || charts=$((charts + 1))
-  blank "$1" 64x24+500+505 || charts=$((charts + 1))
-  if ((dates == 3 && charts == 0)); then echo date
-  elif ((dates == 0 && charts == 2)); then echo chart
-  elif ((dates > 0 && charts > 0)); then echo "both ($dates of 3 date row and $charts of 2 chart row places)"
-  else echo "part of one ($dates of 3 date row and $charts of 2 chart row places)"
-  fi
-}
 shot() { import -silent -window "$window" "png:$1" 2>/dev/null; }
 shows_row() { app_alive; shot "$work/row.png" && [[ $(row_shown "$work/row.png") == "$1" ]]; }
 

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "files/file_faults.h"
 #include "files/io_error.h"
@@ -67,6 +69,49 @@ TEST_F(FolderLockTest, AFolderThatCannotBeLockedIsNoErrorAndAnyOtherFailureIs) {
     file_faults::Disarm();
     EXPECT_TRUE(FolderIsFree("."));
   }
+}
+
+// A waiter on a clock that moves one second at every look.
+class SteppingWait : public FolderWait {
+ public:
+  std::chrono::steady_clock::time_point Now() override { return start_ + std::chrono::seconds(looks_++); }
+  void WaitingForFolder(std::chrono::milliseconds waited) override {
+    waits.push_back(waited.count());
+    if (onWait) onWait(waited);
+  }
+  std::vector<long long> waits;
+  std::function<void(std::chrono::milliseconds)> onWait;
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  int looks_ = 0;
+};
+
+TEST_F(FolderLockTest, WaitsTellingTheWaiterUntilTheOtherLetsGoOrTheLimitIsReached) {
+  {
+    OutsideLock other;
+    SteppingWait wait;
+    wait.onWait = [&](std::chrono::milliseconds waited) {
+      if (waited >= std::chrono::seconds(3)) other.Release();
+    };
+    FolderLock lock(wait);
+    EXPECT_TRUE(lock.held());
+    EXPECT_EQ(wait.waits, (std::vector<long long>{1000, 2000, 3000}));
+  }
+  OutsideLock other;
+  SteppingWait wait;
+  try {
+    FolderLock lock(wait);
+    ADD_FAILURE() << "no error after the limit";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.errorNumber(), EWOULDBLOCK);
+    EXPECT_EQ(e.osText(), FolderBusyText);
+    EXPECT_EQ(e.fileName(), fs::current_path().string());
+  }
+  EXPECT_EQ(wait.waits, (std::vector<long long>{1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000}));
+  EXPECT_FALSE(FolderIsFree("."));  // still the other's
+  other.Release();
+  EXPECT_TRUE(FolderIsFree("."));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 
 #include "files/whole_file.h"
 #include "files/io_error.h"
@@ -124,4 +126,45 @@ TEST(WholeFile, ALinkIntoAMissingFolderOrALoopIsAnErrorAndStaysALink) {
     EXPECT_TRUE(fs::is_symlink(path));
   }
   EXPECT_EQ(Entries(), (std::vector<std::string>{"dangling.jpg", "loop1.jpg", "loop2.jpg"}));
+}
+
+// What is not a regular file is written into and stays what it was: a null
+// device takes the bytes, a full one refuses them, a FIFO hands them to its
+// reader, also through a link. Nothing else appears in the folder. The
+// devices are nodes of this test's own, never the machine's.
+TEST(WholeFile, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
+  testing_support::ScratchDir dir;
+  if (::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)) != 0 || ::mknod("full", S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
+    GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
+  }
+  ASSERT_EQ(::mkfifo("fifo", 0666), 0);
+  fs::create_symlink("null", "null-link");
+  fs::create_symlink("fifo", "fifo-link");
+  const std::vector<std::string> before = Entries();
+  struct Case {
+    const char* path;
+    int err;  // 0 when written
+  };
+  const Case cases[] = {{"null", 0}, {"null-link", 0}, {"full", ENOSPC}, {"fifo", 0}, {"fifo-link", 0}};
+  for (Durability durability : {Durability::Renamed, Durability::Flushed}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.path);
+      std::string read;
+      std::thread reader;
+      if (std::string(c.path).starts_with("fifo")) reader = std::thread([&] { read = ReadWholeFile("fifo"); });
+      try {
+        WriteFileWhole(c.path, "chart bytes", durability);
+        EXPECT_EQ(c.err, 0);
+      } catch (const IoError& e) {
+        EXPECT_EQ(e.errorNumber(), c.err);
+        EXPECT_EQ(e.fileName(), c.path);
+      }
+      if (reader.joinable()) {
+        reader.join();
+        EXPECT_EQ(read, "chart bytes");
+      }
+      EXPECT_EQ(Entries(), before);
+      EXPECT_TRUE(fs::is_character_file("null") && fs::is_character_file("full") && fs::is_fifo("fifo"));
+    }
+  }
 }

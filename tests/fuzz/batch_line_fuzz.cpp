@@ -32,16 +32,17 @@ QString Decoded(std::uint8_t encoding, const char* bytes, qsizetype size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const QString piece = Decoded(data[0], reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
-  const QString line = piece.repeated(1 + data[1]);
+  // The line as the batch reads it: bytes, UTF-8 when they are text.
+  const QByteArray line = piece.toUtf8().repeated(1 + data[1]);
   const BatchLine parsed = ParseBatchLine(line);
   if (!parsed.date) return 0;
   if (!parsed.error.isEmpty()) std::abort();
   const BatchDate& d = *parsed.date;
   if (!CheckFieldLengths(d.day, d.month, d.year).isEmpty()) std::abort();
   const QDir out(QStringLiteral("/charts/out"));
-  for (const char* format : {"jpg", "png"}) {
+  for (numchart::ChartFormat format : {numchart::ChartFormat::Jpeg, numchart::ChartFormat::Svg}) {
     for (int lineNumber : {1, 9999, 2147483647}) {
-      const QString name = BatchFileName(lineNumber, d, QString::fromLatin1(format));
+      const QString name = BatchFileName(lineNumber, d, format);
       if (name.isEmpty() || name.contains('/') || name.contains(QChar(0)) || name == "." || name == "..") std::abort();
       if (!QDir::cleanPath(out.filePath(name)).startsWith(QStringLiteral("/charts/out/"))) std::abort();
     }

@@ -1,6 +1,7 @@
 // numchart-render's argument parsing on any argument list: the input is
 // split at NUL bytes into arguments. A parse gives options or an error text,
-// and options for one chart always respect the field lengths.
+// and options for one chart always respect the field lengths; an error text
+// holds no control character.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,12 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ParseResult r = ParseArguments(arguments);
   if (!r.options) {
     if (r.error.isEmpty()) std::abort();
+    // No byte of the input reaches the terminal as a control character.
+    for (QChar c : r.error) {
+      if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0)) std::abort();
+    }
     return 0;
   }
   const Options& o = *r.options;
   if (!o.help && !o.version && o.batchFile.isEmpty()) {
     if (!CheckFieldLengths(o.day, o.month, o.year).isEmpty()) std::abort();
   }
-  if (!o.batchFile.isEmpty() && o.format != "jpg" && o.format != "png") std::abort();
+  if (!o.batchFile.isEmpty() && o.outDir.isEmpty()) std::abort();
   return 0;
 }

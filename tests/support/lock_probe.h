@@ -18,4 +18,21 @@ inline bool FolderIsFree(const std::string& folder) {
   return free;
 }
 
+// Another process's lock on the working folder, as flock(1) on the folder
+// holds it, until released.
+class OutsideLock {
+ public:
+  OutsideLock() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) { ::flock(fd_, LOCK_EX); }
+  OutsideLock(const OutsideLock&) = delete;
+  OutsideLock& operator=(const OutsideLock&) = delete;
+  ~OutsideLock() { Release(); }
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
 }  // namespace numchart::testing_support

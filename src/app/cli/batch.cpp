@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
 #include <cstdio>
 #include <exception>
 
@@ -45,17 +44,29 @@ class Progress {
   bool tty_;
 };
 
+// The lines of the list as bytes, without their ends (LF or CR LF) and
+// without a byte-order mark at the start.
+QList<QByteArray> SplitLines(QByteArray all) {
+  if (all.startsWith("\xEF\xBB\xBF")) all.remove(0, 3);
+  QList<QByteArray> lines = all.split('\n');
+  if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
+  for (QByteArray& line : lines) {
+    if (line.endsWith('\r')) line.chop(1);
+  }
+  return lines;
+}
+
 }  // namespace
 
-BatchLine ParseBatchLine(const QString& raw) {
+BatchLine ParseBatchLine(const QByteArray& raw) {
   BatchLine result;
-  const QString line = raw.trimmed();
+  const QString line = QString::fromUtf8(raw).trimmed();
   if (line.isEmpty() || line.startsWith('#')) return result;
   static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
   QStringList parts = line.split(blanks);
   if (parts.size() == 1) parts = line.split('.');
   if (parts.size() != 3) {
-    result.error = QStringLiteral("expected DAY MONTH YEAR or DAY.MONTH.YEAR, got '%1'").arg(line);
+    result.error = QStringLiteral("expected DAY MONTH YEAR or DAY.MONTH.YEAR, got '%1'").arg(Shown(raw.trimmed()));
     return result;
   }
   if (const QString e = CheckFieldLengths(parts[0], parts[1], parts[2]); !e.isEmpty()) {
@@ -66,10 +77,10 @@ BatchLine ParseBatchLine(const QString& raw) {
   return result;
 }
 
-QString BatchFileName(int lineNumber, const BatchDate& date, const QString& format) {
-  return QStringLiteral("%1_%2-%3-%4.%5")
+QString BatchFileName(int lineNumber, const BatchDate& date, ChartFormat format) {
+  return QStringLiteral("%1_%2-%3-%4%5")
       .arg(lineNumber, 4, 10, QLatin1Char('0'))
-      .arg(DigitsOf(date.day), DigitsOf(date.month), DigitsOf(date.year), format);
+      .arg(DigitsOf(date.day), DigitsOf(date.month), DigitsOf(date.year), ExtensionOf(format));
 }
 
 int RunBatch(const Options& options) {
@@ -77,17 +88,12 @@ int RunBatch(const Options& options) {
   const bool fromStdin = options.batchFile == QLatin1String("-");
   const bool opened = fromStdin ? in.open(stdin, QIODevice::ReadOnly) : (in.setFileName(options.batchFile), in.open(QIODevice::ReadOnly));
   if (!opened) {
-    Err(QStringLiteral("numchart-render: %1: %2\n").arg(options.batchFile, in.errorString()));
+    Err(QStringLiteral("numchart-render: %1: %2\n").arg(Shown(options.batchFile), in.errorString()));
     return ExitIoError;
   }
-  QStringList lines;
-  {
-    QTextStream stream(&in);
-    QString line;
-    while (stream.readLineInto(&line)) lines << line;
-  }
+  const QList<QByteArray> lines = SplitLines(in.readAll());
   if (!QDir().mkpath(options.outDir)) {
-    Err(QStringLiteral("numchart-render: cannot create the folder %1\n").arg(options.outDir));
+    Err(QStringLiteral("numchart-render: cannot create the folder %1\n").arg(Shown(options.outDir)));
     return ExitIoError;
   }
   const QDir dir(options.outDir);
@@ -111,10 +117,10 @@ int RunBatch(const Options& options) {
       const RenderResult r = RenderChart(request);
       for (const QString& m : r.messages) Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(m));
       if (r.rejected && status == ExitOk) status = ExitRejected;
-      const QByteArray bytes = EncodeChart(r.chart, FormatOfName(QLatin1Char('.') + options.format), options.output);
+      const QByteArray bytes = EncodeChart(r.chart, options.format, options.output);
       WriteOutput(dir.filePath(BatchFileName(lineNumber, *parsed.date, options.format)), bytes);
     } catch (const std::exception& e) {  // a file that cannot be written, or a picture that cannot be encoded
-      Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(QString::fromStdString(e.what())));
+      Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(ErrorText(e)));
       return ExitIoError;
     }
     progress.Step(i + 1);

@@ -1,5 +1,6 @@
 #pragma once
 // Many charts in one process: a list of dates in, one image per date out.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,10 +20,10 @@ struct BatchLine {
   std::optional<BatchDate> date;
   QString error;
 };
-BatchLine ParseBatchLine(const QString& line);
+BatchLine ParseBatchLine(const QByteArray& line);
 
 // The file name of the chart of one line: digits only from the fields.
-QString BatchFileName(int lineNumber, const BatchDate& date, const QString& format);
+QString BatchFileName(int lineNumber, const BatchDate& date, ChartFormat format);
 
 // Runs the batch; returns the exit status.
 int RunBatch(const Options& options);

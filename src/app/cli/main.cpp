@@ -1,7 +1,9 @@
 // numchart-render: the chart without a window.
 #include <QDateTime>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "app/cli/batch.h"
@@ -31,7 +33,7 @@ int RenderOne(const Options& o) {
     }
     return r.rejected ? ExitRejected : ExitOk;
   } catch (const std::exception& e) {  // a file that cannot be written, or a picture that cannot be encoded
-    Print(stderr, QStringLiteral("numchart-render: %1\n").arg(QString::fromStdString(e.what())));
+    Print(stderr, QStringLiteral("numchart-render: %1\n").arg(ErrorText(e)));
     return ExitIoError;
   }
 }
@@ -61,13 +63,11 @@ int main(int argc, char** argv) {
     return ExitUsage;
   }
   const Options& o = *parsed.options;
-  if (o.help) {
-    Print(stdout, UsageText());
-    return ExitOk;
-  }
-  if (o.version) {
-    Print(stdout, QStringLiteral("numchart-render %1\n%2").arg(Version, VersionNotice));
-    return ExitOk;
+  if (o.help || o.version) {
+    const QString text = o.help ? UsageText() : QStringLiteral("numchart-render %1\n%2").arg(Version, VersionNotice);
+    if (Print(stdout, text)) return ExitOk;
+    Print(stderr, QStringLiteral("numchart-render: standard output: %1\n").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return ExitIoError;
   }
   previousHandler = qInstallMessageHandler(QuietHandler);
   QGuiApplication app(argc, argv);

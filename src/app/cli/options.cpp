@@ -2,56 +2,60 @@
 
 #include <QCommandLineParser>
 
+#include "app/cli/output_file.h"
+
 namespace numchart::cli {
 
+namespace {
+
+const char* const kUsageLines =
+    "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"] "
+    "[--scale N] [--page-size A4|Letter|A5]\n"
+    "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg] [--scale N] "
+    "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n";
+
+}  // namespace
+
 QString UsageText() {
-  return QStringLiteral(
-      "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"] "
-      "[--scale N] [--page-size A4|Letter|A5]\n"
-      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg] [--scale N] "
-      "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n"
-      "\n"
-      "Draws the numerology chart of a date of birth without a window.\n"
-      "DAY, MONTH and YEAR are the texts of the three date fields (at most 2, 2 and 4\n"
-      "characters; they may be empty). Use -- before a field that starts with '-'.\n"
-      "\n"
-      "Options:\n"
-      "  -o, --output FILE     write the chart: PNG when FILE ends in .png, the printed\n"
-      "                        page as PDF for .pdf, the chart alone as SVG (640 by 480)\n"
-      "                        for .svg, else JPEG\n"
-      "  --scale N             PNG and JPEG at N times 640 by 480, drawn as vectors\n"
-      "                        (a number above 0, at most 8; default 1)\n"
-      "  --page-size SIZE      page of the PDF: A4 (default), Letter or A5\n"
-      "  --sheet FILE          write the calculation sheet, byte for byte\n"
-      "  --draws FILE          write the drawn texts: x TAB y TAB colour TAB text\n"
-      "  --now TIME            draw for this moment (\"YYYY-MM-DD HH:MM:SS\") instead of now\n"
-      "  --batch FILE          render every date of FILE (one \"DAY MONTH YEAR\" or\n"
-      "                        \"DAY.MONTH.YEAR\" a line; blank lines and # comments skipped)\n"
-      "  -d, --output-dir DIR  where the batch charts go, named LINE_DAY-MONTH-YEAR.jpg\n"
-      "  --format FORMAT       format of the batch charts: jpg (default), png, pdf or svg\n"
-      "  -q, --quiet           no progress line in batch mode\n"
-      "  -h, --help            show this text\n"
-      "  --version             show the version\n"
-      "FILE may be - for standard output (standard input for --batch).\n"
-      "\n"
-      "Exit status: 0 chart drawn; 2 the date was rejected (messages on standard\n"
-      "error, outputs still written); 1 input/output error; 64 usage error;\n"
-      "65 a batch line that is no date.\n");
+  return QLatin1String(kUsageLines) +
+         QStringLiteral(
+             "\n"
+             "Draws the numerology chart of a date of birth without a window.\n"
+             "DAY, MONTH and YEAR are the texts of the three date fields (at most 2, 2 and 4\n"
+             "characters; they may be empty). Use -- before a field that starts with '-'.\n"
+             "\n"
+             "Options:\n"
+             "  -o, --output FILE     write the chart: PNG when FILE ends in .png, the printed\n"
+             "                        page as PDF for .pdf, the chart alone as SVG (640 by 480)\n"
+             "                        for .svg, else JPEG\n"
+             "  --scale N             PNG and JPEG at N times 640 by 480, drawn as vectors\n"
+             "                        (a number above 0, at most 8; default 1)\n"
+             "  --page-size SIZE      page of the PDF: A4 (default), Letter or A5\n"
+             "  --sheet FILE          write the calculation sheet, byte for byte\n"
+             "  --draws FILE          write the drawn texts: x TAB y TAB colour TAB text\n"
+             "  --now TIME            draw for this moment (\"YYYY-MM-DD HH:MM:SS\") instead of now\n"
+             "  --batch FILE          render every date of FILE (one \"DAY MONTH YEAR\" or\n"
+             "                        \"DAY.MONTH.YEAR\" a line; blank lines and # comments skipped)\n"
+             "  -d, --output-dir DIR  where the batch charts go, named LINE_DAY-MONTH-YEAR.jpg\n"
+             "  --format FORMAT       format of the batch charts: jpg (default), png, pdf or svg\n"
+             "  -q, --quiet           no progress line in batch mode\n"
+             "  -h, --help            show this text\n"
+             "  --version             show the version\n"
+             "FILE may be - for standard output (standard input for --batch).\n"
+             "\n"
+             "Exit status: 0 chart drawn; 2 the date was rejected (messages on standard\n"
+             "error, outputs still written); 1 input/output error; 64 usage error;\n"
+             "65 a batch line that is no date.\n");
 }
 
 QString ShortUsageText() {
-  return QStringLiteral(
-      "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"] "
-      "[--scale N] [--page-size A4|Letter|A5]\n"
-      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg] [--scale N] "
-      "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n"
-      "Try 'numchart-render --help' for more.\n");
+  return QLatin1String(kUsageLines) + QStringLiteral("Try 'numchart-render --help' for more.\n");
 }
 
 QString CheckFieldLengths(const QString& day, const QString& month, const QString& year) {
-  if (day.size() > 2) return QStringLiteral("DAY holds at most 2 characters: '%1'").arg(day);
-  if (month.size() > 2) return QStringLiteral("MONTH holds at most 2 characters: '%1'").arg(month);
-  if (year.size() > 4) return QStringLiteral("YEAR holds at most 4 characters: '%1'").arg(year);
+  if (day.size() > 2) return QStringLiteral("DAY holds at most 2 characters: '%1'").arg(Shown(day));
+  if (month.size() > 2) return QStringLiteral("MONTH holds at most 2 characters: '%1'").arg(Shown(month));
+  if (year.size() > 4) return QStringLiteral("YEAR holds at most 4 characters: '%1'").arg(Shown(year));
   return {};
 }
 
@@ -59,130 +63,148 @@ namespace {
 
 constexpr double kLargestScale = 8;
 
+// Every option of numchart-render, as the parser knows it.
+struct OptionSet {
+  QCommandLineOption sheet{"sheet", "", "FILE"};
+  QCommandLineOption draws{"draws", "", "FILE"};
+  QCommandLineOption out{QStringList{"o", "output"}, "", "FILE"};
+  QCommandLineOption now{"now", "", "TIME"};
+  QCommandLineOption batch{"batch", "", "FILE"};
+  QCommandLineOption outDir{QStringList{"d", "output-dir"}, "", "DIR"};
+  QCommandLineOption format{"format", "", "FORMAT"};
+  QCommandLineOption quiet{QStringList{"q", "quiet"}};
+  QCommandLineOption help{QStringList{"h", "help"}};
+  QCommandLineOption version{"version"};
+  QCommandLineOption scale{"scale", "", "N"};
+  QCommandLineOption pageSize{"page-size", "", "SIZE"};
+
+  QList<const QCommandLineOption*> WithValue() const {
+    return {&sheet, &draws, &out, &now, &batch, &outDir, &format, &scale, &pageSize};
+  }
+  // The options that name a file or a folder.
+  QList<const QCommandLineOption*> Names() const { return {&out, &sheet, &draws, &batch, &outDir}; }
+};
+
+QString LongName(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().constLast(); }
+
+// Each option at most once, and no empty name of a file or a folder.
+QString CheckValues(const QCommandLineParser& parser, const OptionSet& options) {
+  for (const QCommandLineOption* single : options.WithValue()) {
+    if (parser.values(*single).size() > 1) {
+      return QStringLiteral("option %1 given more than once").arg(LongName(*single));
+    }
+  }
+  for (const QCommandLineOption* name : options.Names()) {
+    if (parser.isSet(*name) && parser.value(*name).isEmpty()) {
+      return QStringLiteral("%1 needs a name, not an empty text").arg(LongName(*name));
+    }
+  }
+  return {};
+}
+
+QString ReadNow(const QCommandLineParser& parser, const OptionSet& options, Options& o) {
+  if (!parser.isSet(options.now)) return {};
+  const QDateTime t = QDateTime::fromString(parser.value(options.now), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!t.isValid()) return QStringLiteral("--now wants \"YYYY-MM-DD HH:MM:SS\", not '%1'").arg(Shown(parser.value(options.now)));
+  o.now = t;
+  return {};
+}
+
 // The format of the chart output, when there is one.
 std::optional<ChartFormat> OutputFormat(const Options& o) {
-  if (!o.batchFile.isEmpty()) return FormatOfName(QLatin1Char('.') + o.format);
+  if (!o.batchFile.isEmpty()) return o.format;
   if (o.outFile.isEmpty()) return std::nullopt;
   return FormatOfName(o.outFile);
 }
 
 // --scale and --page-size: well formed, and for an output they apply to.
-QString ReadOutputOptions(const QCommandLineParser& parser, const QCommandLineOption& scale,
-                          const QCommandLineOption& pageSize, Options& o) {
+QString ReadOutputOptions(const QCommandLineParser& parser, const OptionSet& options, Options& o) {
   const std::optional<ChartFormat> format = OutputFormat(o);
-  if (parser.isSet(scale)) {
+  if (parser.isSet(options.scale)) {
+    const QString given = parser.value(options.scale);
     bool ok = false;
-    const double n = parser.value(scale).toDouble(&ok);
+    const double n = given.toDouble(&ok);
     if (!ok || !(n > 0) || n > kLargestScale) {
-      return QStringLiteral("--scale is a number above 0 and at most 8, not '%1'").arg(parser.value(scale));
+      return QStringLiteral("--scale is a number above 0 and at most 8, not '%1'").arg(Shown(given));
+    }
+    if (!ScaleGivesAPicture(n)) {
+      return QStringLiteral("--scale %1 gives a picture smaller than 1 by 1 pixel").arg(Shown(given));
     }
     if (format != ChartFormat::Jpeg && format != ChartFormat::Png) {
       return QStringLiteral("--scale applies to a PNG or JPEG output");
     }
     o.output.scale = n;
   }
-  if (parser.isSet(pageSize)) {
-    const QString name = parser.value(pageSize);
+  if (parser.isSet(options.pageSize)) {
+    const QString name = parser.value(options.pageSize);
     const std::optional<PdfPage> page = PdfPageNamed(name);
-    if (!page) return QStringLiteral("--page-size is A4, Letter or A5, not '%1'").arg(name);
+    if (!page) return QStringLiteral("--page-size is A4, Letter or A5, not '%1'").arg(Shown(name));
     if (format != ChartFormat::Pdf) return QStringLiteral("--page-size applies to a PDF output");
     o.output.page = *page;
   }
   return {};
 }
 
-}  // namespace
+QString ReadBatch(const QCommandLineParser& parser, const OptionSet& options, Options& o) {
+  if (!parser.positionalArguments().isEmpty() || parser.isSet(options.sheet) || parser.isSet(options.draws) ||
+      parser.isSet(options.out)) {
+    return QStringLiteral("--batch takes no date and no --sheet, --draws or -o");
+  }
+  if (!parser.isSet(options.outDir)) return QStringLiteral("--batch needs --output-dir DIR");
+  o.batchFile = parser.value(options.batch);
+  o.outDir = parser.value(options.outDir);
+  if (parser.isSet(options.format)) {
+    const std::optional<ChartFormat> format = FormatOfOption(parser.value(options.format));
+    if (!format) return QStringLiteral("--format is jpg, png, pdf or svg, not '%1'").arg(Shown(parser.value(options.format)));
+    o.format = *format;
+  }
+  return {};
+}
 
-ParseResult ParseArguments(const QStringList& arguments) {
-  QCommandLineParser parser;
-  const QCommandLineOption sheet("sheet", "", "FILE");
-  const QCommandLineOption draws("draws", "", "FILE");
-  const QCommandLineOption out(QStringList{"o", "output"}, "", "FILE");
-  const QCommandLineOption now("now", "", "TIME");
-  const QCommandLineOption batch("batch", "", "FILE");
-  const QCommandLineOption outDir(QStringList{"d", "output-dir"}, "", "DIR");
-  const QCommandLineOption format("format", "", "FORMAT");
-  const QCommandLineOption quiet(QStringList{"q", "quiet"});
-  const QCommandLineOption help(QStringList{"h", "help"});
-  const QCommandLineOption version("version");
-  const QCommandLineOption scale("scale", "", "N");
-  const QCommandLineOption pageSize("page-size", "", "SIZE");
-  parser.addOptions({sheet, draws, out, now, batch, outDir, format, quiet, help, version, scale, pageSize});
-
-  ParseResult result;
-  if (!parser.parse(arguments)) {
-    result.error = parser.errorText();
-    return result;
+QString ReadOneChart(const QCommandLineParser& parser, const OptionSet& options, Options& o) {
+  if (parser.isSet(options.outDir) || parser.isSet(options.format)) {
+    return QStringLiteral("--output-dir and --format belong to --batch");
   }
-  Options o;
-  o.help = parser.isSet(help);
-  o.version = parser.isSet(version);
-  if (o.help || o.version) {
-    result.options = o;
-    return result;
-  }
-  for (const auto* single : {&sheet, &draws, &out, &now, &batch, &outDir, &format, &scale, &pageSize}) {
-    if (parser.values(*single).size() > 1) {
-      result.error = QStringLiteral("option --%1 given more than once").arg(single->names().constLast());
-      return result;
-    }
-  }
-  if (parser.isSet(now)) {
-    const QDateTime t = QDateTime::fromString(parser.value(now), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid()) {
-      result.error = QStringLiteral("--now wants \"YYYY-MM-DD HH:MM:SS\", not '%1'").arg(parser.value(now));
-      return result;
-    }
-    o.now = t;
-  }
-  o.quiet = parser.isSet(quiet);
   const QStringList pos = parser.positionalArguments();
-  if (parser.isSet(batch)) {
-    if (!pos.isEmpty() || parser.isSet(sheet) || parser.isSet(draws) || parser.isSet(out)) {
-      result.error = QStringLiteral("--batch takes no date and no --sheet, --draws or -o");
-      return result;
-    }
-    if (!parser.isSet(outDir)) {
-      result.error = QStringLiteral("--batch needs --output-dir DIR");
-      return result;
-    }
-    o.batchFile = parser.value(batch);
-    o.outDir = parser.value(outDir);
-    if (o.batchFile.isEmpty() || o.outDir.isEmpty()) {
-      result.error = QStringLiteral("--batch and --output-dir need a name");
-      return result;
-    }
-    if (parser.isSet(format)) {
-      o.format = parser.value(format).toLower();
-      if (o.format == "jpeg") o.format = "jpg";
-      if (o.format != "jpg" && o.format != "png" && o.format != "pdf" && o.format != "svg") {
-        result.error = QStringLiteral("--format is jpg, png, pdf or svg, not '%1'").arg(parser.value(format));
-        return result;
-      }
-    }
-    result.error = ReadOutputOptions(parser, scale, pageSize, o);
-    if (result.error.isEmpty()) result.options = o;
-    return result;
-  }
-  if (parser.isSet(outDir) || parser.isSet(format)) {
-    result.error = QStringLiteral("--output-dir and --format belong to --batch");
-    return result;
-  }
-  if (pos.size() != 3) {
-    result.error = QStringLiteral("expected DAY MONTH YEAR, got %1 argument(s)").arg(pos.size());
-    return result;
-  }
+  if (pos.size() != 3) return QStringLiteral("expected DAY MONTH YEAR, got %1 argument(s)").arg(pos.size());
   o.day = pos[0];
   o.month = pos[1];
   o.year = pos[2];
-  if (const QString e = CheckFieldLengths(o.day, o.month, o.year); !e.isEmpty()) {
-    result.error = e;
+  if (const QString e = CheckFieldLengths(o.day, o.month, o.year); !e.isEmpty()) return e;
+  o.sheetFile = parser.value(options.sheet);
+  o.drawsFile = parser.value(options.draws);
+  o.outFile = parser.value(options.out);
+  return {};
+}
+
+// Everything after --help and --version: the error, or empty when o is whole.
+QString ReadOptions(const QCommandLineParser& parser, const OptionSet& options, Options& o) {
+  if (QString e = CheckValues(parser, options); !e.isEmpty()) return e;
+  if (QString e = ReadNow(parser, options, o); !e.isEmpty()) return e;
+  o.quiet = parser.isSet(options.quiet);
+  const QString e = parser.isSet(options.batch) ? ReadBatch(parser, options, o) : ReadOneChart(parser, options, o);
+  return e.isEmpty() ? ReadOutputOptions(parser, options, o) : e;
+}
+
+}  // namespace
+
+ParseResult ParseArguments(const QStringList& arguments) {
+  const OptionSet options;
+  QCommandLineParser parser;
+  for (const QCommandLineOption* option :
+       {&options.sheet, &options.draws, &options.out, &options.now, &options.batch, &options.outDir, &options.format,
+        &options.quiet, &options.help, &options.version, &options.scale, &options.pageSize}) {
+    parser.addOption(*option);
+  }
+  ParseResult result;
+  if (!parser.parse(arguments)) {
+    result.error = Shown(parser.errorText());
     return result;
   }
-  o.sheetFile = parser.value(sheet);
-  o.drawsFile = parser.value(draws);
-  o.outFile = parser.value(out);
-  result.error = ReadOutputOptions(parser, scale, pageSize, o);
+  Options o;
+  o.help = parser.isSet(options.help);
+  o.version = parser.isSet(options.version);
+  if (!o.help && !o.version) result.error = ReadOptions(parser, options, o);
   if (result.error.isEmpty()) result.options = o;
   return result;
 }

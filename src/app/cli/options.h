@@ -23,7 +23,7 @@ struct Options {
   // Batch of charts.
   QString batchFile;      // "-" for standard input
   QString outDir;
-  QString format = "jpg"; // "jpg", "png", "pdf" or "svg"
+  ChartFormat format = ChartFormat::Jpeg;
   bool quiet = false;
   // Size of the pictures (--scale) and page of the PDF (--page-size).
   ChartFileOptions output;

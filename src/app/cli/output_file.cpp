@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "files/io_error.h"
+#include "files/shown_text.h"
 #include "files/whole_file.h"
 
 namespace numchart::cli {
@@ -24,9 +25,23 @@ void WriteOutput(const QString& path, const QByteArray& bytes) {
                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), Durability::Renamed);
 }
 
-void Print(std::FILE* stream, const QString& text) {
+bool Print(std::FILE* stream, const QString& text) {
   const QByteArray b = text.toUtf8();
-  std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stream);
+  return std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stream) == static_cast<std::size_t>(b.size()) &&
+         std::fflush(stream) == 0;
+}
+
+QString Shown(const QByteArray& raw) {
+  return QString::fromStdString(ShownText(std::string_view(raw.constData(), static_cast<std::size_t>(raw.size()))));
+}
+
+QString Shown(const QString& text) { return Shown(text.toUtf8()); }
+
+QString ErrorText(const std::exception& error) {
+  if (const auto* io = dynamic_cast<const IoError*>(&error)) {
+    return Shown(QByteArray::fromStdString(io->fileName())) + QStringLiteral(": ") + QString::fromLocal8Bit(io->osText());
+  }
+  return QString::fromUtf8(error.what());
 }
 
 }  // namespace numchart::cli

@@ -5,13 +5,22 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdio>
+#include <exception>
 
 namespace numchart::cli {
 
 // Throws IoError when it cannot.
 void WriteOutput(const QString& path, const QByteArray& bytes);
 
-// A message or the help text as UTF-8 on a standard stream; errors ignored.
-void Print(std::FILE* stream, const QString& text);
+// A message or the help text as UTF-8 on a standard stream; false when it
+// could not be written.
+bool Print(std::FILE* stream, const QString& text);
+
+// A text from the input as a message shows it (ShownText).
+QString Shown(const QByteArray& raw);
+QString Shown(const QString& text);
+
+// What went wrong, for a message: an IoError's file name shown safely.
+QString ErrorText(const std::exception& error);
 
 }  // namespace numchart::cli

@@ -1,5 +1,8 @@
 #include "app/cli/render_job.h"
 
+#include <cstdio>
+
+#include "app/cli/output_file.h"
 #include "chart/recording_canvas.h"
 #include "run/calculation_run.h"
 #include "sheet/sheet.h"
@@ -26,10 +29,17 @@ class CliHost : public RunHost {
     result_.messages << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   }
   void RequestClose() override { result_.rejected = true; }
+  void WaitingForFolder(std::chrono::milliseconds waited) override {
+    if (waited < std::chrono::seconds(1) || saidWaiting_) return;
+    Print(stderr, QStringLiteral("numchart-render: waiting for another run in this folder to end (at most %1 seconds)\n")
+                      .arg(FolderWaitLimit.count()));
+    saidWaiting_ = true;
+  }
 
  private:
   const RenderRequest& request_;
   RenderResult& result_;
+  bool saidWaiting_ = false;
 };
 
 }  // namespace

@@ -1,22 +1,59 @@
 #include "app/export/chart_format.h"
 
+#include <cmath>
+
+#include "chart/background.h"
+
 namespace numchart {
 
+namespace {
+
+constexpr ChartFormatNames kFormats[] = {
+    {ChartFormat::Jpeg, ".jpg", JpegSaveFilter, "jpg"},
+    {ChartFormat::Png, ".png", nullptr, "png"},
+    {ChartFormat::Pdf, ".pdf", PdfSaveFilter, "pdf"},
+    {ChartFormat::Svg, ".svg", SvgSaveFilter, "svg"},
+};
+
+}  // namespace
+
+std::span<const ChartFormatNames> ChartFormatTable() { return kFormats; }
+
 ChartFormat FormatOfName(const QString& name) {
-  for (ChartFormat f : {ChartFormat::Png, ChartFormat::Pdf, ChartFormat::Svg}) {
-    if (name.endsWith(ExtensionOf(f), Qt::CaseInsensitive)) return f;
+  for (const ChartFormatNames& f : kFormats) {
+    if (name.endsWith(QLatin1String(f.extension), Qt::CaseInsensitive)) return f.format;
   }
   return ChartFormat::Jpeg;
 }
 
 QString ExtensionOf(ChartFormat format) {
-  switch (format) {
-    case ChartFormat::Jpeg: return QStringLiteral(".jpg");
-    case ChartFormat::Png: return QStringLiteral(".png");
-    case ChartFormat::Pdf: return QStringLiteral(".pdf");
-    case ChartFormat::Svg: return QStringLiteral(".svg");
+  for (const ChartFormatNames& f : kFormats) {
+    if (f.format == format) return QLatin1String(f.extension);
   }
-  return QStringLiteral(".jpg");
+  return QLatin1String(kFormats[0].extension);
+}
+
+QStringList SaveFilters() {
+  QStringList filters;
+  for (const ChartFormatNames& f : kFormats) {
+    if (f.saveFilter) filters << QLatin1String(f.saveFilter);
+  }
+  return filters;
+}
+
+ChartFormat FormatOfSaveFilter(const QString& filter) {
+  for (const ChartFormatNames& f : kFormats) {
+    if (f.saveFilter && filter == QLatin1String(f.saveFilter)) return f.format;
+  }
+  return ChartFormat::Jpeg;
+}
+
+std::optional<ChartFormat> FormatOfOption(const QString& value) {
+  if (value.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0) return ChartFormat::Jpeg;
+  for (const ChartFormatNames& f : kFormats) {
+    if (value.compare(QLatin1String(f.option), Qt::CaseInsensitive) == 0) return f.format;
+  }
+  return std::nullopt;
 }
 
 std::optional<PdfPage> PdfPageNamed(const QString& name) {
@@ -26,6 +63,10 @@ std::optional<PdfPage> PdfPageNamed(const QString& name) {
     if (name.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0) return p.page;
   }
   return std::nullopt;
+}
+
+bool ScaleGivesAPicture(double scale) {
+  return std::lround(kChartWidth * scale) >= 1 && std::lround(kChartHeight * scale) >= 1;
 }
 
 }  // namespace numchart

@@ -2,16 +2,42 @@
 // The file formats a chart is written in and the pages of its PDF, by name.
 // Qt Core only: the command line is read without the drawing.
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <span>
 
 namespace numchart {
 
 enum class ChartFormat { Jpeg, Png, Pdf, Svg };
 
+// The filters of the window's save dialog.
+inline constexpr const char* JpegSaveFilter = "JPEG Image File (*.jpg)";
+inline constexpr const char* PdfSaveFilter = "PDF document (*.pdf)";
+inline constexpr const char* SvgSaveFilter = "SVG image (*.svg)";
+
+// Every name of a format: the extension of a file name, the save dialog's
+// filter (none for a format the dialog does not offer) and the value of
+// numchart-render's --format.
+struct ChartFormatNames {
+  ChartFormat format;
+  const char* extension;
+  const char* saveFilter;
+  const char* option;
+};
+
+// JPEG first: the default of every way of choosing.
+std::span<const ChartFormatNames> ChartFormatTable();
+
 // By the name's extension, in any case; JPEG for every other name.
 ChartFormat FormatOfName(const QString& name);
 // ".jpg", ".png", ".pdf", ".svg".
 QString ExtensionOf(ChartFormat format);
+// The save dialog's filters in the table's order, and the format of one;
+// JPEG for any other text.
+QStringList SaveFilters();
+ChartFormat FormatOfSaveFilter(const QString& filter);
+// A --format value in any case ("jpeg" for "jpg" too); nothing for another.
+std::optional<ChartFormat> FormatOfOption(const QString& value);
 
 enum class PdfPage { A4, Letter, A5 };
 
@@ -22,5 +48,8 @@ struct ChartFileOptions {
   double scale = 1.0;          // JPEG and PNG only
   PdfPage page = PdfPage::A4;  // PDF only
 };
+
+// Whether a picture at scale times 640 by 480, rounded, has a pixel at all.
+bool ScaleGivesAPicture(double scale);
 
 }  // namespace numchart

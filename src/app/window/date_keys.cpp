@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "files/shown_text.h"
+
 namespace numchart {
 
 namespace {
@@ -57,7 +59,7 @@ std::optional<QString> NormaliseFieldText(const QString& text) {
 }
 
 QString NotAnIntegerText(const QString& text) {
-  return QStringLiteral("'%1' nie je platne cele cislo").arg(text);
+  return QStringLiteral("'%1' nie je platne cele cislo").arg(QString::fromStdString(ShownText(text.toUtf8().toStdString())));
 }
 
 }  // namespace numchart

@@ -8,13 +8,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/export/chart_file.h"
 #include "run/calculation_run.h"
 #include "files/io_error.h"
 #include "app/window/chart_view.h"
 #include "app/window/date_keys.h"
+#include "app/window/folder_wait.h"
 #include "app/window/io_error_text.h"
 #include "app/window/save_name.h"
 
@@ -57,7 +60,9 @@ QLineEdit* PlaceField(QWidget* parent, const char* name, QRect geometry, int max
 
 }  // namespace
 
-// The run reads the fields and draws into the form's chart picture.
+// The run reads the fields and draws into the form's chart picture. The
+// date check's boxes wait until the run has let go of its folder, and the
+// window lives on while the run waits for the folder.
 class TForm1::RunHostOfForm : public RunHost {
  public:
   explicit RunHostOfForm(TForm1& form) : form_(form) {}
@@ -72,15 +77,32 @@ class TForm1::RunHostOfForm : public RunHost {
     form_.chart_.Draw(LocalClockNow());
     form_.Image->setChart(form_.chart_);
   }
-  void ShowChart() override { form_.ShowChartState(); }
+  void ShowChart() override {
+    ShowHeldBoxes();
+    form_.ShowChartState();
+  }
   void ShowDateError(std::string_view text, std::string_view caption) override {
-    form_.services_.showMessage(&form_, QString::fromUtf8(text.data(), qsizetype(text.size())),
-                                QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    heldBoxes_.push_back({QString::fromUtf8(text.data(), qsizetype(text.size())),
+                          QString::fromUtf8(caption.data(), qsizetype(caption.size()))});
   }
   void RequestClose() override { form_.closeRequested_ = true; }
+  void WaitingForFolder(std::chrono::milliseconds) override {
+    if (!wait_) wait_.emplace();
+    wait_->Tick();
+  }
+  std::chrono::steady_clock::time_point Now() override { return form_.services_.clock(); }
+
+  // The date check's boxes in the order the run gave them, once the folder
+  // is free; the user's input is back before them.
+  void ShowHeldBoxes() {
+    wait_.reset();
+    for (const auto& [text, caption] : std::exchange(heldBoxes_, {})) form_.services_.showMessage(&form_, text, caption);
+  }
 
  private:
   TForm1& form_;
+  std::optional<WindowFolderWait> wait_;
+  std::vector<std::pair<QString, QString>> heldBoxes_;
 };
 
 TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), services_(std::move(services)) {
@@ -212,6 +234,7 @@ void TForm1::SpustClick() {
   try {
     RunCalculation(host);
   } catch (const IoError& error) {
+    host.ShowHeldBoxes();
     ShowIoError(error, FileTask::Run);
   }
   // A rejected date ends the program once the run is over.
@@ -232,7 +255,7 @@ void TForm1::UlozClick() {
   const QString& chosen = choice.name;
   if (chosen.isEmpty()) return;
   lastSaveName_ = chosen;
-  const ChartFormat format = SaveFormatOf(choice.filter);
+  const ChartFormat format = FormatOfSaveFilter(choice.filter);
   const QString path = SaveName(chosen, ExtensionOf(format));
   try {
     SaveChartFile(Image->chart(), format, QFile::encodeName(path).toStdString());

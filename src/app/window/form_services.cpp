@@ -26,9 +26,8 @@ SaveChoice AskSaveName(QWidget* parent, const QString& lastName) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilters({QString::fromLatin1(SaveFilter), QString::fromLatin1(PdfSaveFilter),
-                         QString::fromLatin1(SvgSaveFilter)});
-  dialog.selectNameFilter(QString::fromLatin1(SaveFilter));
+  dialog.setNameFilters(SaveFilters());
+  dialog.selectNameFilter(QString::fromLatin1(JpegSaveFilter));
   if (lastName.isEmpty()) {
     dialog.setDirectory(QDir::currentPath());
   } else {
@@ -39,12 +38,6 @@ SaveChoice AskSaveName(QWidget* parent, const QString& lastName) {
 }
 
 }  // namespace
-
-ChartFormat SaveFormatOf(const QString& filter) {
-  if (filter == QLatin1String(PdfSaveFilter)) return ChartFormat::Pdf;
-  if (filter == QLatin1String(SvgSaveFilter)) return ChartFormat::Svg;
-  return ChartFormat::Jpeg;
-}
 
 FormServices DefaultFormServices() {
   FormServices services;

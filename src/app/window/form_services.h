@@ -2,6 +2,7 @@
 // What the main window asks of the desktop: message boxes, the save dialog
 // and the printer. Tests replace them.
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -27,17 +28,11 @@ struct FormServices {
   // The picture save dialog opened on lastName, with the JPEG filter chosen.
   std::function<SaveChoice(QWidget* parent, const QString& lastName)> askSaveName;
   std::shared_ptr<PrintTarget> printer;
+  // The clock a run waits for its folder by.
+  std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
 };
 
 // Qt's message boxes, the non-native save dialog and the default printer.
 FormServices DefaultFormServices();
-
-// The save dialog's filters, the JPEG one first.
-inline constexpr const char* SaveFilter = "JPEG Image File (*.jpg)";
-inline constexpr const char* PdfSaveFilter = "PDF document (*.pdf)";
-inline constexpr const char* SvgSaveFilter = "SVG image (*.svg)";
-
-// The format a filter saves in: JPEG for its own and for any other text.
-ChartFormat SaveFormatOf(const QString& filter);
 
 }  // namespace numchart

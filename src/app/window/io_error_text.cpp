@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <cerrno>
+#include <string_view>
 
+#include "files/folder_lock.h"
 #include "files/io_error.h"
+#include "files/shown_text.h"
 
 namespace numchart {
 
@@ -27,14 +30,28 @@ QString IoReasonText(const IoError& error) {
   }
 }
 
-QString FileTaskFailureText(FileTask task, const QString& file, const QString& reason) {
+namespace {
+
+// The file's name as it stands on the disk, shown safely.
+QString FailureText(FileTask task, std::string_view fileName, const QString& reason) {
   const QString what = task == FileTask::Run ? QStringLiteral("Vypocet zlyhal pri praci so suborom '%1'.")
                                              : QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.");
-  return what.arg(file) + QStringLiteral("\nPricina: ") + reason + QLatin1Char('.');
+  return what.arg(QString::fromStdString(ShownText(fileName))) + QStringLiteral("\nPricina: ") + reason + QLatin1Char('.');
+}
+
+}  // namespace
+
+QString FileTaskFailureText(FileTask task, const QString& file, const QString& reason) {
+  return FailureText(task, QFile::encodeName(file).toStdString(), reason);
 }
 
 QString IoErrorText(const IoError& error, FileTask task) {
-  return FileTaskFailureText(task, QFile::decodeName(QByteArray::fromStdString(error.fileName())), IoReasonText(error));
+  if (task == FileTask::Run && error.errorNumber() == EWOULDBLOCK) {
+    return QStringLiteral("Iny vypocet v priecinku '%1' neskoncil do %2 sekund.\nSkuste to znova neskor.")
+        .arg(QString::fromStdString(ShownText(error.fileName())))
+        .arg(FolderWaitLimit.count());
+  }
+  return FailureText(task, error.fileName(), IoReasonText(error));
 }
 
 }  // namespace numchart

@@ -39,18 +39,18 @@ TEST(BatchErrors, AnEncoderErrorEndsTheBatchWithStatusOneAndItsText) {
   testing_support::ScratchDir dir;
   WriteWholeFile("dates.txt", "29 12 1975\n5.3.1980\n");
   struct Case {
-    const char* format;
+    ChartFormat format;
     const char* text;
   };
   const Case cases[] = {
-      {"jpg", "numchart-render: line 1: JPEG encoder: Insufficient memory (case 10)\n"},
-      {"png", "numchart-render: line 1: PNG encoder: "},
+      {ChartFormat::Jpeg, "numchart-render: line 1: JPEG encoder: Insufficient memory (case 10)\n"},
+      {ChartFormat::Png, "numchart-render: line 1: PNG encoder: "},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.format);
+    SCOPED_TRACE(c.text);
     Options options;
     options.batchFile = "dates.txt";
-    options.outDir = QStringLiteral("out-%1").arg(c.format);
+    options.outDir = QStringLiteral("out") + ExtensionOf(c.format);
     options.format = c.format;
     options.quiet = true;
     int status = -1;
@@ -61,6 +61,27 @@ TEST(BatchErrors, AnEncoderErrorEndsTheBatchWithStatusOneAndItsText) {
     EXPECT_EQ(errors.rfind(c.text, 0), 0u) << errors;
     EXPECT_TRUE(fs::is_empty(options.outDir.toStdString()));
   }
+}
+
+// A line of the list appears in its message with its control bytes and
+// bytes that are no UTF-8 escaped, and cut to 60 characters: an escape
+// sequence in a date list never reaches the terminal.
+TEST(BatchErrors, ALineIsShownEscapedAndCut) {
+  testing_support::ScratchDir dir;
+  const std::string longYear(5000, '7');
+  WriteWholeFile("dates.txt", "\x1b]0;owned\x07\n1 1 " + longYear + "\r\n\xff\xfe\x9b\n29 12 1975\n");
+  Options options;
+  options.batchFile = "dates.txt";
+  options.outDir = "out";
+  options.quiet = true;
+  int status = -1;
+  const std::string errors = StandardErrorOf([&] { status = RunBatch(options); });
+  EXPECT_EQ(status, ExitDataError);
+  EXPECT_EQ(errors,
+            "numchart-render: line 1: expected DAY MONTH YEAR or DAY.MONTH.YEAR, got '\\x1b]0;owned\\x07'\n"
+            "numchart-render: line 2: YEAR holds at most 4 characters: '" + std::string(60, '7') + "...'\n"
+            "numchart-render: line 3: expected DAY MONTH YEAR or DAY.MONTH.YEAR, got '\\xff\\xfe\\x9b'\n");
+  EXPECT_TRUE(fs::exists("out/0004_29-12-1975.jpg"));
 }
 
 }  // namespace

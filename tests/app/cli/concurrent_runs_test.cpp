@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/cli/render_job.h"
+#include "support/lock_probe.h"
 #include "support/scratch_dir.h"
 
 namespace numchart::cli {
@@ -82,6 +83,30 @@ TEST(ConcurrentRuns, ProcessesInOneFolderEachGetTheSheetOfALoneRun) {
   }
   EXPECT_EQ(compared, kWindows * kWindowRuns + kRendersPerDate * static_cast<int>(std::size(kDates)));
   EXPECT_TRUE(fs::is_empty(shared));
+}
+
+// A run whose folder another process holds says so after a second on
+// standard error and goes on once the folder is free. (Giving up after ten
+// seconds is in the end-to-end test of the folder lock.)
+TEST(ConcurrentRuns, ARunWaitingForItsFolderSaysSoAfterASecondThenRuns) {
+  ScratchDir dir;
+  testing_support::OutsideLock other;
+  QProcess render;
+  render.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+  render.start(QStringLiteral(NUMCHART_RENDER_BIN), {"29", "12", "1975", "--sheet", "-"});
+  ASSERT_TRUE(render.waitForStarted());
+  QByteArray said;
+  for (int i = 0; i < 100 && !said.contains('\n'); ++i) {
+    render.waitForReadyRead(100);
+    said += render.readAllStandardError();
+  }
+  EXPECT_EQ(said, "numchart-render: waiting for another run in this folder to end (at most 10 seconds)\n");
+  EXPECT_TRUE(render.readAllStandardOutput().isEmpty());  // nothing before the folder is free
+  other.Release();
+  ASSERT_TRUE(render.waitForFinished(60000));
+  EXPECT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  EXPECT_EQ(render.readAllStandardOutput().toStdString(), LoneSheet("29.12.1975"));
+  EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 }  // namespace

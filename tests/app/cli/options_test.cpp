@@ -44,6 +44,7 @@ TEST(CliOptions, AcceptsFieldsAsTypedAndRejectsMisuse) {
       {"batch with bad format", {"--batch", "dates.txt", "-d", "out", "--format", "gif"}, false},
       {"folder without batch", {"1", "2", "3", "-d", "out"}, false},
       {"batch", {"--batch", "-", "--output-dir", "out", "--format", "PNG", "-q"}, true},
+      {"smallest picture", {"1", "2", "2000", "-o", "c.png", "--scale", "0.0011"}, true},
   };
   for (const auto& c : cases) {
     const ParseResult r = Parse(c.args);
@@ -70,7 +71,33 @@ TEST(CliOptions, KeepsTheFieldTextsAndOutputs) {
 
   const ParseResult b = Parse({"--batch", "-", "-d", "out", "--format", "jpeg"});
   ASSERT_TRUE(b.options);
-  EXPECT_EQ(b.options->format, "jpg");
+  EXPECT_EQ(b.options->format, numchart::ChartFormat::Jpeg);
+  const ParseResult svg = Parse({"--batch", "-", "-d", "out", "--format", "SVG"});
+  ASSERT_TRUE(svg.options);
+  EXPECT_EQ(svg.options->format, numchart::ChartFormat::Svg);
+}
+
+// An empty name or a scale without a pixel is a usage error of one sentence,
+// never a run that writes nothing or draws nothing.
+TEST(CliOptions, EmptyNamesAndScalesBelowAPixelAreUsageErrors) {
+  const struct {
+    QStringList args;
+    const char* error;
+  } cases[] = {
+      {{"1", "2", "2000", "-o", ""}, "--output needs a name, not an empty text"},
+      {{"1", "2", "2000", "--output="}, "--output needs a name, not an empty text"},
+      {{"1", "2", "2000", "--sheet", ""}, "--sheet needs a name, not an empty text"},
+      {{"1", "2", "2000", "--draws", ""}, "--draws needs a name, not an empty text"},
+      {{"--batch", "", "-d", "out"}, "--batch needs a name, not an empty text"},
+      {{"--batch", "-", "--output-dir", ""}, "--output-dir needs a name, not an empty text"},
+      {{"1", "2", "2000", "-o", "c.png", "--scale", "0.001"}, "--scale 0.001 gives a picture smaller than 1 by 1 pixel"},
+      {{"1", "2", "2000", "-o", "c.jpg", "--scale", "1e-300"}, "--scale 1e-300 gives a picture smaller than 1 by 1 pixel"},
+  };
+  for (const auto& c : cases) {
+    const ParseResult r = Parse(c.args);
+    EXPECT_FALSE(r.options) << c.error;
+    EXPECT_EQ(r.error.toStdString(), c.error);
+  }
 }
 
 TEST(CliBatch, ParsesDateLines) {
@@ -95,7 +122,7 @@ TEST(CliBatch, ParsesDateLines) {
       {"1 1 20000", false, true, "", "", ""},
   };
   for (const auto& c : cases) {
-    const BatchLine l = ParseBatchLine(QString::fromUtf8(c.line));
+    const BatchLine l = ParseBatchLine(QByteArray(c.line));
     EXPECT_EQ(l.date.has_value(), c.date) << c.line;
     EXPECT_EQ(!l.error.isEmpty(), c.error) << c.line;
     if (l.date) {
@@ -107,8 +134,8 @@ TEST(CliBatch, ParsesDateLines) {
 }
 
 TEST(CliBatch, FileNamesHoldOnlyDigitsOfTheFields) {
-  EXPECT_EQ(BatchFileName(7, {"29", "12", "1975"}, "jpg"), "0007_29-12-1975.jpg");
-  EXPECT_EQ(BatchFileName(12345, {"5", "", "1980"}, "png"), "12345_5--1980.png");
+  EXPECT_EQ(BatchFileName(7, {"29", "12", "1975"}, numchart::ChartFormat::Jpeg), "0007_29-12-1975.jpg");
+  EXPECT_EQ(BatchFileName(12345, {"5", "", "1980"}, numchart::ChartFormat::Png), "12345_5--1980.png");
   // Whatever a field holds, it cannot steer the file elsewhere.
-  EXPECT_EQ(BatchFileName(1, {"/.", "..", "a/b"}, "jpg"), "0001_--.jpg");
+  EXPECT_EQ(BatchFileName(1, {"/.", "..", "a/b"}, numchart::ChartFormat::Svg), "0001_--.svg");
 }

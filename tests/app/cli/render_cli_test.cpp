@@ -111,3 +111,42 @@ TEST_F(RenderCli, BatchRendersEveryDateAndReportsBadLines) {
   EXPECT_EQ(QDir(Path("many")).entryList(QDir::Files).size(), 120);
   EXPECT_TRUE(b.err.contains("120/120 charts")) << b.err.toStdString();
 }
+
+// An empty name or a scale without a pixel is a usage error of one sentence;
+// no scale that draws a picture, however small, lets Qt warn on the way.
+TEST_F(RenderCli, EmptyNamesAndScalesBelowAPixelAreUsageErrorsAndSmallScalesDrawQuietly) {
+  const struct {
+    QStringList args;
+    const char* sentence;
+  } usage[] = {
+      {{"-o", ""}, "--output needs a name, not an empty text"},
+      {{"--sheet", ""}, "--sheet needs a name, not an empty text"},
+      {{"--draws", ""}, "--draws needs a name, not an empty text"},
+      {{"-o", "c.png", "--scale", "0.001"}, "--scale 0.001 gives a picture smaller than 1 by 1 pixel"},
+  };
+  for (const auto& c : usage) {
+    const Outcome o = Run(QStringList{"29", "12", "1975"} + c.args + kNow);
+    EXPECT_EQ(o.status, 64) << c.sentence;
+    EXPECT_TRUE(o.err.startsWith(QByteArray("numchart-render: ") + c.sentence + "\nUsage: ")) << o.err.toStdString();
+    EXPECT_TRUE(Files().isEmpty());
+  }
+  const Outcome batch = Run({"--batch", "", "-d", "out"});
+  EXPECT_EQ(batch.status, 64);
+  EXPECT_TRUE(batch.err.startsWith("numchart-render: --batch needs a name, not an empty text\n")) << batch.err.toStdString();
+  const Outcome folder = Run({"--batch", "-", "--output-dir", ""});
+  EXPECT_EQ(folder.status, 64);
+
+  const struct {
+    const char* scale;
+    QSize size;
+  } drawn[] = {{"0.0011", {1, 1}}, {"0.003", {2, 1}}, {"0.05", {32, 24}}, {"0.5", {320, 240}}, {"2.5", {1600, 1200}}};
+  for (const auto& c : drawn) {
+    const Outcome o = Run(QStringList{"29", "12", "1975", "-o", "tiny.png", "--scale", c.scale} + kNow);
+    EXPECT_EQ(o.status, 0) << c.scale;
+    EXPECT_EQ(o.err, "") << c.scale;
+    EXPECT_EQ(QImage::fromData(Read("tiny.png"), "PNG").size(), c.size) << c.scale;
+    const Outcome jpeg = Run(QStringList{"29", "12", "1975", "-o", "tiny.jpg", "--scale", c.scale} + kNow);
+    EXPECT_EQ(jpeg.status, 0) << c.scale;
+    EXPECT_EQ(jpeg.err, "") << c.scale;
+  }
+}

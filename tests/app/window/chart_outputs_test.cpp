@@ -161,7 +161,7 @@ class ChartOutputsTest : public QObject {
         {SvgSaveFilter, "chart", "chart.svg", "<?xml"},
         {PdfSaveFilter, "chart.jpeg", "chart.jpeg.pdf", "%PDF-"},
         {SvgSaveFilter, "drawing.bmp", "drawing.bmp", "<?xml"},
-        {SaveFilter, "picture", "picture.jpg", "\xFF\xD8"},
+        {JpegSaveFilter, "picture", "picture.jpg", "\xFF\xD8"},
     };
     for (const auto& c : cases) {
       fx.recorded.saveAnswers = {fx.path(QString::fromLatin1(c.chosen))};
@@ -172,10 +172,10 @@ class ChartOutputsTest : public QObject {
       QVERIFY2(saved.readAll().startsWith(c.starts), c.saved);
     }
     QVERIFY(fx.recorded.errors.isEmpty());
-    QCOMPARE(SaveFormatOf(QString::fromLatin1(PdfSaveFilter)), ChartFormat::Pdf);
-    QCOMPARE(SaveFormatOf(QString::fromLatin1(SvgSaveFilter)), ChartFormat::Svg);
-    QCOMPARE(SaveFormatOf(QString::fromLatin1(SaveFilter)), ChartFormat::Jpeg);
-    QCOMPARE(SaveFormatOf(QString()), ChartFormat::Jpeg);
+    QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(PdfSaveFilter)), ChartFormat::Pdf);
+    QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(SvgSaveFilter)), ChartFormat::Svg);
+    QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(JpegSaveFilter)), ChartFormat::Jpeg);
+    QCOMPARE(FormatOfSaveFilter(QString()), ChartFormat::Jpeg);
   }
 
   // The real dialog: JPEG first and chosen, then PDF and SVG; what the user
@@ -194,9 +194,9 @@ class ChartOutputsTest : public QObject {
       QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     const SaveChoice choice = DefaultFormServices().askSaveName(probe.form.get(), QString());
-    QCOMPARE(filters, (QStringList{QString::fromLatin1(SaveFilter), QStringLiteral("PDF document (*.pdf)"),
+    QCOMPARE(filters, (QStringList{QString::fromLatin1(JpegSaveFilter), QStringLiteral("PDF document (*.pdf)"),
                                    QStringLiteral("SVG image (*.svg)")}));
-    QCOMPARE(preselected, QString::fromLatin1(SaveFilter));
+    QCOMPARE(preselected, QString::fromLatin1(JpegSaveFilter));
     QCOMPARE(choice.filter, QString::fromLatin1(PdfSaveFilter));
     QCOMPARE(choice.name, probe.path(QStringLiteral("picked")));
   }

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <chrono>
 
 #include "app/window/chart_view.h"
 #include "app/window/form_fixture.h"
@@ -28,6 +30,21 @@ bool ChartShown(const TForm1& f) {
 }
 
 std::string SheetText() { return std::string(SheetContent()); }
+
+// Whether a widget was painted while the watch stood.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  ~PaintWatch() override { widget_->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+  bool painted = false;
+
+ private:
+  QWidget* widget_;
+};
 
 // The chart without the time of day in its top right corner.
 QImage WithoutTimeOfDay(QImage image) {
@@ -313,11 +330,64 @@ class Form1Test : public QObject {
         QCOMPARE(caption, QStringLiteral("Chyba"));
       }
       QCOMPARE(texts, c.texts);
-      // The boxes come while the run goes on; the window closes after it.
+      // The boxes come once the run has let go of its folder, so that another
+      // window's run there never waits for this user; the window closes after them.
       for (bool visible : fx.recorded.windowVisibleAtMessage) QVERIFY(visible);
+      QCOMPARE(fx.recorded.folderFreeAtMessage, QList<bool>(c.texts.size(), true));
+      QCOMPARE(fx.recorded.rowAtBox, QList<std::optional<Row>>(c.texts.size(), Row::DateEntry));
       QVERIFY(!fx.form->isVisible());
       QVERIFY(fx.recorded.errors.isEmpty());
     }
+  }
+
+  // Another process holds the folder: the window waits with a busy cursor,
+  // repaints, takes no key or click, and draws once the folder is free.
+  void aRunWaitsForItsFolderAliveAndTakingNoInput() {
+    FormFixture fx;
+    fx.typeInto(fx.form->Input1, "29");
+    fx.typeInto(fx.form->Input2, "12");
+    fx.typeInto(fx.form->Input3, "1975");
+    testing_support::OutsideLock other;
+    bool busy = false, painted = false;
+    QTimer::singleShot(200, [&] {
+      busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+      QTest::keyClicks(fx.form->Input1, "7");
+      QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
+      PaintWatch watch(fx.form->Image);
+      fx.form->Image->update();
+      QTest::qWait(100);
+      painted = watch.painted;
+      other.Release();
+    });
+    QTest::keyClick(fx.form->Input3, Qt::Key_Return);
+    QVERIFY(busy);
+    QVERIFY(painted);
+    QVERIFY(ChartShown(*fx.form));
+    QCOMPARE(fx.form->Input1->text(), QStringLiteral("29"));
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(fx.recorded.errors.isEmpty());
+    QVERIFY2(SheetText().rfind("29.12.1975# A B #", 0) == 0, SheetText().c_str());
+  }
+
+  // Held for longer than the wait: the Slovak box, date entry on the clean
+  // background, no scratch file. The clock runs a second at every look.
+  void aRunThatWaitsTooLongShowsItsBoxAndStaysInDateEntry() {
+    auto start = std::chrono::steady_clock::now();
+    FormFixture fx([&](FormServices& services) {
+      services.clock = [&] { return start += std::chrono::seconds(1); };
+    });
+    testing_support::OutsideLock other;
+    fx.runWithEnter("29", "12", "1975");
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Iny vypocet v priecinku '%1' neskoncil do 10 sekund.\n"
+                                                            "Skuste to znova neskor.")
+                                                 .arg(QDir::currentPath())});
+    QVERIFY(DateEntryShown(*fx.form));
+    QCOMPARE(fx.form->Image->image(), BackgroundImage());
+    QVERIFY(QDir(fx.path(QString())).entryList(QDir::Files).isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+    other.Release();
+    QTest::keyClick(fx.form->Input3, Qt::Key_Return);
+    QVERIFY(ChartShown(*fx.form));
   }
 
   void validDateLeavesTheWindowOpen() {

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "app/window/form1.h"
+#include "support/lock_probe.h"
 
 namespace numchart::test {
 
@@ -70,6 +71,7 @@ struct Recorded {
   QList<QPair<QString, QString>> messages;  // text, caption
   QList<std::optional<Row>> rowAtBox;       // at every error and message box
   QList<bool> windowVisibleAtMessage;
+  QList<bool> folderFreeAtMessage;          // nobody holds the working folder's lock
   QStringList offeredSaveNames;
   QStringList saveAnswers;  // popped by each save dialog; "" cancels
   QStringList saveFilters;  // popped with them when given; else the JPEG filter
@@ -89,11 +91,12 @@ class FormFixture {
     services.showMessage = [this](QWidget*, const QString& text, const QString& caption) {
       recorded.messages << qMakePair(text, caption);
       recorded.windowVisibleAtMessage << form->isVisible();
+      recorded.folderFreeAtMessage << testing_support::FolderIsFree(".");
       recorded.rowAtBox << ShownRow(*form);
     };
     services.askSaveName = [&r](QWidget*, const QString& lastName) {
       r.offeredSaveNames << lastName;
-      const QString filter = r.saveFilters.isEmpty() ? QString::fromLatin1(SaveFilter) : r.saveFilters.takeFirst();
+      const QString filter = r.saveFilters.isEmpty() ? QString::fromLatin1(JpegSaveFilter) : r.saveFilters.takeFirst();
       return SaveChoice{r.saveAnswers.isEmpty() ? QString() : r.saveAnswers.takeFirst(), filter};
     };
     if (adjust) adjust(services);

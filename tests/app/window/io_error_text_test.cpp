@@ -55,6 +55,12 @@ class IoErrorTextTest : public QObject {
                         u"Pricina: suborovy system je len na citanie.")},
     };
     for (const auto& c : cases) QCOMPARE(IoErrorText(c.error, c.task), c.text);
+    // A name with control characters or bytes that are no UTF-8, escaped.
+    QCOMPARE(IoErrorText(IoError("/tmp/\x1b]0;x\x07\xff.jpg", EACCES), FileTask::Save),
+             QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '/tmp/\\x1b]0;x\\x07\\xff.jpg'.\n"
+                            "Pricina: pristup zamietnuty."));
+    QCOMPARE(FileTaskFailureText(FileTask::Save, QStringLiteral("a\tb.jpg"), QStringLiteral("PNG encoder: x")),
+             QStringLiteral("Obrazok sa nepodarilo ulozit do suboru 'a\\x09b.jpg'.\nPricina: PNG encoder: x."));
   }
 
   // numchart-render prints what() on standard error: it stays English.
