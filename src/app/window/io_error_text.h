@@ -16,7 +16,9 @@ enum class FileTask {
 // The reason in Slovak for the common causes, the system's text otherwise.
 QString IoReasonText(const IoError& error);
 
-// What failed and on which file, then the reason.
+// What failed and on which file, then the reason; the file's name as a
+// message shows a text from outside (ShownText). A run that gave up waiting
+// for its folder has a text of its own.
 QString FileTaskFailureText(FileTask task, const QString& file, const QString& reason);
 QString IoErrorText(const IoError& error, FileTask task);
 
