@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev nlohmann-json3-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev python3 poppler-utils
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
