@@ -28,7 +28,7 @@ QByteArray QtSvg(std::span<const DrawnText> draws) {
   QPainter painter(&svg);
   const QRectF chart(0, 0, kChartWidth, kChartHeight);
   painter.fillRect(chart, Qt::white);
-  PaintChart(painter, chart, draws);
+  PaintChartVectors(painter, chart, draws);
   painter.end();
   return bytes;
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig qt6-translations-l10n
+  qt6-base-dev nlohmann-json3-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig qt6-translations-l10n
   python3-fonttools python3-brotli librsvg2-bin
   qt6-svg-dev  # the benchmark alone: it sets the SVG writer against Qt's
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -110,7 +110,7 @@ mkdir "$work/run" "$work/home"
   HOME="$work/home" QT_QPA_PLATFORM=xcb "$numchart") >"$work/numchart.log" 2>&1 &
 app_pid=$!
 app_alive() { kill -0 "$app_pid" 2>/dev/null || fail "numchart ended: $(cat "$work/numchart.log")"; }
-find_window() { app_alive; window=$(xdotool search --onlyvisible --name '^x{50}$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
+find_window() { app_alive; window=$(xdotool search --onlyvisible --name '^numchart$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
 window=""
 wait_for "the numchart window" 30 find_window
 xdotool windowfocus "$window" 2>/dev/null || true

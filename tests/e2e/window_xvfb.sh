@@ -75,7 +75,7 @@ app_pid=$!
 app_alive() { kill -0 "$app_pid" 2>/dev/null || fail "numchart ended early: $(cat "$work/numchart.log")"; }
 find_window() {
   app_alive
-  window=$(xdotool search --onlyvisible --name '^x{50}$' 2>/dev/null | head -n1) && [[ -n $window ]]
+  window=$(xdotool search --onlyvisible --name '^numchart$' 2>/dev/null | head -n1) && [[ -n $window ]]
 }
 window=""
 wait_for "the numchart window" 30 find_window

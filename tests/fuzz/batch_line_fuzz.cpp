@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QDir out(QStringLiteral("/charts/out"));
   for (numchart::ChartFormat format : {numchart::ChartFormat::Jpeg, numchart::ChartFormat::Svg}) {
     for (int lineNumber : {1, 9999, 2147483647}) {
-      const QString name = BatchFileName(lineNumber, d, format);
+      const QString name = BatchFileName(lineNumber, d, numchart::ExtensionOf(format));
       if (name.isEmpty() || name.contains('/') || name.contains(QChar(0)) || name == "." || name == "..") std::abort();
       if (!QDir::cleanPath(out.filePath(name)).startsWith(QStringLiteral("/charts/out/"))) std::abort();
     }

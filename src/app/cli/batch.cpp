@@ -77,10 +77,10 @@ BatchLine ParseBatchLine(const QByteArray& raw) {
   return result;
 }
 
-QString BatchFileName(int lineNumber, const BatchDate& date, ChartFormat format) {
+QString BatchFileName(int lineNumber, const BatchDate& date, const QString& extension) {
   return QStringLiteral("%1_%2-%3-%4%5")
       .arg(lineNumber, 4, 10, QLatin1Char('0'))
-      .arg(DigitsOf(date.day), DigitsOf(date.month), DigitsOf(date.year), ExtensionOf(format));
+      .arg(DigitsOf(date.day), DigitsOf(date.month), DigitsOf(date.year), extension);
 }
 
 int RunBatch(const Options& options) {
@@ -117,8 +117,9 @@ int RunBatch(const Options& options) {
       const RenderResult r = RenderChart(request);
       for (const QString& m : r.messages) Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(m));
       if (r.rejected && status == ExitOk) status = ExitRejected;
-      const QByteArray bytes = EncodeChart(r.chart, options.format, options.output);
-      WriteOutput(dir.filePath(BatchFileName(lineNumber, *parsed.date, options.format)), bytes);
+      const QByteArray bytes = options.batchReadings ? ReadingsJsonOf(request, r)
+                                                     : EncodeChart(r.chart, options.format, options.output);
+      WriteOutput(dir.filePath(BatchFileName(lineNumber, *parsed.date, options.batchReadings ? QStringLiteral(".json") : ExtensionOf(options.format))), bytes);
     } catch (const std::exception& e) {  // a file that cannot be written, or a picture that cannot be encoded
       Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(ErrorText(e)));
       return ExitIoError;

@@ -23,7 +23,7 @@ struct BatchLine {
 BatchLine ParseBatchLine(const QByteArray& line);
 
 // The file name of the chart of one line: digits only from the fields.
-QString BatchFileName(int lineNumber, const BatchDate& date, ChartFormat format);
+QString BatchFileName(int lineNumber, const BatchDate& date, const QString& extension);
 
 // Runs the batch; returns the exit status.
 int RunBatch(const Options& options);

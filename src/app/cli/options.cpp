@@ -9,9 +9,9 @@ namespace numchart::cli {
 namespace {
 
 const char* const kUsageLines =
-    "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"] "
-    "[--scale N] [--page-size A4|Letter|A5]\n"
-    "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg] [--scale N] "
+    "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [--readings FILE] [-o FILE] "
+    "[--now \"YYYY-MM-DD HH:MM:SS\"] [--scale N] [--page-size A4|Letter|A5]\n"
+    "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
     "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n";
 
 }  // namespace
@@ -33,11 +33,14 @@ QString UsageText() {
              "  --page-size SIZE      page of the PDF: A4 (default), Letter or A5\n"
              "  --sheet FILE          write the calculation sheet, byte for byte\n"
              "  --draws FILE          write the drawn texts: x TAB y TAB colour TAB text\n"
+             "  --readings FILE       write what the chart shows as JSON: every slot with its\n"
+             "                        label and text, the grid, the level table, the pyramid\n"
              "  --now TIME            draw for this moment (\"YYYY-MM-DD HH:MM:SS\") instead of now\n"
              "  --batch FILE          render every date of FILE (one \"DAY MONTH YEAR\" or\n"
              "                        \"DAY.MONTH.YEAR\" a line; blank lines and # comments skipped)\n"
              "  -d, --output-dir DIR  where the batch charts go, named LINE_DAY-MONTH-YEAR.jpg\n"
-             "  --format FORMAT       format of the batch charts: jpg (default), png, pdf or svg\n"
+             "  --format FORMAT       format of the batch charts: jpg (default), png, pdf, svg,\n"
+             "                        or json for the readings of each date\n"
              "  -q, --quiet           no progress line in batch mode\n"
              "  -h, --help            show this text\n"
              "  --version             show the version\n"
@@ -67,6 +70,7 @@ constexpr double kLargestScale = 8;
 struct OptionSet {
   QCommandLineOption sheet{"sheet", "", "FILE"};
   QCommandLineOption draws{"draws", "", "FILE"};
+  QCommandLineOption readings{"readings", "", "FILE"};
   QCommandLineOption out{QStringList{"o", "output"}, "", "FILE"};
   QCommandLineOption now{"now", "", "TIME"};
   QCommandLineOption batch{"batch", "", "FILE"};
@@ -79,10 +83,10 @@ struct OptionSet {
   QCommandLineOption pageSize{"page-size", "", "SIZE"};
 
   QList<const QCommandLineOption*> WithValue() const {
-    return {&sheet, &draws, &out, &now, &batch, &outDir, &format, &scale, &pageSize};
+    return {&sheet, &draws, &readings, &out, &now, &batch, &outDir, &format, &scale, &pageSize};
   }
   // The options that name a file or a folder.
-  QList<const QCommandLineOption*> Names() const { return {&out, &sheet, &draws, &batch, &outDir}; }
+  QList<const QCommandLineOption*> Names() const { return {&out, &sheet, &draws, &readings, &batch, &outDir}; }
 };
 
 QString LongName(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().constLast(); }
@@ -112,7 +116,7 @@ QString ReadNow(const QCommandLineParser& parser, const OptionSet& options, Opti
 
 // The format of the chart output, when there is one.
 std::optional<ChartFormat> OutputFormat(const Options& o) {
-  if (!o.batchFile.isEmpty()) return o.format;
+  if (!o.batchFile.isEmpty()) return o.batchReadings ? std::nullopt : std::optional(o.format);
   if (o.outFile.isEmpty()) return std::nullopt;
   return FormatOfName(o.outFile);
 }
@@ -147,16 +151,20 @@ QString ReadOutputOptions(const QCommandLineParser& parser, const OptionSet& opt
 
 QString ReadBatch(const QCommandLineParser& parser, const OptionSet& options, Options& o) {
   if (!parser.positionalArguments().isEmpty() || parser.isSet(options.sheet) || parser.isSet(options.draws) ||
-      parser.isSet(options.out)) {
-    return QStringLiteral("--batch takes no date and no --sheet, --draws or -o");
+      parser.isSet(options.readings) || parser.isSet(options.out)) {
+    return QStringLiteral("--batch takes no date and no --sheet, --draws, --readings or -o");
   }
   if (!parser.isSet(options.outDir)) return QStringLiteral("--batch needs --output-dir DIR");
   o.batchFile = parser.value(options.batch);
   o.outDir = parser.value(options.outDir);
   if (parser.isSet(options.format)) {
-    const std::optional<ChartFormat> format = FormatOfOption(parser.value(options.format));
-    if (!format) return QStringLiteral("--format is jpg, png, pdf or svg, not '%1'").arg(Shown(parser.value(options.format)));
-    o.format = *format;
+    const QString value = parser.value(options.format);
+    o.batchReadings = value.compare(QLatin1String("json"), Qt::CaseInsensitive) == 0;
+    const std::optional<ChartFormat> format = FormatOfOption(value);
+    if (!format && !o.batchReadings) {
+      return QStringLiteral("--format is jpg, png, pdf, svg or json, not '%1'").arg(Shown(value));
+    }
+    if (format) o.format = *format;
   }
   return {};
 }
@@ -173,6 +181,7 @@ QString ReadOneChart(const QCommandLineParser& parser, const OptionSet& options,
   if (const QString e = CheckFieldLengths(o.day, o.month, o.year); !e.isEmpty()) return e;
   o.sheetFile = parser.value(options.sheet);
   o.drawsFile = parser.value(options.draws);
+  o.readingsFile = parser.value(options.readings);
   o.outFile = parser.value(options.out);
   return {};
 }
@@ -192,7 +201,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
   const OptionSet options;
   QCommandLineParser parser;
   for (const QCommandLineOption* option :
-       {&options.sheet, &options.draws, &options.out, &options.now, &options.batch, &options.outDir, &options.format,
+       {&options.sheet, &options.draws, &options.readings, &options.out, &options.now, &options.batch, &options.outDir, &options.format,
         &options.quiet, &options.help, &options.version, &options.scale, &options.pageSize}) {
     parser.addOption(*option);
   }

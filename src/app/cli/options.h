@@ -20,10 +20,12 @@ struct Options {
   // Single chart.
   QString day, month, year;
   QString sheetFile, drawsFile, outFile;
+  QString readingsFile;   // the readings as JSON
   // Batch of charts.
   QString batchFile;      // "-" for standard input
   QString outDir;
   ChartFormat format = ChartFormat::Jpeg;
+  bool batchReadings = false;  // --format json: the readings of each date instead of its chart
   bool quiet = false;
   // Size of the pictures (--scale) and page of the PDF (--page-size).
   ChartFileOptions output;

@@ -3,6 +3,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include "chart/readings_text.h"
+
 namespace numchart {
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
@@ -13,7 +15,17 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 void ChartView::setChart(const ChartImage& chart) {
   chart_ = chart;
   scaled_ = QImage();
+  // A screen reader hears the readings that the picture shows: the date as
+  // the name, everything as the description.
+  const QString text = readingsText();
+  setAccessibleName(text.section(QLatin1Char('\n'), 0, 0));
+  setAccessibleDescription(text);
   update();
+}
+
+QString ChartView::readingsText() const {
+  const std::optional<ChartReadings>& readings = chart_.readings();
+  return readings ? QString::fromStdString(ReadingsText(*readings)) : QString();
 }
 
 void ChartView::paintEvent(QPaintEvent*) {

@@ -17,6 +17,8 @@ class ChartView : public QWidget {
   void setChart(const ChartImage& chart);
   const ChartImage& chart() const { return chart_; }
   const QImage& image() const { return chart_.image(); }
+  // The readings as plain text; empty before a chart is drawn.
+  QString readingsText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,12 +1,15 @@
 #include "app/window/form1.h"
 
+#include <QClipboard>
 #include <QDate>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <optional>
 #include <utility>
@@ -107,7 +110,7 @@ class TForm1::RunHostOfForm : public RunHost {
 
 TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), services_(std::move(services)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString(50, QLatin1Char('x')));
+  setWindowTitle(QStringLiteral("numchart"));
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));  // clBtnFace
   setPalette(face);
@@ -146,6 +149,9 @@ void TForm1::CreateControls() {
   connect(Tlac, &QPushButton::clicked, this, &TForm1::TlacClick);
   connect(Novy, &QPushButton::clicked, this, &TForm1::NovyClick);
   connect(Uloz, &QPushButton::clicked, this, &TForm1::UlozClick);
+  copyReadings_ = new QShortcut(QKeySequence::Copy, this);
+  copyReadings_->setEnabled(false);
+  connect(copyReadings_, &QShortcut::activated, this, &TForm1::CopyReadings);
   Input1->setFocus();
 }
 
@@ -267,6 +273,11 @@ void TForm1::UlozClick() {
   }
 }
 
+void TForm1::CopyReadings() {
+  const QString text = Image->readingsText();
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
 void TForm1::ShowRow(bool chart) {
   const std::initializer_list<QWidget*> dateRow = {Input1, Input2, Input3, Napis, Spust};
   const std::initializer_list<QWidget*> chartRow = {Tlac, Novy, Uloz};
@@ -277,6 +288,8 @@ void TForm1::ShowRow(bool chart) {
   for (QWidget* w : chart ? chartRow : dateRow) w->show();
   for (QWidget* w : chart ? dateRow : chartRow) w->hide();
   (chart ? static_cast<QWidget*>(Novy) : Input1)->setFocus(Qt::OtherFocusReason);
+  // The date fields keep their own refusal of the clipboard.
+  copyReadings_->setEnabled(chart);
   switchingRows_ = false;
   if (QLineEdit* left = std::exchange(fieldLeftBySwitch_, nullptr)) FieldExit(left);
 }

@@ -11,6 +11,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 
 namespace numchart {
 
@@ -46,6 +47,8 @@ class TForm1 : public QWidget {
   void NovyClick();
   void TlacClick();
   void UlozClick();
+  // Ctrl+C in the chart state: the readings as plain text.
+  void CopyReadings();
 
   // The name the save dialog offers next.
   const QString& lastSaveName() const { return lastSaveName_; }
@@ -69,6 +72,7 @@ class TForm1 : public QWidget {
   FormServices services_;
   ChartImage chart_;
   QString lastSaveName_;
+  QShortcut* copyReadings_ = nullptr;
   bool closeRequested_ = false;
   bool exitByMouse_ = false;   // the field being left lost the focus to a click
   bool swallowPress_ = false;  // that click's press is still on its way

@@ -75,6 +75,10 @@ TEST(CliOptions, KeepsTheFieldTextsAndOutputs) {
   const ParseResult svg = Parse({"--batch", "-", "-d", "out", "--format", "SVG"});
   ASSERT_TRUE(svg.options);
   EXPECT_EQ(svg.options->format, numchart::ChartFormat::Svg);
+  EXPECT_FALSE(svg.options->batchReadings);
+  const ParseResult json = Parse({"--batch", "-", "-d", "out", "--format", "JSON"});
+  ASSERT_TRUE(json.options);
+  EXPECT_TRUE(json.options->batchReadings);
 }
 
 // An empty name or a scale without a pixel is a usage error of one sentence,
@@ -88,6 +92,7 @@ TEST(CliOptions, EmptyNamesAndScalesBelowAPixelAreUsageErrors) {
       {{"1", "2", "2000", "--output="}, "--output needs a name, not an empty text"},
       {{"1", "2", "2000", "--sheet", ""}, "--sheet needs a name, not an empty text"},
       {{"1", "2", "2000", "--draws", ""}, "--draws needs a name, not an empty text"},
+      {{"1", "2", "2000", "--readings", ""}, "--readings needs a name, not an empty text"},
       {{"--batch", "", "-d", "out"}, "--batch needs a name, not an empty text"},
       {{"--batch", "-", "--output-dir", ""}, "--output-dir needs a name, not an empty text"},
       {{"1", "2", "2000", "-o", "c.png", "--scale", "0.001"}, "--scale 0.001 gives a picture smaller than 1 by 1 pixel"},
@@ -134,8 +139,8 @@ TEST(CliBatch, ParsesDateLines) {
 }
 
 TEST(CliBatch, FileNamesHoldOnlyDigitsOfTheFields) {
-  EXPECT_EQ(BatchFileName(7, {"29", "12", "1975"}, numchart::ChartFormat::Jpeg), "0007_29-12-1975.jpg");
-  EXPECT_EQ(BatchFileName(12345, {"5", "", "1980"}, numchart::ChartFormat::Png), "12345_5--1980.png");
+  EXPECT_EQ(BatchFileName(7, {"29", "12", "1975"}, numchart::ExtensionOf(numchart::ChartFormat::Jpeg)), "0007_29-12-1975.jpg");
+  EXPECT_EQ(BatchFileName(12345, {"5", "", "1980"}, numchart::ExtensionOf(numchart::ChartFormat::Png)), "12345_5--1980.png");
   // Whatever a field holds, it cannot steer the file elsewhere.
-  EXPECT_EQ(BatchFileName(1, {"/.", "..", "a/b"}, numchart::ChartFormat::Svg), "0001_--.svg");
+  EXPECT_EQ(BatchFileName(1, {"/.", "..", "a/b"}, numchart::ExtensionOf(numchart::ChartFormat::Svg)), "0001_--.svg");
 }

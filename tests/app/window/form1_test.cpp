@@ -70,7 +70,7 @@ class Form1Test : public QObject {
     QVERIFY(DateEntryShown(*fx.form));
     QCOMPARE(QApplication::focusWidget(), fx.form->Input1);
     QCOMPARE(fx.form->Image->image(), BackgroundImage());
-    QCOMPARE(fx.form->windowTitle(), QString(50, QLatin1Char('x')));
+    QCOMPARE(fx.form->windowTitle(), QStringLiteral("numchart"));
     QCOMPARE(fx.form->objectName(), QStringLiteral("Form1"));
   }
 
