@@ -221,9 +221,7 @@ void TForm1::SpustClick() {
 void TForm1::NovyClick() { ShowDateEntry(); }
 
 void TForm1::TlacClick() {
-  QString why;
-  std::unique_ptr<QPrinter> printer = services_.printer->Open(&why);
-  if (printer) why = PrintChart(*printer, Image->chart().draws());
+  const QString why = PrintChart(*services_.printer, Image->chart());
   if (!why.isEmpty()) ShowError(why);
 }
 
