@@ -47,9 +47,6 @@ class TForm1 : public QWidget {
   void TlacClick();
   void UlozClick();
 
-  // The name the save dialog offers next.
-  const QString& lastSaveName() const { return lastSaveName_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
