@@ -1,5 +1,6 @@
 #include "app/cli/render_job.h"
 
+#include "chart/qt/qimage_canvas.h"
 #include "chart/recording_canvas.h"
 #include "run/calculation_run.h"
 #include "sheet/sheet.h"
@@ -23,7 +24,7 @@ class CliHost : public RunHost {
   // The command line has no chart state to switch to.
   void ShowChart() override {}
   void ShowDateError(std::string_view text, std::string_view) override {
-    result_.messages << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    result_.messages << ToQString(text);
   }
   void RequestClose() override { result_.rejected = true; }
 

@@ -17,6 +17,7 @@
 #include "app/window/date_keys.h"
 #include "app/window/io_error_text.h"
 #include "app/window/save_name.h"
+#include "chart/qt/qimage_canvas.h"
 
 namespace numchart {
 
@@ -74,8 +75,7 @@ class TForm1::RunHostOfForm : public RunHost {
   }
   void ShowChart() override { form_.ShowChartState(); }
   void ShowDateError(std::string_view text, std::string_view caption) override {
-    form_.services_.showMessage(&form_, QString::fromUtf8(text.data(), qsizetype(text.size())),
-                                QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    form_.services_.showMessage(&form_, ToQString(text), ToQString(caption));
   }
   void RequestClose() override { form_.closeRequested_ = true; }
 
