@@ -44,7 +44,7 @@ class CaptureHost : public RunHost {
   }
   void ShowChart() override {}
   void ShowDateError(std::string_view, std::string_view) override {}
-  void RequestClose() override {}
+  void DateRejected() override {}
 
  private:
   SampleChart& s_;

@@ -33,7 +33,7 @@ class FieldsHost : public RunHost {
   }
   void ShowChart() override { shown = true; }
   void ShowDateError(std::string_view, std::string_view) override {}
-  void RequestClose() override {}
+  void DateRejected() override {}
 };
 
 bool Exists(const char* name) { return ::access(name, F_OK) == 0; }

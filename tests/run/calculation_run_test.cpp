@@ -125,7 +125,7 @@ TEST_F(CalculationRunTest, RejectedDateIsReportedAndTheRunCompletes) {
   TestHost host("32", "13", "1975");
   const std::string sheet = Run(host).sheet;
   EXPECT_EQ(host.events, (std::vector<std::string>{"reset", "Chyba: Chybne zadany mesiac!", "Chyba: Chybne zadany den!",
-                                                   "close", "draw", "show"}));
+                                                   "rejected", "draw", "show"}));
   EXPECT_EQ(sheet.find("\r\n["), std::string::npos);
   EXPECT_NE(sheet.find("\r\n] 4-Zajac,drevo(-) drevo(-) #\r\n."), std::string::npos);
   ExpectNoScratchFiles();

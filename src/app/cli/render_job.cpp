@@ -26,7 +26,7 @@ class CliHost : public RunHost {
   void ShowDateError(std::string_view text, std::string_view) override {
     result_.messages << ToQString(text);
   }
-  void RequestClose() override { result_.rejected = true; }
+  void DateRejected() override { result_.rejected = true; }
 
  private:
   const RenderRequest& request_;

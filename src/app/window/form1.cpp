@@ -77,7 +77,7 @@ class TForm1::RunHostOfForm : public RunHost {
   void ShowDateError(std::string_view text, std::string_view caption) override {
     form_.services_.showMessage(&form_, ToQString(text), ToQString(caption));
   }
-  void RequestClose() override { form_.closeRequested_ = true; }
+  void DateRejected() override { form_.closeRequested_ = true; }
 
  private:
   TForm1& form_;
