@@ -19,7 +19,7 @@
 #include "chart/qt/chart_image.h"
 #include "chart/qt/qimage_canvas.h"
 #include "chart/tee_canvas.h"
-#include "cina/exchange_file.h"
+#include "chinese_sign/exchange_file.h"
 #include "sheet/sheet.h"
 
 namespace numchart::bench {

@@ -12,7 +12,7 @@
 #include "run/calculation_run.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_canvas.h"
-#include "cina/exchange_file.h"
+#include "chinese_sign/exchange_file.h"
 #include "sheet/sheet.h"
 
 using namespace numchart;

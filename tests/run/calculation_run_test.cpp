@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "run/test_host.h"
-#include "cina/exchange_file.h"
+#include "chinese_sign/exchange_file.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/date_checks.h"
 #include "sheet/sheet.h"
