@@ -19,7 +19,7 @@
 #include "chart/qt/chart_image.h"
 #include "chart/qt/qimage_canvas.h"
 #include "chart/tee_canvas.h"
-#include "cina/exchange_file.h"
+#include "chinese_sign/exchange_file.h"
 #include "sheet/sheet.h"
 
 namespace numchart::bench {
@@ -44,7 +44,7 @@ class CaptureHost : public RunHost {
   }
   void ShowChart() override {}
   void ShowDateError(std::string_view, std::string_view) override {}
-  void RequestClose() override {}
+  void DateRejected() override {}
 
  private:
   SampleChart& s_;

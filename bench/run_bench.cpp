@@ -19,7 +19,7 @@ class NoDrawHost : public RunHost {
   void PaintChart() override {}
   void ShowChart() override {}
   void ShowDateError(std::string_view, std::string_view) override {}
-  void RequestClose() override {}
+  void DateRejected() override {}
 
  private:
   const SampleChart& s_;

@@ -19,7 +19,7 @@ void CheckBirthDate() {
   };
   if (BirthMonth < 1 || BirthMonth > 12) report("Chybne zadany mesiac!");
   if (BirthDay < 1 || BirthDay > 31) report("Chybne zadany den!");
-  if (failed && reporter) reporter->RequestClose();
+  if (failed && reporter) reporter->DateRejected();
 }
 
 }  // namespace numchart

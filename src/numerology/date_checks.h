@@ -4,18 +4,21 @@
 
 namespace numchart {
 
-// Where the date check sends its message boxes and its request to close.
+// Where the date check sends its message boxes and its verdict.
 class DateCheckReporter {
  public:
   virtual ~DateCheckReporter() = default;
   virtual void ShowDateError(std::string_view text, std::string_view caption) = 0;
-  virtual void RequestClose() = 0;
+  // The date failed the check: the window closes once the run is over, the
+  // command line reports it.
+  virtual void DateRejected() = 0;
 };
 
 // The reporter the next CheckBirthDate calls; nullptr discards the reports.
 void SetDateCheckReporter(DateCheckReporter* reporter);
 
-// Reports a month outside 1..12 and a day outside 1..31, then asks to close.
+// Reports a month outside 1..12 and a day outside 1..31, then that the date
+// was rejected.
 void CheckBirthDate();
 
 }  // namespace numchart

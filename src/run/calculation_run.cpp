@@ -1,6 +1,6 @@
 #include "run/calculation_run.h"
 
-#include "cina/exchange_file.h"
+#include "chinese_sign/exchange_file.h"
 #include "files/folder_lock.h"
 #include "files/scratch_file.h"
 #include "numerology/birth_numbers.h"

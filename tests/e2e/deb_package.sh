@@ -45,7 +45,7 @@ dpkg-deb -f "$deb"
 [[ $(dpkg-deb -f "$deb" Package) == numchart ]] || fail "package name is not numchart"
 [[ $(dpkg-deb -f "$deb" Architecture) == $(dpkg --print-architecture) ]] || fail "architecture differs from dpkg's"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo fonts-liberation2 qt6-translations-l10n; do
+for dep in libqt6widgets6 libcups2 libjpeg62-turbo fonts-liberation2 qt6-translations-l10n; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Prints the chart from the real window to a real CUPS queue: a private cupsd
 # with the cups-pdf printer as the default. Checks the PDF that comes out: one
-# portrait page with the chart stretched over (150, 150) to (page width - 150,
-# page height / 2 - 150) in the printer's device pixels and nothing else,
-# drawn as text and vectors.
+# portrait page of the printer's paper with the chart stretched over
+# (150, 150) to (page width - 150, page height / 2 - 150) in the printer's
+# device pixels and nothing else, drawn as text and vectors.
 # Then, with no printer left, "Tlac" shows the error box and queues nothing.
 # Usage: print_cups.sh <numchart> <numchart-render> <build dir>
 # Needs root, cups, printer-driver-cups-pdf, poppler-utils, Xvfb, xdotool and
@@ -154,6 +154,11 @@ read -r wpt hpt < <(awk '/^Page size:/ { print $3, $5 }' "$work/pdfinfo.txt")
 rot=$(awk '/^Page rot:/ { print $3 }' "$work/pdfinfo.txt")
 awk -v w="$wpt" -v h="$hpt" -v r="${rot:-0}" 'BEGIN { exit !(h > w && r % 180 == 0) }' ||
   fail "the page is not portrait: $wpt x $hpt pt, rotated $rot"
+# The paper the printer takes by default, in points, from its PPD.
+read -r paper_w paper_h < <(awk -v size="$(ppd_default PageSize)" \
+  '$1 == "*PaperDimension" && index($2, size "/") == 1 { gsub(/"/, ""); n = split($0, f, ":"); print f[n] }' "$ppd_file")
+awk -v w="$wpt" -v h="$hpt" -v pw="$paper_w" -v ph="$paper_h" 'BEGIN { exit !((w - pw) ^ 2 < 4 && (h - ph) ^ 2 < 4) }' ||
+  fail "the page is $wpt x $hpt pt, not the printer's paper of $paper_w x $paper_h pt"
 pdftoppm -r "$dpi" -gray -png -singlefile "$work/printed.pdf" "$work/page"
 read -r pw ph < <(identify -format '%w %h\n' "$work/page.png")
 # The printable area on the page, from the printer's PPD (in points).

@@ -12,7 +12,7 @@
 #include "run/calculation_run.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_canvas.h"
-#include "cina/exchange_file.h"
+#include "chinese_sign/exchange_file.h"
 #include "sheet/sheet.h"
 
 using namespace numchart;
@@ -33,7 +33,7 @@ class FieldsHost : public RunHost {
   }
   void ShowChart() override { shown = true; }
   void ShowDateError(std::string_view, std::string_view) override {}
-  void RequestClose() override {}
+  void DateRejected() override {}
 };
 
 bool Exists(const char* name) { return ::access(name, F_OK) == 0; }

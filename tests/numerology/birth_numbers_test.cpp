@@ -21,9 +21,9 @@ class RecordingReporter : public DateCheckReporter {
     messages.emplace_back(text);
     captions.emplace_back(caption);
   }
-  void RequestClose() override { ++closeRequests; }
+  void DateRejected() override { ++rejections; }
   std::vector<std::string> messages, captions;
-  int closeRequests = 0;
+  int rejections = 0;
 };
 
 class BirthNumbersTest : public ::testing::Test {
@@ -78,14 +78,14 @@ TEST_F(BirthNumbersTest, EndsWithTheWeekdayAndZodiacLines) {
             "29.12.1975# A B #\r\n!9(36)#\r\n@11#\r\n*2(1)#\r\n^1#\r\n&3(3)#\r\n<29121975#\r\n>29121975936#"
             "\r\n= 2,9-pondelok-Neptun,Mesiac #\r\n[ 8-Kozorozec(Byvol)-Saturn zem(-),voda(-) #");
   EXPECT_TRUE(reporter.messages.empty());
-  EXPECT_EQ(reporter.closeRequests, 0);
+  EXPECT_EQ(reporter.rejections, 0);
 }
 
 TEST_F(BirthNumbersTest, RejectedDateIsReportedAndTheRunGoesOn) {
   Start("32.13.1975# A B #");
   WriteBirthNumbers();
   EXPECT_EQ(reporter.messages, (std::vector<std::string>{"Chybne zadany mesiac!", "Chybne zadany den!"}));
-  EXPECT_EQ(reporter.closeRequests, 1);
+  EXPECT_EQ(reporter.rejections, 1);
   const std::string content(SheetContent());
   EXPECT_NE(content.find("\r\n>32131975"), std::string::npos);
   EXPECT_EQ(content.find("\r\n["), std::string::npos);  // month 13 matches no sign

@@ -16,7 +16,7 @@ class RecordingReporter : public DateCheckReporter {
   void ShowDateError(std::string_view text, std::string_view caption) override {
     events.push_back(std::string(caption) + ": " + std::string(text));
   }
-  void RequestClose() override { events.emplace_back("close"); }
+  void DateRejected() override { events.emplace_back("rejected"); }
   std::vector<std::string> events;
 };
 
@@ -33,12 +33,12 @@ TEST(CheckBirthDate, ReportsMonthThenDayThenOneCloseRequest) {
       {1, 1, {}},
       {31, 12, {}},
       {31, 2, {}},  // no check of the month's length
-      {0, 6, {day, "close"}},
-      {32, 6, {day, "close"}},
-      {15, 0, {month, "close"}},
-      {15, 13, {month, "close"}},
-      {32, 13, {month, day, "close"}},
-      {-1, -1, {month, day, "close"}},
+      {0, 6, {day, "rejected"}},
+      {32, 6, {day, "rejected"}},
+      {15, 0, {month, "rejected"}},
+      {15, 13, {month, "rejected"}},
+      {32, 13, {month, day, "rejected"}},
+      {-1, -1, {month, day, "rejected"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month));

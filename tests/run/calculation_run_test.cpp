@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "run/test_host.h"
-#include "cina/exchange_file.h"
+#include "chinese_sign/exchange_file.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/date_checks.h"
 #include "sheet/sheet.h"
@@ -128,7 +128,7 @@ TEST_F(CalculationRunTest, RejectedDateIsReportedAndTheRunCompletes) {
   TestHost host("32", "13", "1975");
   const std::string sheet = Run(host).sheet;
   EXPECT_EQ(host.events, (std::vector<std::string>{"reset", "Chyba: Chybne zadany mesiac!", "Chyba: Chybne zadany den!",
-                                                   "close", "draw", "show"}));
+                                                   "rejected", "draw", "show"}));
   EXPECT_EQ(sheet.find("\r\n["), std::string::npos);
   EXPECT_NE(sheet.find("\r\n] 4-Zajac,drevo(-) drevo(-) #\r\n."), std::string::npos);
   ExpectNoScratchFiles();

@@ -20,7 +20,7 @@ class TestHost : public RunHost {
   void ShowDateError(std::string_view text, std::string_view caption) override {
     events.push_back(std::string(caption) + ": " + std::string(text));
   }
-  void RequestClose() override { events.emplace_back("close"); }
+  void DateRejected() override { events.emplace_back("rejected"); }
   void ResetChart() override { events.emplace_back("reset"); }
   void PaintChart() override {
     events.emplace_back("draw");

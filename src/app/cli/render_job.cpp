@@ -1,10 +1,10 @@
 #include "app/cli/render_job.h"
 
 #include <cstdio>
-
-#include "app/cli/output_file.h"
 #include <stdexcept>
 
+#include "app/cli/output_file.h"
+#include "chart/qt/qimage_canvas.h"
 #include "chart/readings_json.h"
 #include "chart/recording_canvas.h"
 #include "run/calculation_run.h"
@@ -29,9 +29,9 @@ class CliHost : public RunHost {
   // The command line has no chart state to switch to.
   void ShowChart() override {}
   void ShowDateError(std::string_view text, std::string_view) override {
-    result_.messages << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    result_.messages << ToQString(text);
   }
-  void RequestClose() override { result_.rejected = true; }
+  void DateRejected() override { result_.rejected = true; }
   void WaitingForFolder(std::chrono::milliseconds waited) override {
     if (waited < std::chrono::seconds(1) || saidWaiting_) return;
     Print(stderr, QStringLiteral("numchart-render: waiting for another run in this folder to end (at most %1 seconds)\n")

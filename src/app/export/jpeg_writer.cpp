@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <jpeglib.h>
 #include <jerror.h>
 
 #include "app/export/encode_error.h"
 #include "app/export/encode_faults.h"
-#include "app/export/saved_file.h"
 
 namespace numchart {
 
@@ -113,7 +113,5 @@ QByteArray EncodeJpeg(const QImage& chart) {
   if (!ok) throw EncodeError(std::string("JPEG encoder: ") + message);
   return bytes;
 }
-
-void SaveJpeg(const QImage& chart, const std::string& path) { SaveUserFile(path, EncodeJpeg(chart)); }
 
 }  // namespace numchart

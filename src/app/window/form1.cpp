@@ -23,6 +23,7 @@
 #include "app/window/folder_wait.h"
 #include "app/window/io_error_text.h"
 #include "app/window/save_name.h"
+#include "chart/qt/qimage_canvas.h"
 
 namespace numchart {
 
@@ -85,10 +86,9 @@ class TForm1::RunHostOfForm : public RunHost {
     form_.ShowChartState();
   }
   void ShowDateError(std::string_view text, std::string_view caption) override {
-    heldBoxes_.push_back({QString::fromUtf8(text.data(), qsizetype(text.size())),
-                          QString::fromUtf8(caption.data(), qsizetype(caption.size()))});
+    heldBoxes_.push_back({ToQString(text), ToQString(caption)});
   }
-  void RequestClose() override { form_.closeRequested_ = true; }
+  void DateRejected() override { form_.closeRequested_ = true; }
   void WaitingForFolder(std::chrono::milliseconds) override {
     if (!wait_) wait_.emplace();
     wait_->Tick();
@@ -250,9 +250,7 @@ void TForm1::SpustClick() {
 void TForm1::NovyClick() { ShowDateEntry(); }
 
 void TForm1::TlacClick() {
-  QString why;
-  std::unique_ptr<QPrinter> printer = services_.printer->Open(&why);
-  if (printer) why = PrintChart(*printer, Image->chart().draws());
+  const QString why = PrintChart(*services_.printer, Image->chart());
   if (!why.isEmpty()) ShowError(why);
 }
 

@@ -50,9 +50,6 @@ class TForm1 : public QWidget {
   // Ctrl+C in the chart state: the readings as plain text.
   void CopyReadings();
 
-  // The name the save dialog offers next.
-  const QString& lastSaveName() const { return lastSaveName_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/window/default_printer.h"
+
 namespace numchart {
 
 namespace {

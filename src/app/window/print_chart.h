@@ -1,52 +1,31 @@
 #pragma once
-// Printing the chart: the upper half of one portrait page.
-#include <QPrinterInfo>
+// Printing the chart: the same PDF page that a saved PDF holds, sized to the
+// printer's paper, sent as one job.
+#include <QByteArray>
 #include <QString>
 #include <functional>
-#include <memory>
-#include <span>
 
-#include "app/export/chart_page.h"
-#include "chart/recording_canvas.h"
-
-class QPrinter;
+#include "app/export/chart_format.h"
+#include "chart/qt/chart_image.h"
 
 namespace numchart {
 
-// Where a print job goes. Open gives a printer ready for one job, or nullptr
-// with the reason in *why.
+// Where a print job goes.
 class PrintTarget {
  public:
+  // The document for a page size. Throws EncodeError when it cannot.
+  using PdfFor = std::function<QByteArray(PdfPage)>;
+
   virtual ~PrintTarget() = default;
-  virtual std::unique_ptr<QPrinter> Open(QString* why) = 0;
-};
-
-// The system's default printer (CUPS).
-class DefaultPrinterTarget : public PrintTarget {
- public:
-  using Lookup = std::function<QPrinterInfo()>;
-  explicit DefaultPrinterTarget(Lookup lookup = &QPrinterInfo::defaultPrinter);
-  std::unique_ptr<QPrinter> Open(QString* why) override;
-
- private:
-  Lookup lookup_;
-};
-
-// A PDF file instead of paper.
-class PdfFileTarget : public PrintTarget {
- public:
-  explicit PdfFileTarget(QString path) : path_(std::move(path)) {}
-  std::unique_ptr<QPrinter> Open(QString* why) override;
-
- private:
-  QString path_;
+  // One job of the document made for the printer's page: an empty string,
+  // or the reason nothing was printed.
+  virtual QString Print(const PdfFor& pdfFor) = 0;
 };
 
 inline constexpr const char* NoPrinterText = "Nie je nainstalovana ziadna tlaciaren.";
 
-// One job with one page: portrait, the chart drawn as vectors and stretched
-// into PrintRect of the printable area. Returns an empty string, or the
-// reason it failed.
-QString PrintChart(QPrinter& printer, std::span<const DrawnText> draws);
+// The chart's PDF page to target. Returns an empty string, or the reason it
+// failed.
+QString PrintChart(PrintTarget& target, const ChartImage& chart);
 
 }  // namespace numchart

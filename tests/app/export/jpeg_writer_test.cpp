@@ -3,29 +3,18 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
 #include <jpeglib.h>
 
 #include "app/export/encode_error.h"
 #include "app/export/encode_faults.h"
-#include "files/io_error.h"
-#include "files/file_faults.h"
 #include "chart/qt/background_image.h"
 
 namespace numchart {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The background with a red and a blue block, so that a swapped channel or
 // a lost colour shows after decoding.
@@ -192,108 +181,6 @@ TEST(EncodeJpegTest, AnEncoderErrorAtAnyStepIsAnEncodeErrorWithItsText) {
   }
   encode_faults::Reset();
   EXPECT_THROW(EncodeJpeg(QImage()), EncodeError);
-}
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::vector<std::string> Entries(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-class SaveJpegTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "save-jpeg-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    target = (dir / "chart.jpg").string();
-  }
-  void TearDown() override {
-    file_faults::Reset();
-    fs::remove_all(dir);
-  }
-  fs::path dir;
-  std::string target;
-  const QImage chart = SampleChart();
-};
-
-TEST_F(SaveJpegTest, WritesTheEncodedBytesAndReplacesAnExistingFile) {
-  SaveJpeg(chart, target);
-  EXPECT_EQ(ReadAll(target), EncodeJpeg(chart).toStdString());
-
-  WriteAll(target, "old picture");
-  SaveJpeg(chart, target);
-  EXPECT_EQ(ReadAll(target), EncodeJpeg(chart).toStdString());
-  EXPECT_EQ(Entries(dir), std::vector<std::string>{"chart.jpg"});
-}
-
-// The last step flushes the folder after the rename: its failure is reported
-// with the new picture already in place.
-TEST_F(SaveJpegTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
-  WriteAll(target, "old picture");  // counted as a save that replaces a file, as every one below
-  file_faults::Reset();
-  SaveJpeg(chart, target);
-  const std::int64_t steps = file_faults::Count();
-  ASSERT_GE(steps, 3);  // open, write, commit at least
-
-  for (std::int64_t n = 1; n <= steps; ++n) {
-    SCOPED_TRACE(n);
-    WriteAll(target, "old picture");
-    file_faults::Arm(n);
-    try {
-      SaveJpeg(chart, target);
-      ADD_FAILURE() << "no error";
-    } catch (const IoError& e) {
-      EXPECT_EQ(e.fileName(), target);
-      EXPECT_FALSE(e.osText().empty());
-    }
-    file_faults::Disarm();
-    EXPECT_EQ(ReadAll(target), n == steps ? EncodeJpeg(chart).toStdString() : "old picture");
-    EXPECT_EQ(Entries(dir), std::vector<std::string>{"chart.jpg"});
-  }
-}
-
-TEST_F(SaveJpegTest, AnEncoderFailureLeavesTheOldFileAndNoTemporaryFile) {
-  WriteAll(target, "old picture");
-  encode_faults::Arm(2);
-  EXPECT_THROW(SaveJpeg(chart, target), EncodeError);
-  encode_faults::Reset();
-  EXPECT_EQ(ReadAll(target), "old picture");
-  EXPECT_EQ(Entries(dir), std::vector<std::string>{"chart.jpg"});
-}
-
-TEST_F(SaveJpegTest, AnUnusableFolderOrTargetIsAnIoErrorNamingTheFile) {
-  WriteAll(dir / "plain", "x");
-  fs::create_directory(dir / "folder");
-  struct Case { std::string path; const char* osText; int errorNumber; };
-  const Case cases[] = {
-      {(dir / "gone" / "chart.jpg").string(), "No such file or directory", ENOENT},
-      {(dir / "plain" / "chart.jpg").string(), "Not a directory", ENOTDIR},
-      {(dir / "folder").string(), "Is a directory", EISDIR},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    try {
-      SaveJpeg(chart, c.path);
-      ADD_FAILURE() << "no error";
-    } catch (const IoError& e) {
-      EXPECT_EQ(e.fileName(), c.path);
-      EXPECT_EQ(e.osText(), c.osText);
-      EXPECT_EQ(e.errorNumber(), c.errorNumber);
-    }
-  }
-  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"folder", "plain"}));
-  EXPECT_TRUE(fs::is_empty(dir / "folder"));
 }
 
 }  // namespace

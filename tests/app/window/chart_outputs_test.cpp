@@ -5,12 +5,13 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QImageReader>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "app/export/chart_page.h"
 #include "app/window/chart_view.h"
 #include "app/window/form_fixture.h"
+#include "app/window/default_printer.h"
 #include "app/window/print_chart.h"
 #include "app/window/save_name.h"
 #include "app/window/window_test_registry.h"
@@ -27,18 +28,29 @@ int PdfPageCount(const QString& path) {
   return int(QString::fromLatin1(file.readAll()).count(page));
 }
 
-// Each job goes to a PDF file of its own, so that jobs can be counted.
+// Each job goes to a PDF file of its own, made for the page this printer
+// takes, so that jobs can be counted and read.
 class NumberedPdfTarget : public PrintTarget {
  public:
-  explicit NumberedPdfTarget(QString stem) : stem_(std::move(stem)) {}
-  std::unique_ptr<QPrinter> Open(QString* why) override {
-    return PdfFileTarget(QStringLiteral("%1-%2.pdf").arg(stem_).arg(++jobs)).Open(why);
+  NumberedPdfTarget(QString stem, PdfPage page) : stem_(std::move(stem)), page_(page) {}
+  QString Print(const PdfFor& pdfFor) override {
+    QFile file(QStringLiteral("%1-%2.pdf").arg(stem_).arg(++jobs));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdfFor(page_)) < 0) return file.errorString();
+    return {};
   }
   int jobs = 0;
 
  private:
   QString stem_;
+  PdfPage page_;
 };
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 QImage Decoded(const QString& path) {
   QImageReader reader(path);
@@ -80,7 +92,7 @@ class ChartOutputsTest : public QObject {
 
   void eachPrintClickIsOneJobOfOnePage() {
     FormFixture probe;  // only for its scratch directory
-    const auto target = std::make_shared<NumberedPdfTarget>(probe.path(QStringLiteral("job")));
+    const auto target = std::make_shared<NumberedPdfTarget>(probe.path(QStringLiteral("job")), PdfPage::A4);
     FormFixture fx([&](FormServices& s) { s.printer = target; });
     fx.runWithEnter("29", "12", "1975");
     QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
@@ -93,23 +105,42 @@ class ChartOutputsTest : public QObject {
     QVERIFY(fx.form->Novy->isVisible());
   }
 
-  void printedChartFillsItsRectangle() {
-    FormFixture fx;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fx.path(QStringLiteral("chart.pdf")));
-    printer.setPageOrientation(QPageLayout::Landscape);  // printing turns it back
-    QVERIFY(PrintChart(printer, fx.form->Image->chart().draws()).isEmpty());
-    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
-    QVERIFY(!printer.fullPage());
-    QCOMPARE(PdfPageCount(fx.path(QStringLiteral("chart.pdf"))), 1);
+  // The paper a printer takes by default, in hundredths of a millimetre, and
+  // the page drawn for it.
+  void printedPageFollowsThePrintersPaper() {
+    const struct {
+      int width, length;
+      PdfPage page;
+    } cases[] = {
+        {21000, 29700, PdfPage::A4},     {20990, 29704, PdfPage::A4},  // A4 from a PPD's points
+        {29700, 21000, PdfPage::A4},     {21590, 27940, PdfPage::Letter}, {14800, 21000, PdfPage::A5},
+        {21590, 35560, PdfPage::A4},     {10160, 15240, PdfPage::A4},  // Legal and a photo card: A4
+        {0, 0, PdfPage::A4},
+    };
+    for (const auto& c : cases) QCOMPARE(PdfPageOfMedia(c.width, c.length), c.page);
   }
 
   void noDefaultPrinterGivesAClearErrorAndNoJob() {
-    FormFixture fx([](FormServices& s) { s.printer = std::make_shared<DefaultPrinterTarget>([] { return QPrinterInfo(); }); });
+    FormFixture fx([](FormServices& s) { s.printer = std::make_shared<DefaultPrinterTarget>([] { return nullptr; }); });
     fx.runWithEnter("29", "12", "1975");
     QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
     QCOMPARE(fx.recorded.errors, QStringList{QString::fromLatin1(NoPrinterText)});
+    QVERIFY(fx.form->Tlac->isVisible());
+  }
+
+  // A destination whose server does not answer.
+  void unusablePrinterGivesAClearErrorAndNoJob() {
+    const auto unreachable = [] {
+      cups_dest_t* dests = nullptr;
+      cupsAddDest("nowhere", nullptr, 0, &dests);
+      dests->num_options = cupsAddOption("printer-uri-supported", "ipp://127.0.0.1:1/printers/nowhere",
+                                         dests->num_options, &dests->options);
+      return dests;
+    };
+    FormFixture fx([&](FormServices& s) { s.printer = std::make_shared<DefaultPrinterTarget>(unreachable); });
+    fx.runWithEnter("29", "12", "1975");
+    QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Tlaciaren nowhere sa neda pouzit.")});
     QVERIFY(fx.form->Tlac->isVisible());
   }
 
@@ -206,30 +237,26 @@ class ChartOutputsTest : public QObject {
     QCOMPARE(choice.name, probe.path(QStringLiteral("picked")));
   }
 
-  // The page of a PDF printer holds the chart as text and vectors.
-  void printedChartIsTextAndVectors() {
+  // The job is the chart's PDF page on the printer's paper, the chart as
+  // text and vectors.
+  void printedPageIsTextAndVectorsOnThePrintersPaper() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("poppler-utils is not installed");
-    FormFixture fx;
+    FormFixture probe;
+    const auto target = std::make_shared<NumberedPdfTarget>(probe.path(QStringLiteral("job")), PdfPage::A5);
+    FormFixture fx([&](FormServices& s) { s.printer = target; });
     fx.runWithEnter("29", "12", "1975");
-    const QString pdf = fx.path(QStringLiteral("printed.pdf"));
-    PdfFileTarget target(pdf);
-    QString why;
-    std::unique_ptr<QPrinter> printer = target.Open(&why);
-    QVERIFY(PrintChart(*printer, fx.form->Image->chart().draws()).isEmpty());
-    printer.reset();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished());
-    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
+    QVERIFY(fx.recorded.errors.isEmpty());
+    const QString pdf = probe.path(QStringLiteral("job-1.pdf"));
+    QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Page size: .*\\(A5\\)"))));
+    const QString page = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     for (const DrawnText& d : fx.form->Image->chart().draws()) {
       const QString t = QString::fromStdString(d.text).trimmed();
       QVERIFY2(t.isEmpty() || page.contains(t), d.text.c_str());
     }
     QVERIFY(page.contains(QStringLiteral("Osobnostne cislo:")));
-    QProcess images;
-    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    QVERIFY(images.waitForFinished());
-    QCOMPARE(images.readAllStandardOutput().trimmed().split('\n').size(), 2);  // the heading only
+    const QString images = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QCOMPARE(images.trimmed().split('\n').size(), 2);  // the heading only
   }
 
   void unwritableSaveNameShowsTheError() {

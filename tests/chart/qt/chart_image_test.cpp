@@ -27,7 +27,7 @@ class ChartHost : public RunHost {
   void PaintChart() override { chart_.Draw({"12:34:56", 2024}); }
   void ShowChart() override {}
   void ShowDateError(std::string_view, std::string_view) override {}
-  void RequestClose() override {}
+  void DateRejected() override {}
 
  private:
   ChartImage& chart_;

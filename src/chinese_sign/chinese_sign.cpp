@@ -1,11 +1,11 @@
-#include "cina/chinese_sign.h"
+#include "chinese_sign/chinese_sign.h"
 
 #include <array>
 #include <string_view>
 #include <tuple>
 
 #include "calendar/gregorian.h"
-#include "cina/new_year_table.h"
+#include "chinese_sign/new_year_table.h"
 #include "sheet/sheet_markers.h"
 
 namespace numchart {

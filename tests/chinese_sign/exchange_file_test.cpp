@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "cina/exchange_file.h"
+#include "chinese_sign/exchange_file.h"
 #include "files/file_faults.h"
 #include "files/io_error.h"
 #include "support/scratch_dir.h"

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "cina/chinese_sign.h"
-#include "cina/new_year_table.h"
+#include "chinese_sign/chinese_sign.h"
+#include "chinese_sign/new_year_table.h"
 
 using namespace numchart;
 namespace chr = std::chrono;

@@ -1,8 +1,8 @@
-#include "cina/exchange_file.h"
+#include "chinese_sign/exchange_file.h"
 
 #include <cerrno>
 
-#include "cina/chinese_sign.h"
+#include "chinese_sign/chinese_sign.h"
 #include "files/io_error.h"
 #include "files/scratch_file.h"
 #include "sheet/saturating_decimal.h"

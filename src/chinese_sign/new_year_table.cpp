@@ -1,4 +1,4 @@
-#include "cina/new_year_table.h"
+#include "chinese_sign/new_year_table.h"
 
 #include "calendar/gregorian.h"
 
