@@ -24,7 +24,7 @@ QByteArray EncodeSvg(std::span<const DrawnText> draws) {
   if (!painter.begin(&svg)) throw EncodeError("SVG writer: the picture could not be begun");
   const QRectF chart(0, 0, kChartWidth, kChartHeight);
   painter.fillRect(chart, Qt::white);
-  PaintChart(painter, chart, draws);
+  PaintChartVectors(painter, chart, draws);
   painter.end();
   return bytes;
 }

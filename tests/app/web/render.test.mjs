@@ -99,8 +99,8 @@ function randomDates() {
   });
 }
 
-// Not written by the module yet: the SVG writer and the readings come with their own changes.
-const PENDING = new Set(['svg', 'readings']);
+// numchart-render still writes its SVG through Qt; the module writes the new one.
+const PENDING = new Set(['svg']);
 
 async function expectSameAsCli(nc, date) {
   const { locale, ...fields } = date;
