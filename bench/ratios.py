@@ -62,6 +62,7 @@ def main():
     pair("JPEG of a chart vs libjpeg-turbo fed BGRX", bench.get("BM_Jpeg"), bench.get("BM_JpegFloor"), 1.05)
     pair("DrawChart at scale 2 on the scalable canvas, background included, vs the same drawing with plain QPainter calls at scale 2", bench.get("BM_DrawChartScale2"), bench.get("BM_DrawChartScale2Floor"), 1.15)
     pair("PDF of a chart vs a bare QPdfWriter page with the same texts and lines", bench.get("BM_Pdf"), bench.get("BM_PdfFloor"), 1.3)
+    pair("SVG of a chart vs Qt's SVG generator painting the same chart", bench.get("BM_Svg"), bench.get("BM_SvgQt"), 1.0)
     floors = [bench.get(n) for n in ("BM_RunFloor", "BM_DrawChartFloor", "BM_JpegFloor")]
     floor_sum = sum(floors) if None not in floors else None
     per_chart = {}

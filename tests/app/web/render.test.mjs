@@ -99,15 +99,11 @@ function randomDates() {
   });
 }
 
-// numchart-render still writes its SVG through Qt; the module writes the new one.
-const PENDING = new Set(['svg']);
-
 async function expectSameAsCli(nc, date) {
   const { locale, ...fields } = date;
   const expected = await renderWithCli(fields, locale.cli);
   const actual = nc.render({ ...fields, locale: locale.web });
   for (const key of ['svg', 'sheet', 'draws', 'readings', 'messages', 'status']) {
-    if (PENDING.has(key)) continue;
     assert.deepEqual(actual[key], expected[key], `${key} of ${JSON.stringify(fields)} in ${locale.web}`);
   }
 }
