@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Prints every hot path next to its floor, with the ratio of their medians.
 
-Usage: ratios.py BENCH_JSON [PROCESS_JSON] [--markdown]
+Usage: ratios.py BENCH_JSON [PROCESS_JSON [WEB_JSON]] [--markdown]
 
 BENCH_JSON is numchart_bench's --benchmark_format=json output (run with
 repetitions; the median aggregates are used), PROCESS_JSON the output of
-process_bench.py. The exit status is 1 when a target is missed.
+process_bench.py, WEB_JSON that of web_bench.mjs. The exit status is 1 when a target is missed.
 """
 import json
 import sys
@@ -38,6 +38,10 @@ def main():
     if len(args) > 1:
         with open(args[1]) as f:
             proc = json.load(f)
+    web = {}
+    if len(args) > 2:
+        with open(args[2]) as f:
+            web = json.load(f)
 
     rows = []  # (path, hot, floor, unit, ratio, target, ok)
     missed = []
@@ -77,6 +81,12 @@ def main():
     if "first_chart" in proc:
         c = proc["first_chart"]
         pair("First chart after start vs the second chart (click to painted)", c["first"], c["second"], 2.0)
+
+    if web:
+        pair("render() of the WebAssembly module in Node vs the same C++ natively, 100 dates",
+             web["render_ms"], bench.get("BM_WebRenderNative"), 2.0)
+        pair("numchart.mjs size vs 500 KB", web["size"] / 1000, 500, 1.0, "KB")
+        pair("numchart.mjs gzipped vs 200 KB", web["gzip_size"] / 1000, 200, 1.0, "KB")
 
     def fmt(v, unit):
         return "n/a" if v is None else f"{v:.3f} {unit}"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs whatever numchart needs to build and test that is missing (Debian 12).
+# Usage: scripts/setup.sh [web]   (web: only what the WebAssembly module needs)
 set -euo pipefail
 
+# The WebAssembly module: Debian's Emscripten, Node.js to test it, the JSON
+# header, and what cuts the SVG's face from Liberation Mono Bold at build time.
+web_packages=(cmake ninja-build emscripten nodejs nlohmann-json3-dev python3 python3-fonttools python3-brotli fonts-liberation2)
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev nlohmann-json3-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig qt6-translations-l10n
@@ -11,7 +15,9 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev python3 poppler-utils
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
   clang libclang-rt-14-dev
+  "${web_packages[@]}"
 )
+if [[ "${1:-}" == web ]]; then packages=("${web_packages[@]}"); fi
 if [[ "${NUMCHART_SETUP_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"$NUMCHART_SETUP_EXTRA"
   packages+=("${extra[@]}")

@@ -1,0 +1,53 @@
+#include "app/web/web_render.h"
+
+#include "chart/chart_svg.h"
+#include "chart/draw_chart.h"
+#include "chart/readings_json.h"
+#include "chart/recording_canvas.h"
+#include "run/calculation_run.h"
+#include "sheet/sheet.h"
+
+namespace numchart::web {
+
+namespace {
+
+// The module's RunHost: the fields from the call, the chart recorded once
+// and written as SVG from the record.
+class WebHost : public RunHost {
+ public:
+  WebHost(const WebRenderRequest& request, WebRenderResult& result) : request_(request), result_(result) {}
+
+  std::string DayText() override { return request_.day; }
+  std::string MonthText() override { return request_.month; }
+  std::string YearText() override { return request_.year; }
+  // Every chart is recorded afresh in PaintChart.
+  void ResetChart() override {}
+  void PaintChart() override {
+    const ChartReadings readings = ReadChartReadings(request_.clock);
+    RecordingCanvas recorder;
+    DrawChart(recorder, readings);
+    result_.draws = DrawsToTsv(recorder.Draws());
+    result_.svg = ChartSvg(recorder.Draws());
+    result_.readings = ReadingsJson(readings, request_.day, request_.month, request_.year);
+  }
+  // The module has no chart state to switch to.
+  void ShowChart() override {}
+  void ShowDateError(std::string_view text, std::string_view) override { result_.messages.emplace_back(text); }
+  void DateRejected() override { result_.rejected = true; }
+
+ private:
+  const WebRenderRequest& request_;
+  WebRenderResult& result_;
+};
+
+}  // namespace
+
+WebRenderResult RenderForWeb(const WebRenderRequest& request) {
+  WebRenderResult result;
+  WebHost host(request, result);
+  RunCalculation(host);
+  result.sheet.assign(SheetContent());
+  return result;
+}
+
+}  // namespace numchart::web
