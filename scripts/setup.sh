@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev python3 poppler-utils
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
   clang libclang-rt-14-dev
+  nodejs npm python3-fonttools python3-brotli chromium  # the page: its font cut at build time, its tests
 )
 if [[ "${NUMCHART_SETUP_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"$NUMCHART_SETUP_EXTRA"

@@ -10,6 +10,9 @@ root=$(pwd)
 NUMCHART_SETUP_EXTRA="${NUMCHART_SETUP_EXTRA:-} cups printer-driver-cups-pdf poppler-utils" bash scripts/setup.sh
 export NUMCHART_WERROR=ON
 bash scripts/build.sh
+# The page's tests: playwright-core and axe-core as locked, no browser download.
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
+bash scripts/page.sh
 
 passed=0 failed=0 skipped=0
 # Runs CTest in a build folder and adds its outcomes to the counts. A failed
@@ -37,7 +40,7 @@ cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_ctest build-asan -j2 --timeout 1800 -E '^e2e_(deb_package|print_cups)$'
+run_ctest build-asan -j2 --timeout 1800 -E '^(e2e_(deb_package|print_cups)|web_page_.*)$'
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 # Fuzzing with libFuzzer: a bounded time per target on the corpus in tests/fuzz/corpus.

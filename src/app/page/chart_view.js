@@ -1,0 +1,105 @@
+// The chart on the page: the module's SVG inside `Image`, its title, and its
+// readings as a table that is hidden from sight (not from screen readers)
+// until "Zobraziť ako text" shows it.
+import { Texts } from './texts.js';
+
+// The SVG as the chart's picture: it fills its box, stretched the way the
+// printed chart is, and speaks through the box's title instead.
+function adopt(svgText) {
+  const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml');
+  const svg = document.importNode(parsed.documentElement, true);
+  svg.removeAttribute('width');
+  svg.removeAttribute('height');
+  svg.setAttribute('preserveAspectRatio', 'none');
+  svg.setAttribute('aria-hidden', 'true');
+  svg.setAttribute('focusable', 'false');
+  return svg;
+}
+
+// The empty chart background, as the window shows it before its first run:
+// a chart of any date without the texts the run drew on it.
+export function backgroundOf(engine) {
+  const result = engine.render({ day: '1', month: '1', year: '2000', now: '2000-01-01 00:00:00' });
+  const drawn = new Set(
+    result.draws.split('\n').filter(Boolean).map((line) => {
+      const [x, , , text] = line.split('\t');
+      return `${Number(x)}\t${text}`;
+    }),
+  );
+  const svg = new DOMParser().parseFromString(result.svg, 'image/svg+xml');
+  for (const text of [...svg.querySelectorAll('text')]) {
+    if (drawn.has(`${Number(text.getAttribute('x'))}\t${text.textContent}`)) text.remove();
+  }
+  return new XMLSerializer().serializeToString(svg);
+}
+
+export function showChart(svgText, title) {
+  const image = document.getElementById('Image');
+  image.replaceChildren(adopt(svgText));
+  document.getElementById('chartTitle').textContent = title;
+}
+
+export function chartSvgText() {
+  return new XMLSerializer().serializeToString(document.getElementById('Image').firstElementChild);
+}
+
+function cell(tag, text) {
+  const element = document.createElement(tag);
+  element.textContent = text;
+  return element;
+}
+
+function table(caption, rows, header) {
+  const element = document.createElement('table');
+  element.append(cell('caption', caption));
+  if (header) {
+    const head = element.createTHead().insertRow();
+    for (const text of header) {
+      const th = cell('th', text);
+      th.scope = 'col';
+      head.append(th);
+    }
+  }
+  const body = element.createTBody();
+  for (const row of rows) {
+    const tr = body.insertRow();
+    row.forEach((text, column) => {
+      if (header && column === 0) {
+        const th = cell('th', text);
+        th.scope = 'row';
+        tr.append(th);
+      } else {
+        tr.append(cell('td', text));
+      }
+    });
+  }
+  return element;
+}
+
+export function showReadings(readings) {
+  const place = document.getElementById('readingsTables');
+  if (!readings) {
+    place.replaceChildren(cell('p', Texts.readingsEmpty));
+    return;
+  }
+  const slots = Object.values(readings.slots ?? {}).map((slot) => [slot.label, slot.text]);
+  if (readings.time) slots.unshift([Texts.timeOfDay, readings.time]);
+  place.replaceChildren(
+    table(Texts.readingsCaption, slots, [Texts.readingColumn, Texts.valueColumn]),
+    table(Texts.gridCaption, readings.grid ?? []),
+    table(Texts.levelsCaption, readings.levels ?? []),
+    table(Texts.pyramidCaption, readings.pyramid ?? []),
+  );
+}
+
+export function setupReadingsToggle() {
+  const toggle = document.getElementById('showText');
+  const readings = document.getElementById('readings');
+  toggle.textContent = Texts.showAsText;
+  toggle.addEventListener('click', () => {
+    const shown = toggle.getAttribute('aria-expanded') === 'true';
+    toggle.setAttribute('aria-expanded', String(!shown));
+    toggle.textContent = shown ? Texts.showAsText : Texts.hideText;
+    readings.classList.toggle('visually-hidden', shown);
+  });
+}

@@ -1,0 +1,158 @@
+// The window's date row and its two states: the three date fields with
+// their keys and exit handlers, "Prepocitaj", and the chart row that
+// replaces them ("Tlac", "Novy vypocet", "Uloz").
+import { Texts } from './texts.js';
+import { renderChart, today } from './engine.js';
+import { boxOpen, showBox } from './message_box.js';
+import { showChart, showReadings } from './chart_view.js';
+
+const byId = (id) => document.getElementById(id);
+const fields = () => [byId('Input1'), byId('Input2'), byId('Input3')];
+
+let backgroundSvg = '';
+let switchingRows = false;
+let fieldLeftBySwitch = null;
+
+// The exit handlers' normalisation: "" gives "0", an integer its decimal
+// text; anything else gives null (the window's conversion error).
+export function normaliseFieldText(text) {
+  if (text === '') return '0';
+  if (!/^[+-]?[0-9]+$/.test(text)) return null;
+  return String(Number.parseInt(text, 10));
+}
+
+function fieldExit(field) {
+  const normal = normaliseFieldText(field.value);
+  if (normal === null) {
+    showBox(Texts.notAnInteger(field.value), Texts.errorCaption);
+    return;
+  }
+  if (normal !== field.value) field.value = normal;
+}
+
+function showRow(chart) {
+  const dateRow = byId('dateRow');
+  const chartRow = byId('chartRow');
+  const left = fields().find((field) => field === document.activeElement);
+  // Hiding the focused field leaves it; its exit handler waits until the
+  // new row stands alone, so that its box never shows both rows at once.
+  switchingRows = true;
+  (chart ? chartRow : dateRow).hidden = false;
+  (chart ? dateRow : chartRow).hidden = true;
+  (chart ? byId('Novy') : byId('Input1')).focus();
+  switchingRows = false;
+  fieldLeftBySwitch = null;
+  if (left) fieldExit(left);
+}
+
+export function showDateEntry() {
+  showRow(false);
+}
+
+function showChartState() {
+  showRow(true);
+}
+
+// The state of a freshly opened page: today's day and month, the year 2000,
+// the empty chart background, the focus in the day field.
+export function formCreate() {
+  const { day, month } = today();
+  byId('Input1').value = String(day);
+  byId('Input2').value = String(month);
+  byId('Input3').value = '2000';
+  showChart(backgroundSvg, Texts.emptyChartTitle);
+  showReadings(null);
+  showDateEntry();
+}
+
+export async function spustClick() {
+  if (boxOpen()) return;
+  const [day, month, year] = fields().map((field) => field.value);
+  const result = renderChart(day, month, year);
+  for (const message of result.messages) await showBox(message, Texts.dateCheckCaption);
+  // Where the window closes after a rejected date, the page starts afresh.
+  if (result.status !== 0) {
+    formCreate();
+    return;
+  }
+  const { date } = result.readings ?? {};
+  showChart(result.svg, Texts.chartTitle(date ? `${date.day}.${date.month}.${date.year}` : `${day}.${month}.${year}`));
+  showReadings(result.readings);
+  lastRun = { day, month, year, svg: result.svg };
+  showChartState();
+}
+
+let lastRun = null;
+
+// The date and the SVG of the chart on show, for saving it.
+export function lastChart() {
+  return lastRun;
+}
+
+const isDigits = (text) => /^[0-9]*$/.test(text);
+
+// Digits only, whatever the way in, except a paste: the window's context
+// menu pastes any text, which its exit handler then refuses.
+function keepDigits(field) {
+  let before = null;
+  field.addEventListener('beforeinput', (event) => {
+    before = { value: field.value, start: field.selectionStart, end: field.selectionEnd };
+    if (event.inputType === 'insertFromPaste' || !event.cancelable) return;
+    const text = event.data ?? event.dataTransfer?.getData('text/plain');
+    if (text === null || text === undefined || isDigits(text)) return;
+    event.preventDefault();
+    // Of a text that comes whole (an input method's, a drop), its digits.
+    const digits = text.replace(/[^0-9]/g, '');
+    if (digits === '' || event.inputType === 'insertFromDrop') return;
+    const room = field.maxLength - (field.value.length - (before.end - before.start));
+    field.setRangeText(digits.slice(0, Math.max(room, 0)), before.start, before.end, 'end');
+  });
+  // An input method's text cannot be refused beforehand: what it brought
+  // that is no digit goes once it is done.
+  field.addEventListener('compositionend', () => {
+    if (!before) return;
+    const typed = field.value.slice(before.start, field.value.length - (before.value.length - before.end));
+    if (isDigits(typed)) return;
+    const kept = typed.replace(/[^0-9]/g, '');
+    field.value = (before.value.slice(0, before.start) + kept + before.value.slice(before.end)).slice(0, field.maxLength);
+    const caret = Math.min(before.start + kept.length, field.value.length);
+    field.setSelectionRange(caret, caret);
+  });
+}
+
+function setupField(field, next) {
+  keepDigits(field);
+  field.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.isComposing) return;
+    event.preventDefault();
+    if (next) next.focus();
+    else spustClick();
+  });
+  field.addEventListener('blur', () => {
+    // Leaving the page (another window, another tab) is no exit from the field.
+    if (!document.hasFocus() || boxOpen()) return;
+    if (switchingRows) {
+      fieldLeftBySwitch = field;
+      return;
+    }
+    fieldExit(field);
+  });
+}
+
+export function setupDateRow(background) {
+  backgroundSvg = background;
+  const [day, month, year] = fields();
+  day.labels[0].textContent = Texts.dayLabel;
+  month.labels[0].textContent = Texts.monthLabel;
+  year.labels[0].textContent = Texts.yearLabel;
+  setupField(day, month);
+  setupField(month, year);
+  setupField(year, null);
+  byId('Napis').textContent = Texts.prompt;
+  byId('Spust').textContent = Texts.compute;
+  byId('Tlac').textContent = Texts.print;
+  byId('Novy').textContent = Texts.newCalculation;
+  byId('Uloz').textContent = Texts.save;
+  byId('Spust').addEventListener('click', spustClick);
+  byId('Novy').addEventListener('click', showDateEntry);
+}

@@ -1,0 +1,32 @@
+// The chart engine: the WebAssembly module, loaded once, and the clock the
+// page reads. A `now` parameter in the page's address ("?now=2024-06-01
+// 12:00:00") fixes that clock, for the fields' defaults and the time of day
+// on the chart alike, so that tests can compare the page with the command
+// line's picture of the same moment.
+import createNumchart from './numchart.mjs';
+
+const fixedNow = new URLSearchParams(location.search).get('now');
+
+let engine = null;
+
+export async function loadEngine() {
+  engine ??= await createNumchart();
+  return engine;
+}
+
+// Today's day and month, as the window fills its fields on opening.
+export function today() {
+  const match = fixedNow && /^(\d{4})-(\d{2})-(\d{2})/.exec(fixedNow);
+  if (match) return { day: Number(match[3]), month: Number(match[2]) };
+  const date = new Date();
+  return { day: date.getDate(), month: date.getMonth() + 1 };
+}
+
+// One calculation run on the three field texts. Like the window's run, it
+// takes only the digits of a field (a pasted text may hold others).
+export function renderChart(day, month, year) {
+  const digits = (text) => text.replace(/[^0-9]/g, '');
+  const request = { day: digits(day), month: digits(month), year: digits(year) };
+  if (fixedNow) request.now = fixedNow;
+  return engine.render(request);
+}

@@ -1,0 +1,34 @@
+// The page's start: the engine loaded, the date row and the chart's outputs
+// wired, then the fields opened for typing.
+import { Texts } from './texts.js';
+import { loadEngine } from './engine.js';
+import { formCreate, setupDateRow } from './date_row.js';
+import { backgroundOf, setupReadingsToggle } from './chart_view.js';
+import { tlacClick, ulozClick } from './output.js';
+
+async function start() {
+  document.title = Texts.pageTitle;
+  let engine;
+  try {
+    engine = await loadEngine();
+  } catch {
+    document.getElementById('Napis').textContent = Texts.engineFailed;
+    return;
+  }
+  setupDateRow(backgroundOf(engine));
+  setupReadingsToggle();
+  document.getElementById('Tlac').addEventListener('click', tlacClick);
+  document.getElementById('Uloz').addEventListener('click', ulozClick);
+  for (const control of document.querySelectorAll('#dateRow input, #dateRow button')) control.disabled = false;
+  formCreate();
+  document.documentElement.dataset.ready = '';
+}
+
+// Served over HTTP with its manifest, the page keeps itself for offline use.
+function keepOffline() {
+  if (!document.querySelector('link[rel="manifest"]') || !('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+start();
+keepOffline();
