@@ -10,11 +10,17 @@ export function boxOpen() {
   return open > 0;
 }
 
+// While boxes stand or wait, the page says so on its root element
+// (data-boxes), for those who drive it from outside.
+function count(change) {
+  open += change;
+  if (open > 0) document.documentElement.dataset.boxes = String(open);
+  else delete document.documentElement.dataset.boxes;
+}
+
 export function showBox(text, caption) {
-  open += 1;
-  queue = queue.then(() => showNow(text, caption)).finally(() => {
-    open -= 1;
-  });
+  count(+1);
+  queue = queue.then(() => showNow(text, caption)).finally(() => count(-1));
   return queue;
 }
 
@@ -29,6 +35,8 @@ async function showNow(text, caption) {
   document.getElementById('boxText').textContent = text;
   const ok = document.getElementById('boxOk');
   ok.textContent = Texts.ok;
+  // A click anywhere in the box (or beside it) leaves OK as the box's control.
+  dialog.onfocus = () => ok.focus();
   const back = document.activeElement;
   return new Promise((resolve) => {
     dialog.addEventListener(

@@ -87,8 +87,11 @@ export async function pageAddress(way, query = `now=${encodeURIComponent(Now)}`)
 }
 
 // One test's browser and page, opened one way; `done` checks and closes.
-export async function session(way = 'file', { query, ...options } = {}) {
+// `init` runs in the page before its own script (a stand-in for a browser
+// dialog the test cannot answer).
+export async function session(way = 'file', { query, init, ...options } = {}) {
   const browser = await launch(options);
+  if (init) await browser.context.addInitScript(init);
   const where = await pageAddress(way, query);
   const opened = await openPage(browser.context, where.address);
   return {
@@ -133,6 +136,14 @@ export const openBox = (page) =>
       modal: box.matches(':modal'),
     };
   });
+
+// OK on the box on show, by its key; returns when no box stands or waits
+// and the page has done what comes after them.
+export async function answerBox(page) {
+  await page.waitForSelector('#box[open]');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('html:not([data-boxes])');
+}
 
 export async function typeInto(page, id, text) {
   await page.focus(`#${id}`);

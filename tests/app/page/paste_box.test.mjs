@@ -4,7 +4,7 @@
 // year the run takes the text's digits, and the box comes over the chart row.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { focusedId, openBox, rowShown, session, typeInto } from './browser.mjs';
+import { answerBox, focusedId, openBox, rowShown, session, typeInto } from './browser.mjs';
 
 async function paste(page, id, text) {
   // Into the clipboard the way a user puts it there: selected and copied.
@@ -30,7 +30,7 @@ test('a pasted non-integer: the box on leaving, the text kept', async () => {
     await s.page.keyboard.press('Tab');
     await s.page.waitForSelector('#box[open]');
     assert.deepEqual(await openBox(s.page), { caption: 'numchart', text: "'1a' nie je platne cele cislo", button: 'OK', modal: true });
-    await s.page.keyboard.press('Enter');
+    await answerBox(s.page);
     assert.equal(await openBox(s.page), null);
     assert.equal(await s.page.inputValue('#Input1'), '1a');
     assert.equal(await focusedId(s.page), 'Input2');
@@ -41,7 +41,7 @@ test('a pasted non-integer: the box on leaving, the text kept', async () => {
     await s.page.waitForSelector('#box[open]');
     assert.equal((await openBox(s.page)).text, "'19x5' nie je platne cele cislo");
     assert.equal(await rowShown(s.page), 'date');
-    await s.page.click('#boxOk');
+    await answerBox(s.page);
     assert.equal(await rowShown(s.page), 'date');
   } finally {
     await s.done();
@@ -60,7 +60,7 @@ test("'19a5' and Enter in the year: the chart of 195, then the box over the char
     assert.equal((await openBox(s.page)).text, "'19a5' nie je platne cele cislo");
     assert.equal(await rowShown(s.page), 'chart');
     assert.match(await s.page.evaluate(() => document.querySelector('#Image svg').textContent), /29\.12\.195\b/);
-    await s.page.keyboard.press('Enter');
+    await answerBox(s.page);
     assert.equal(await focusedId(s.page), 'Novy');
     assert.equal(await s.page.inputValue('#Input3'), '19a5');
   } finally {
