@@ -21,7 +21,9 @@ async function start() {
   document.getElementById('Uloz').addEventListener('click', ulozClick);
   for (const control of document.querySelectorAll('#dateRow input, #dateRow button')) control.disabled = false;
   formCreate();
+  // Ready for typing: for tests and the benchmark, which wait for it.
   document.documentElement.dataset.ready = '';
+  performance.mark('numchart-ready');
 }
 
 // Served over HTTP with its manifest, the page keeps itself for offline use.
