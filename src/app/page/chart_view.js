@@ -76,10 +76,13 @@ function table(caption, rows, header) {
   return element;
 }
 
-export function showReadings(readings) {
+// The readings of a run, or (from a module without them) the chart's drawn
+// texts in the order they were drawn.
+export function showReadings(readings, draws = '') {
   const place = document.getElementById('readingsTables');
   if (!readings) {
-    place.replaceChildren(cell('p', Texts.readingsEmpty));
+    const texts = draws.split('\n').filter(Boolean).map((line) => [line.split('\t')[3]]);
+    place.replaceChildren(texts.length ? table(Texts.drawnCaption, texts) : cell('p', Texts.readingsEmpty));
     return;
   }
   const slots = Object.values(readings.slots ?? {}).map((slot) => [slot.label, slot.text]);

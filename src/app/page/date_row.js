@@ -11,7 +11,7 @@ const fields = () => [byId('Input1'), byId('Input2'), byId('Input3')];
 
 let backgroundSvg = '';
 let switchingRows = false;
-let fieldLeftBySwitch = null;
+let lastRun = null;
 
 // The exit handlers' normalisation: "" gives "0", an integer its decimal
 // text; anything else gives null (the window's conversion error).
@@ -41,7 +41,6 @@ function showRow(chart) {
   (chart ? dateRow : chartRow).hidden = true;
   (chart ? byId('Novy') : byId('Input1')).focus();
   switchingRows = false;
-  fieldLeftBySwitch = null;
   if (left) fieldExit(left);
 }
 
@@ -60,33 +59,40 @@ export function formCreate() {
   byId('Input1').value = String(day);
   byId('Input2').value = String(month);
   byId('Input3').value = '2000';
+  lastRun = null;
   showChart(backgroundSvg, Texts.emptyChartTitle);
   showReadings(null);
   showDateEntry();
 }
 
+// The date and the SVG of the chart on show, for saving it.
+export function lastChart() {
+  return lastRun;
+}
+
 export async function spustClick() {
   if (boxOpen()) return;
-  const [day, month, year] = fields().map((field) => field.value);
-  const result = renderChart(day, month, year);
+  // Like the window's run, the page takes the digits of a field: a pasted
+  // text may hold others.
+  const [day, month, year] = fields().map((field) => field.value.replace(/[^0-9]/g, ''));
+  let result;
+  try {
+    result = renderChart(day, month, year);
+  } catch {
+    // As after the window's failed run: the box, and date entry as it was.
+    await showBox(Texts.runFailed, Texts.errorCaption);
+    return;
+  }
   for (const message of result.messages) await showBox(message, Texts.dateCheckCaption);
   // Where the window closes after a rejected date, the page starts afresh.
   if (result.status !== 0) {
     formCreate();
     return;
   }
-  const { date } = result.readings ?? {};
-  showChart(result.svg, Texts.chartTitle(date ? `${date.day}.${date.month}.${date.year}` : `${day}.${month}.${year}`));
-  showReadings(result.readings);
+  showChart(result.svg, Texts.chartTitle(`${day}.${month}.${year}`));
+  showReadings(result.readings, result.draws);
   lastRun = { day, month, year, svg: result.svg };
   showChartState();
-}
-
-let lastRun = null;
-
-// The date and the SVG of the chart on show, for saving it.
-export function lastChart() {
-  return lastRun;
 }
 
 const isDigits = (text) => /^[0-9]*$/.test(text);
@@ -131,11 +137,7 @@ function setupField(field, next) {
   field.addEventListener('blur', () => {
     // Leaving the page (another window, another tab) is no exit from the field.
     if (!document.hasFocus() || boxOpen()) return;
-    if (switchingRows) {
-      fieldLeftBySwitch = field;
-      return;
-    }
-    fieldExit(field);
+    if (!switchingRows) fieldExit(field);
   });
 }
 

@@ -22,11 +22,9 @@ export function today() {
   return { day: date.getDate(), month: date.getMonth() + 1 };
 }
 
-// One calculation run on the three field texts. Like the window's run, it
-// takes only the digits of a field (a pasted text may hold others).
+// One calculation run on the digits of the three fields.
 export function renderChart(day, month, year) {
-  const digits = (text) => text.replace(/[^0-9]/g, '');
-  const request = { day: digits(day), month: digits(month), year: digits(year) };
+  const request = { day, month, year };
   if (fixedNow) request.now = fixedNow;
   return engine.render(request);
 }

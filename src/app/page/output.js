@@ -65,15 +65,18 @@ export async function ulozClick() {
   if (!chart) return;
   const name = `numchart-${chart.day}-${chart.month}-${chart.year}`;
   if (typeof window.showSaveFilePicker !== 'function') {
-    download(await chartJpeg(chart.svg), `${name}.jpg`);
+    try {
+      download(await chartJpeg(chart.svg), `${name}.jpg`);
+    } catch {
+      await showBox(Texts.saveFailed(`${name}.jpg`), Texts.errorCaption);
+    }
     return;
   }
   let handle;
   try {
     handle = await window.showSaveFilePicker({ suggestedName: `${name}.jpg`, types: [jpegType(), svgType()] });
-  } catch (error) {
-    if (error.name === 'AbortError') return;  // the picker cancelled
-    throw error;
+  } catch {
+    return;  // cancelled, or no picker after all: nothing saved, as the window's dialog cancelled
   }
   try {
     const asSvg = handle.name.toLowerCase().endsWith('.svg');
