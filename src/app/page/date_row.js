@@ -100,28 +100,34 @@ const isDigits = (text) => /^[0-9]*$/.test(text);
 // Digits only, whatever the way in, except a paste: the window's context
 // menu pastes any text, which its exit handler then refuses.
 function keepDigits(field) {
-  let before = null;
   field.addEventListener('beforeinput', (event) => {
-    before = { value: field.value, start: field.selectionStart, end: field.selectionEnd };
     if (event.inputType === 'insertFromPaste' || !event.cancelable) return;
     const text = event.data ?? event.dataTransfer?.getData('text/plain');
     if (text === null || text === undefined || isDigits(text)) return;
     event.preventDefault();
-    // Of a text that comes whole (an input method's, a drop), its digits.
+    // Of a text that comes whole (an input method's commit), its digits; a
+    // drop with anything else is refused whole.
     const digits = text.replace(/[^0-9]/g, '');
     if (digits === '' || event.inputType === 'insertFromDrop') return;
-    const room = field.maxLength - (field.value.length - (before.end - before.start));
-    field.setRangeText(digits.slice(0, Math.max(room, 0)), before.start, before.end, 'end');
+    const { selectionStart: start, selectionEnd: end } = field;
+    const room = field.maxLength - (field.value.length - (end - start));
+    field.setRangeText(digits.slice(0, Math.max(room, 0)), start, end, 'end');
   });
-  // An input method's text cannot be refused beforehand: what it brought
-  // that is no digit goes once it is done.
+  // What an input method composes cannot be refused beforehand: what it
+  // brought that is no digit goes once it is done.
+  let before = null;
+  field.addEventListener('compositionstart', () => {
+    before = { value: field.value, start: field.selectionStart, end: field.selectionEnd };
+  });
   field.addEventListener('compositionend', () => {
     if (!before) return;
-    const typed = field.value.slice(before.start, field.value.length - (before.value.length - before.end));
+    const { value, start, end } = before;
+    before = null;
+    const typed = field.value.slice(start, field.value.length - (value.length - end));
     if (isDigits(typed)) return;
     const kept = typed.replace(/[^0-9]/g, '');
-    field.value = (before.value.slice(0, before.start) + kept + before.value.slice(before.end)).slice(0, field.maxLength);
-    const caret = Math.min(before.start + kept.length, field.value.length);
+    field.value = (value.slice(0, start) + kept + value.slice(end)).slice(0, field.maxLength);
+    const caret = Math.min(start + kept.length, field.value.length);
     field.setSelectionRange(caret, caret);
   });
 }

@@ -35,6 +35,7 @@ export async function launch(options = {}) {
     headless: true,
     args: Flags,
     viewport: { width: 800, height: 700 },
+    locale: 'sk-SK',  // the chart's time of day as numchart-render writes it under sk_SK
     deviceScaleFactor: 1,
     acceptDownloads: true,
     ...options,
@@ -154,7 +155,8 @@ export async function typeInto(page, id, text) {
 
 // The same chart from the command line, as the module would draw it.
 export function runRender(args, output) {
-  execFileSync(renderBin, [...args, '-o', output, '--now', Now]);
+  const env = { ...process.env, LC_ALL: 'sk_SK.UTF-8', LANG: 'sk_SK.UTF-8' };
+  execFileSync(renderBin, [...args, '-o', output, '--now', Now], { env });
 }
 
 export function magick(tool, args) {
