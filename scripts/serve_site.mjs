@@ -21,13 +21,18 @@ const types = {
 export function serveFolder(folder) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
-    const url = new URL(request.url, 'http://127.0.0.1');
-    let file = path.join(root, decodeURIComponent(url.pathname));
-    if (!file.startsWith(root)) {
+    let file;
+    try {
+      file = path.join(root, decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
+    if (file !== root && !file.startsWith(root + path.sep)) {
       response.writeHead(403).end();
       return;
     }
-    if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
+    if (file === root || file.endsWith(path.sep)) file = path.join(file, 'index.html');
     fs.readFile(file, (error, data) => {
       if (error) {
         response.writeHead(404, { 'content-type': 'text/plain' }).end('not found');

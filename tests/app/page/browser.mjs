@@ -29,6 +29,7 @@ export function tempDir(name) {
 
 // A browser with a profile of its own; `close` removes it again.
 export async function launch(options = {}) {
+  assert.ok(fs.existsSync(pageFile), `${pageFile} is missing: bash scripts/page.sh writes it`);
   const profile = tempDir('profile');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
