@@ -39,10 +39,6 @@ export function showChart(svgText, title) {
   document.getElementById('chartTitle').textContent = title;
 }
 
-export function chartSvgText() {
-  return new XMLSerializer().serializeToString(document.getElementById('Image').firstElementChild);
-}
-
 function cell(tag, text) {
   const element = document.createElement(tag);
   element.textContent = text;

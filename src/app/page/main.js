@@ -19,7 +19,7 @@ async function start() {
   setupReadingsToggle();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
-  for (const control of document.querySelectorAll('#dateRow input, #dateRow button')) control.disabled = false;
+  for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) document.getElementById(id).disabled = false;
   formCreate();
   // Ready for typing: for tests and the benchmark, which wait for it.
   document.documentElement.dataset.ready = '';
