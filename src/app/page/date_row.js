@@ -13,12 +13,13 @@ let backgroundSvg = '';
 let switchingRows = false;
 let lastRun = null;
 
-// The exit handlers' normalisation: "" gives "0", an integer its decimal
-// text; anything else gives null (the window's conversion error).
-export function normaliseFieldText(text) {
+// The exit handlers' normalisation: "" gives "0", an integer (signed, with
+// blanks around it, as the window's conversion takes it) its decimal text;
+// anything else gives null (the window's conversion error).
+function normaliseFieldText(text) {
   if (text === '') return '0';
-  if (!/^[+-]?[0-9]+$/.test(text)) return null;
-  return String(Number.parseInt(text, 10));
+  if (!/^[+-]?[0-9]+$/.test(text.trim())) return null;
+  return String(Number.parseInt(text.trim(), 10));
 }
 
 function fieldExit(field) {

@@ -35,6 +35,14 @@ test('a pasted non-integer: the box on leaving, the text kept', async () => {
     assert.equal(await s.page.inputValue('#Input1'), '1a');
     assert.equal(await focusedId(s.page), 'Input2');
 
+    // What the window's conversion takes as an integer is normalised without a box.
+    for (const [text, expected] of [[' 5', '5'], ['-3', '-3'], ['+7', '7'], ['-0', '0']]) {
+      await paste(s.page, 'Input2', text);
+      await s.page.keyboard.press('Tab');
+      assert.equal(await s.page.inputValue('#Input2'), expected, `pasted '${text}'`);
+      assert.equal(await s.page.evaluate(() => document.documentElement.dataset.boxes), undefined, 'no box asked for');
+    }
+
     // A click on "Prepocitaj" that leaves such a field shows the box and runs nothing.
     await paste(s.page, 'Input3', '19x5');
     await s.page.click('#Spust', { noWaitAfter: true });
