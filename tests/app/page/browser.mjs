@@ -160,6 +160,32 @@ export function runRender(args, output) {
   execFileSync(renderBin, [...args, '-o', output, '--now', Now], { env });
 }
 
+// The texts numchart-render draws for a date at the tests' moment, sorted.
+export function renderedTexts(args) {
+  const env = { ...process.env, LC_ALL: 'sk_SK.UTF-8', LANG: 'sk_SK.UTF-8' };
+  const draws = execFileSync(renderBin, [...args, '--draws', '-', '-o', '/dev/null', '--now', Now], { env, encoding: 'utf8' });
+  return draws.split('\n').filter(Boolean).map((line) => line.split('\t')[3].trim()).sort();
+}
+
+// The texts of the chart on the page that its empty background lacks, sorted.
+export function chartTexts(page, background) {
+  return page.evaluate((backgroundTexts) => {
+    const left = [...backgroundTexts];
+    const texts = [];
+    for (const element of document.querySelectorAll('#Image svg text')) {
+      const text = element.textContent.trim();
+      const at = left.indexOf(text);
+      if (at >= 0) left.splice(at, 1);
+      else texts.push(text);
+    }
+    return texts.sort();
+  }, background);
+}
+
+// The texts of the chart on show (the background's, on a fresh page).
+export const shownTexts = (page) =>
+  page.evaluate(() => [...document.querySelectorAll('#Image svg text')].map((t) => t.textContent.trim()));
+
 export function magick(tool, args) {
   try {
     return execFileSync(tool, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });

@@ -4,7 +4,7 @@
 // click brings the fields back with the last chart still on show.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Ways, fieldValues, focusedId, rowShown, session, typeInto } from './browser.mjs';
+import { Ways, chartTexts, fieldValues, focusedId, renderedTexts, rowShown, session, shownTexts, typeInto } from './browser.mjs';
 
 const chartText = (page) => page.evaluate(() => document.querySelector('#Image svg').textContent);
 
@@ -12,6 +12,7 @@ for (const way of Ways) {
   test(`opened from ${way}: Enter, Enter, Enter draws the chart; Novy vypocet goes back`, async () => {
     const s = await session(way);
     try {
+      const background = await shownTexts(s.page);
       await typeInto(s.page, 'Input1', '05');
       await s.page.keyboard.press('Enter');
       assert.equal(await focusedId(s.page), 'Input2');
@@ -27,7 +28,7 @@ for (const way of Ways) {
       await s.page.keyboard.press('Enter');
       assert.equal(await rowShown(s.page), 'chart');
       assert.equal(await focusedId(s.page), 'Novy');
-      assert.match(await chartText(s.page), /5\.3\.1980/);
+      assert.deepEqual(await chartTexts(s.page, background), renderedTexts(['5', '3', '1980']));
       assert.equal(await s.page.locator('#chartTitle').textContent(), 'Numerologická mapa pre dátum 5.3.1980');
 
       // Enter on the focused "Novy vypocet" clicks it.
