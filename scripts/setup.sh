@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs whatever numchart needs to build and test that is missing (Debian 12).
+# Usage: scripts/setup.sh [web]   (web: only what the WebAssembly module needs)
 set -euo pipefail
 
+# The WebAssembly module: Debian's Emscripten, and Node.js to test it; the
+# page made from it: its font cut at build time.
+web_packages=(cmake ninja-build emscripten nodejs fonts-liberation2 python3-fonttools python3-brotli)
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig qt6-translations-l10n
@@ -9,8 +13,10 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev python3 poppler-utils
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
   clang libclang-rt-14-dev
-  nodejs npm python3-fonttools python3-brotli chromium  # the page: its font cut at build time, its tests
+  "${web_packages[@]}"
+  npm chromium  # the page's tests
 )
+if [[ "${1:-}" == web ]]; then packages=("${web_packages[@]}"); fi
 if [[ "${NUMCHART_SETUP_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"$NUMCHART_SETUP_EXTRA"
   packages+=("${extra[@]}")

@@ -1,0 +1,56 @@
+// The entry points the module's JavaScript calls: one chart per call, its
+// outputs kept here until the next call, and every error turned into a
+// status and a text instead of leaving the module.
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "app/web/web_render.h"
+
+using numchart::web::RenderForWeb;
+using numchart::web::WebRenderResult;
+
+namespace {
+
+// The outputs of the last call, by the numbers numchart_part takes.
+enum Part { Svg, Sheet, Draws, Readings, Messages, Error, PartCount };
+
+std::string parts[PartCount];
+
+constexpr int StatusDone = 0;
+constexpr int StatusFailed = 1;
+constexpr int StatusRejected = 2;
+
+}  // namespace
+
+extern "C" {
+
+// Returns StatusDone, StatusRejected (the date check failed; the outputs are
+// still there) or StatusFailed with the reason in the Error part.
+int numchart_render(const char* day, const char* month, const char* year, const char* timeOfDay,
+                    std::int32_t clockYear) {
+  for (std::string& p : parts) p.clear();
+  try {
+    const WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}});
+    parts[Svg] = r.svg;
+    parts[Sheet] = r.sheet;
+    parts[Draws] = r.draws;
+    parts[Readings] = r.readings;
+    // The date check's texts are single lines.
+    for (const std::string& m : r.messages) parts[Messages] += m + '\n';
+    return r.rejected ? StatusRejected : StatusDone;
+  } catch (const std::exception& e) {
+    parts[Error] = e.what();
+  } catch (...) {
+    parts[Error] = "unknown error";
+  }
+  return StatusFailed;
+}
+
+const char* numchart_part(int part) { return part >= 0 && part < PartCount ? parts[part].data() : nullptr; }
+
+int numchart_part_size(int part) {
+  return part >= 0 && part < PartCount ? static_cast<int>(parts[part].size()) : 0;
+}
+
+}  // extern "C"

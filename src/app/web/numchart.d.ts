@@ -1,0 +1,43 @@
+// numchart's WebAssembly module: one chart per render() call, the same in
+// Node and in the browser.
+
+export interface RenderOptions {
+  /** The day field: at most 2 digits, may be empty. */
+  day: string;
+  /** The month field: at most 2 digits, may be empty. */
+  month: string;
+  /** The year field: at most 4 digits, may be empty. */
+  year: string;
+  /** The moment the chart is drawn for, "YYYY-MM-DD HH:MM:SS"; the current local time when left out. */
+  now?: string;
+  /** The BCP 47 locale whose long time format writes the time of day; the runtime's own when left out. */
+  locale?: string;
+}
+
+export interface RenderResult {
+  /** The chart, 640 by 480, byte for byte what `numchart-render D M Y -o x.svg` writes. */
+  svg: string;
+  /** The Sheet, as `--sheet` writes it. */
+  sheet: Uint8Array;
+  /** One line per drawn text: x TAB y TAB colour TAB text, as `--draws` writes it. */
+  draws: string;
+  /** The readings, as `--readings` writes them. */
+  readings: unknown;
+  /** The date check's texts, in order. */
+  messages: string[];
+  /** 0, or 2 when the date check rejected the date (the outputs are still there). */
+  status: 0 | 2;
+}
+
+export interface Numchart {
+  /**
+   * Draws the chart of one date. Throws TypeError or RangeError, naming the
+   * argument, for a field, `now` or `locale` it cannot take, and Error when
+   * the run itself fails; the module keeps working after any of them.
+   */
+  render(options: RenderOptions): RenderResult;
+  /** The time of day as the chart writes it for `date` in `locale` (the runtime's own when left out). */
+  timeOfDay(date: Date, locale?: string): string;
+}
+
+export default function createNumchart(): Promise<Numchart>;

@@ -1,0 +1,259 @@
+
+// The module's JavaScript face: checks the arguments, works out the chart's
+// clock, and hands the date to the engine above, one chart per call.
+
+const FIELDS = [
+  ['day', 2],
+  ['month', 2],
+  ['year', 4],
+];
+
+// The parts the engine keeps after a call (module_api.cpp).
+const PART = { svg: 0, sheet: 1, draws: 2, readings: 3, messages: 4, error: 5 };
+const STATUS_FAILED = 1;
+
+// The chart's time of day leaves room up to the pyramid's apex.
+const TIME_OF_DAY_MAX_LENGTH = 11;
+
+function describe(value) {
+  if (value === null) return 'null';
+  if (Array.isArray(value)) return 'an array';
+  return typeof value === 'string' ? `'${value}'` : `a ${typeof value}`;
+}
+
+function checkField(options, name, maxLength) {
+  const value = options[name];
+  if (typeof value !== 'string') {
+    throw new TypeError(`${name} must be a string of at most ${maxLength} digits, not ${describe(value)}`);
+  }
+  if (value.length > maxLength) throw new RangeError(`${name} holds at most ${maxLength} digits, not '${value}'`);
+  if (!/^[0-9]*$/.test(value)) throw new RangeError(`${name} holds only the digits 0 to 9, not '${value}'`);
+  return value;
+}
+
+// Asking Intl about a locale takes longer than drawing a chart: each answer is kept.
+const canonicalLocales = new Map();
+
+function checkLocale(locale) {
+  if (locale === undefined) return undefined;
+  if (typeof locale !== 'string') throw new TypeError(`locale must be a BCP 47 language tag, not ${describe(locale)}`);
+  if (!canonicalLocales.has(locale)) {
+    try {
+      canonicalLocales.set(locale, Intl.getCanonicalLocales(locale)[0]);
+    } catch {
+      throw new RangeError(`locale must be a BCP 47 language tag, not '${locale}'`);
+    }
+  }
+  return canonicalLocales.get(locale);
+}
+
+function daysInMonth(year, month) {
+  const leap = (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0;
+  return [31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31][month - 1];
+}
+
+// "YYYY-MM-DD HH:MM:SS" as the command line's --now takes it: a real day
+// from the year 1 on, and a real time of day.
+function parseNow(now) {
+  if (typeof now !== 'string') throw new TypeError(`now must be a string "YYYY-MM-DD HH:MM:SS", not ${describe(now)}`);
+  const m = /^(\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2})$/.exec(now);
+  const [year, month, day, hours, minutes, seconds] = m ? m.slice(1).map(Number) : [];
+  if (!m || year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hours > 23 ||
+      minutes > 59 || seconds > 59) {
+    throw new RangeError(`now must be a time "YYYY-MM-DD HH:MM:SS", not '${now}'`);
+  }
+  return { year, hours, minutes, seconds };
+}
+
+// The locale's long time format as pieces: the fields with their widths,
+// the AM/PM marker, the zone and the literal text between them.
+function readTimeFormat(locale) {
+  const format = new Intl.DateTimeFormat(locale, { timeStyle: 'long', timeZone: 'UTC' });
+  const at = (hours) => format.formatToParts(new Date(Date.UTC(2000, 0, 1, hours, 2, 3)));
+  const morning = at(1);
+  const evening = at(13);
+  const marker = (parts) => parts.find((p) => p.type === 'dayPeriod')?.value ?? '';
+  const pieces = morning.map(({ type, value }) => {
+    switch (type) {
+      case 'hour':
+      case 'minute':
+      case 'second':
+        return { type, width: value.length };
+      case 'dayPeriod':
+      case 'timeZoneName':
+        return { type };
+      case 'literal':
+        return { type, text: value };
+      default:
+        return { type: 'unknown' };
+    }
+  });
+  return { pieces, am: marker(morning), pm: marker(evening), twelveHour: pieces.some((p) => p.type === 'dayPeriod') };
+}
+
+const isPrintableAscii = (text) => text !== '' && /^[\x20-\x7e]*$/.test(text);
+const isAlphanumeric = (c) => /[0-9A-Za-z]/.test(c);
+const digits = (value, width) => String(value).padStart(width >= 2 ? 2 : 1, '0');
+
+// The pieces joined, without what only went with the zone: the separators
+// or brackets at either end and doubled blanks.
+function joined(pieces) {
+  const merged = [];
+  for (const p of pieces) {
+    const last = merged[merged.length - 1];
+    if (p.literal && last?.literal) last.text += p.text;
+    else merged.push({ ...p });
+  }
+  const first = merged[0];
+  const last = merged[merged.length - 1];
+  if (first?.literal) {
+    let i = 0;
+    while (i < first.text.length && !isAlphanumeric(first.text[i])) ++i;
+    first.text = first.text.slice(i);
+  }
+  if (last?.literal) {
+    let end = last.text.length;
+    while (end > 0 && !isAlphanumeric(last.text[end - 1])) --end;
+    last.text = last.text.slice(0, end);
+  }
+  return merged.map((p) => p.text).join('').replace(/ {2,}/g, ' ');
+}
+
+// The format written in ASCII, or null when some part of it cannot be.
+function writeTime(format, hours, minutes, seconds, ownMarker) {
+  const asciiMarkers = ownMarker && isPrintableAscii(format.am) && isPrintableAscii(format.pm);
+  const pieces = [];
+  for (const p of format.pieces) {
+    switch (p.type) {
+      case 'hour':
+        pieces.push({ text: digits(format.twelveHour ? (hours % 12 === 0 ? 12 : hours % 12) : hours, p.width) });
+        break;
+      case 'minute':
+        pieces.push({ text: digits(minutes, p.width) });
+        break;
+      case 'second':
+        pieces.push({ text: digits(seconds, p.width) });
+        break;
+      case 'timeZoneName':
+        break;
+      case 'dayPeriod':
+        pieces.push({ text: asciiMarkers ? (hours < 12 ? format.am : format.pm).toUpperCase() : hours < 12 ? 'AM' : 'PM' });
+        break;
+      case 'literal': {
+        // Every kind of blank is a blank; any other sign must be one the chart font has.
+        const text = p.text.replace(/\s/g, ' ');
+        if (!/^[\x20-\x7e]*$/.test(text)) return null;
+        pieces.push({ literal: true, text });
+        break;
+      }
+      default:
+        return null;
+    }
+  }
+  const text = joined(pieces);
+  return text === '' || text.length > TIME_OF_DAY_MAX_LENGTH ? null : text;
+}
+
+const FALLBACK_12 = { twelveHour: true, am: '', pm: '', pieces: [
+  { type: 'hour', width: 1 }, { type: 'literal', text: ':' }, { type: 'minute', width: 2 },
+  { type: 'literal', text: ':' }, { type: 'second', width: 2 }, { type: 'literal', text: ' ' }, { type: 'dayPeriod' },
+] };
+const FALLBACK_24 = { twelveHour: false, am: '', pm: '', pieces: FALLBACK_12.pieces.slice(0, 5).map((p) => (
+  p.type === 'hour' ? { type: 'hour', width: 2 } : p)) };
+
+// How a locale writes the chart's time of day: its long time format
+// without the zone, in ASCII digits, AM/PM kept, at most 11 characters. The
+// form is chosen by the longest hours of the morning and the evening, so
+// that every time of day gets the same form; a format that cannot be written
+// so falls back to "h:mm:ss AM" or "HH:mm:ss" by the locale's clock.
+function chooseTimeForm(locale) {
+  const format = readTimeFormat(locale);
+  const fits = (ownMarker) => writeTime(format, 10, 10, 10, ownMarker) !== null &&
+    writeTime(format, 22, 22, 22, ownMarker) !== null;
+  for (const ownMarker of [true, false]) {
+    if (fits(ownMarker)) return { format, ownMarker };
+  }
+  return { format: format.twelveHour ? FALLBACK_12 : FALLBACK_24, ownMarker: false };
+}
+
+// Asking Intl for a format takes longer than drawing a chart: each form is kept.
+const timeForms = new Map();
+
+function timeText(hours, minutes, seconds, locale) {
+  const key = locale ?? '';
+  if (!timeForms.has(key)) timeForms.set(key, chooseTimeForm(locale));
+  const { format, ownMarker } = timeForms.get(key);
+  return writeTime(format, hours, minutes, seconds, ownMarker);
+}
+
+function checkDate(date) {
+  if (!(date instanceof Date)) throw new TypeError(`date must be a Date, not ${describe(date)}`);
+  if (Number.isNaN(date.getTime())) throw new RangeError('date must be a valid Date, not an invalid one');
+  return date;
+}
+
+function checkOptions(options) {
+  if (typeof options !== 'object' || options === null || Array.isArray(options)) {
+    throw new TypeError(`render takes an object { day, month, year, now?, locale? }, not ${describe(options)}`);
+  }
+}
+
+export default async function createNumchart() {
+  const engine = await createNumchartEngine();
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+
+  const bytesOf = (part) => {
+    const pointer = engine._numchart_part(part);
+    return engine.HEAPU8.slice(pointer, pointer + engine._numchart_part_size(part));
+  };
+  const textOf = (part) => decoder.decode(bytesOf(part));
+
+  // Calls the engine with its string arguments copied in, and frees them again.
+  const renderInEngine = (texts, clockYear) => {
+    const pointers = texts.map((text) => {
+      const bytes = encoder.encode(text);
+      const pointer = engine._malloc(bytes.length + 1);
+      engine.HEAPU8.set(bytes, pointer);
+      engine.HEAPU8[pointer + bytes.length] = 0;
+      return pointer;
+    });
+    try {
+      return engine._numchart_render(...pointers, clockYear);
+    } finally {
+      pointers.forEach((p) => engine._free(p));
+    }
+  };
+
+  return {
+    render(options) {
+      checkOptions(options);
+      const [day, month, year] = FIELDS.map(([name, maxLength]) => checkField(options, name, maxLength));
+      const locale = checkLocale(options.locale);
+      let clock;
+      if (options.now === undefined) {
+        const now = new Date();
+        clock = { year: now.getFullYear(), hours: now.getHours(), minutes: now.getMinutes(), seconds: now.getSeconds() };
+      } else {
+        clock = parseNow(options.now);
+      }
+      const timeOfDay = timeText(clock.hours, clock.minutes, clock.seconds, locale);
+      const status = renderInEngine([day, month, year, timeOfDay], clock.year);
+      if (status === STATUS_FAILED) throw new Error(`numchart: ${textOf(PART.error)}`);
+      const messages = textOf(PART.messages);
+      return {
+        svg: textOf(PART.svg),
+        sheet: bytesOf(PART.sheet),
+        draws: textOf(PART.draws),
+        readings: JSON.parse(textOf(PART.readings)),
+        messages: messages === '' ? [] : messages.slice(0, -1).split('\n'),
+        status,
+      };
+    },
+
+    timeOfDay(date, locale) {
+      checkDate(date);
+      return timeText(date.getHours(), date.getMinutes(), date.getSeconds(), checkLocale(locale));
+    },
+  };
+}

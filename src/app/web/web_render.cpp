@@ -1,0 +1,49 @@
+#include "app/web/web_render.h"
+
+#include "chart/recording_canvas.h"
+#include "run/calculation_run.h"
+#include "sheet/sheet.h"
+
+namespace numchart::web {
+
+namespace {
+
+// The module's RunHost: the fields from the call, the chart recorded once
+// and written as SVG from the record.
+class WebHost : public RunHost {
+ public:
+  WebHost(const WebRenderRequest& request, WebRenderResult& result) : request_(request), result_(result) {}
+
+  std::string DayText() override { return request_.day; }
+  std::string MonthText() override { return request_.month; }
+  std::string YearText() override { return request_.year; }
+  void ResetChart() override { recorder_.Clear(); }
+  void PaintChart() override {
+    DrawChart(recorder_, request_.clock);
+    result_.draws = recorder_.ToTsv();
+    // TODO(svg): the chart from recorder_.Draws() once the SVG canvas exists.
+    // TODO(readings): the readings once they can be read from the Sheet.
+    result_.readings = "null";
+  }
+  // The module has no chart state to switch to.
+  void ShowChart() override {}
+  void ShowDateError(std::string_view text, std::string_view) override { result_.messages.emplace_back(text); }
+  void RequestClose() override { result_.rejected = true; }
+
+ private:
+  const WebRenderRequest& request_;
+  WebRenderResult& result_;
+  RecordingCanvas recorder_;
+};
+
+}  // namespace
+
+WebRenderResult RenderForWeb(const WebRenderRequest& request) {
+  WebRenderResult result;
+  WebHost host(request, result);
+  RunCalculation(host);
+  result.sheet.assign(SheetContent());
+  return result;
+}
+
+}  // namespace numchart::web
