@@ -10,6 +10,8 @@ root=$(pwd)
 NUMCHART_SETUP_EXTRA="${NUMCHART_SETUP_EXTRA:-} cups printer-driver-cups-pdf poppler-utils" bash scripts/setup.sh
 export NUMCHART_WERROR=ON
 bash scripts/build.sh
+# The WebAssembly module, which the web_module tests load.
+bash scripts/web.sh
 # The page's tests: playwright-core and axe-core as locked, no browser
 # download; the page from the module in build-web/. When it cannot be
 # written, its tests fail and say so, and the other stages still run.
@@ -33,7 +35,7 @@ run_ctest() {
 
 run_ctest build -j2 --timeout 900
 
-# Sanitizers: the library, both programs and the whole suite. The package and
+# Sanitizers: the library, both programs and the whole suite but the module. The package and
 # the printer are tested once above; leaks inside the system's libraries are
 # suppressed, our own still fail the test.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMCHART_SANITIZE=ON -DNUMCHART_BENCH=OFF \
@@ -42,7 +44,9 @@ cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_ctest build-asan -j2 --timeout 1800 -E '^(e2e_(deb_package|print_cups)|web_page_.*)$'
+# The module's and the page's tests run Node and chromium on the wasm build,
+# which the sanitizers do not see.
+run_ctest build-asan -j2 --timeout 1800 -E '^(e2e_(deb_package|print_cups)|web_module_.*|web_page_.*)$'
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 # Fuzzing with libFuzzer: a bounded time per target on the corpus in tests/fuzz/corpus.

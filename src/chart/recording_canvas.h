@@ -1,11 +1,12 @@
 #pragma once
 // A canvas that only records what is drawn, in order. Its font is the chart
-// font's fixed pitch: every character is 7 pixels wide.
+// font's fixed pitch: every character is kChartPitch pixels wide.
 #include <span>
 #include <string>
 #include <vector>
 
 #include "chart/canvas.h"
+#include "chart/chart_cell.h"
 
 namespace numchart {
 
@@ -21,7 +22,7 @@ std::string DrawsToTsv(std::span<const DrawnText> draws);
 
 class RecordingCanvas : public Canvas {
  public:
-  explicit RecordingCanvas(int charWidth = 7) : charWidth_(charWidth) {}
+  explicit RecordingCanvas(int charWidth = kChartPitch) : charWidth_(charWidth) {}
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override;
   void SetFontColour(FontColour colour) override { colour_ = colour; }

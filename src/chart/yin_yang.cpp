@@ -5,6 +5,11 @@
 
 namespace numchart {
 
+VectorDots VectorEmblemDots(int diameter) {
+  const double c = (diameter - 1) / 2.0;
+  return {std::round(c * kYinYangDotOffset), std::max(1.0, c * kYinYangDotRadius) + 0.5};
+}
+
 MonoBitmap YinYangEmblem(int diameter) {
   MonoBitmap emblem(diameter, diameter, Ink::Clear);
   const double c = (diameter - 1) / 2.0;  // centre and radius

@@ -2,7 +2,8 @@
 # Checks what the package tells the desktop and Debian about numchart: the
 # desktop entry and the AppStream metadata validate with no remark, share one
 # id, and the metadata's release, the changelog's top entry and the project
-# version agree; the copyright file carries the licence of LICENSE.
+# version agree; the copyright file carries the licence of LICENSE and that of
+# the font inside every SVG.
 # Usage: metadata.sh <source dir> <version>
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -45,4 +46,8 @@ licence=$(sed -n '/^Permission/,$p' "$source_dir/LICENSE")
 in_copyright=$(sed -n '/^License: Expat$/,/^$/p' "$copyright" | sed -n '/^ Permission/,$p' | sed 's/^ //; s/^\.$//')
 [[ $licence == "$in_copyright" ]] || fail "the licence in the copyright file differs from LICENSE"
 grep -qx 'Copyright (c) [0-9]* The numchart authors' "$source_dir/LICENSE" || fail "LICENSE names no copyright holder"
+# The font inside every SVG: its licence there is the one the SVG carries.
+font_licence=$(sed -n '/^This Font Software/,$p' "$source_dir/cmake/liberation_font_licence.txt")
+in_copyright=$(sed -n '/^License: OFL-1.1$/,$p' "$copyright" | sed -n '/^ This Font Software/,$p' | sed 's/^ //; s/^\.$//')
+[[ $font_licence == "$in_copyright" ]] || fail "the font licence in the copyright file differs from cmake/liberation_font_licence.txt"
 echo "PASS: desktop entry, AppStream metadata, changelog and copyright agree"

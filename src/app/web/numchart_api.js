@@ -16,9 +16,10 @@ const STATUS_FAILED = 1;
 const TIME_OF_DAY_MAX_LENGTH = 11;
 
 function describe(value) {
-  if (value === null) return 'null';
+  if (value === null || value === undefined) return String(value);
   if (Array.isArray(value)) return 'an array';
-  return typeof value === 'string' ? `'${value}'` : `a ${typeof value}`;
+  if (typeof value === 'string') return `'${value}'`;
+  return typeof value === 'object' ? 'an object' : `a ${typeof value}`;
 }
 
 function checkField(options, name, maxLength) {

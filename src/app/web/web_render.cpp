@@ -1,5 +1,6 @@
 #include "app/web/web_render.h"
 
+#include "chart/chart_svg.h"
 #include "chart/recording_canvas.h"
 #include "run/calculation_run.h"
 #include "sheet/sheet.h"
@@ -21,7 +22,7 @@ class WebHost : public RunHost {
   void PaintChart() override {
     DrawChart(recorder_, request_.clock);
     result_.draws = recorder_.ToTsv();
-    // TODO(svg): the chart from recorder_.Draws() once the SVG canvas exists.
+    result_.svg = ChartSvg(recorder_.Draws());
     // TODO(readings): the readings once they can be read from the Sheet.
     result_.readings = "null";
   }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+#include "chart/chart_cell.h"
+
 namespace numchart {
 
 namespace {
@@ -14,7 +16,7 @@ QFont MakeChartFont() {
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   font.setBold(true);
-  font.setPixelSize(12);
+  font.setPixelSize(kChartFontSize);
   // Full hinting and no kerning keep every advance on whole pixels, which
   // the fixed-pitch layout of the level table and the pyramid relies on.
   font.setHintingPreference(QFont::PreferFullHinting);

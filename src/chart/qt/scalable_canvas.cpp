@@ -3,8 +3,6 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QTransform>
-#include <algorithm>
-#include <cmath>
 
 #include "chart/background.h"
 #include "chart/label_font.h"
@@ -130,14 +128,11 @@ void ScalableCanvas::Emblem(int left, int top, int diameter) {
   painter_.drawEllipse(centre, r, r);
   painter_.setBrush(Qt::black);
   painter_.drawPath(BlackHalf(centre, r));
-  // The dots where the pixel emblem has them, a cell wider than its radius.
-  const qreal c = (diameter - 1) / 2.0;
-  const qreal offset = std::round(c * kYinYangDotOffset);
-  const qreal dot = std::max(1.0, c * kYinYangDotRadius) + 0.5;
+  const VectorDots dots = VectorEmblemDots(diameter);
   painter_.setBrush(Qt::white);
-  painter_.drawEllipse(centre - QPointF(offset, 0), dot, dot);
+  painter_.drawEllipse(centre - QPointF(dots.offset, 0), dots.radius, dots.radius);
   painter_.setBrush(Qt::black);
-  painter_.drawEllipse(centre + QPointF(offset, 0), dot, dot);
+  painter_.drawEllipse(centre + QPointF(dots.offset, 0), dots.radius, dots.radius);
   painter_.setBrush(Qt::NoBrush);
   painter_.setPen(OneUnitPen(Qt::black));
   painter_.drawEllipse(centre, r - 0.5, r - 0.5);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "chart/chart_cell.h"
 #include "chart/qt/background_image.h"
 
 namespace numchart {
@@ -23,8 +24,10 @@ TEST(ChartFontTest, ResolvesToABoldFixedPitchFaceWithWholePixelAdvances) {
   for (char c = ' '; c <= '~'; ++c) {
     EXPECT_EQ(metrics.horizontalAdvance(QChar(QLatin1Char(c))), 7) << "glyph '" << c << "'";
   }
-  EXPECT_GE(metrics.ascent() + metrics.descent(), 12);
-  EXPECT_LE(metrics.ascent() + metrics.descent(), 15);
+  // The cell every output keeps, the SVG too.
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('0')), kChartPitch);
+  EXPECT_EQ(ChartAscent(), kChartAscent);
+  EXPECT_EQ(ChartCellHeight(), kChartCellHeight);
 }
 
 TEST(ChartFontTest, TextWidthIsSevenPixelsPerCharacter) {
