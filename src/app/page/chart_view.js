@@ -17,18 +17,15 @@ function adopt(svgText) {
 }
 
 // The empty chart background, as the window shows it before its first run:
-// a chart of any date without the texts the run drew on it.
+// a chart of any date without the group that holds the run's texts (each on
+// its white cell), found as the group whose texts are the drawn ones.
 export function backgroundOf(engine) {
   const result = engine.render({ day: '1', month: '1', year: '2000', now: '2000-01-01 00:00:00' });
-  const drawn = new Set(
-    result.draws.split('\n').filter(Boolean).map((line) => {
-      const [x, , , text] = line.split('\t');
-      return `${Number(x)}\t${text}`;
-    }),
-  );
+  const sorted = (texts) => texts.map((text) => text.trim()).sort().join('\n');
+  const drawn = sorted(result.draws.split('\n').filter(Boolean).map((line) => line.split('\t')[3]));
   const svg = new DOMParser().parseFromString(result.svg, 'image/svg+xml');
-  for (const text of [...svg.querySelectorAll('text')]) {
-    if (drawn.has(`${Number(text.getAttribute('x'))}\t${text.textContent}`)) text.remove();
+  for (const group of [...svg.documentElement.children].filter((child) => child.localName === 'g')) {
+    if (sorted([...group.querySelectorAll('text')].map((text) => text.textContent)) === drawn) group.remove();
   }
   return new XMLSerializer().serializeToString(svg);
 }
