@@ -70,7 +70,7 @@ document.getElementById('Input3').addEventListener('keydown', (event) => {
 });
 document.getElementById('Input3').focus();
 document.documentElement.dataset.ready = '';
-performance.mark('numchart-ready');
+performance.mark('numchart-fields-ready');
 </script>
 `;
   floor += `<!-- ${'x'.repeat(Math.max(0, pageSize - Buffer.byteLength(floor) - 20))} -->\n</body></html>\n`;
@@ -82,7 +82,7 @@ performance.mark('numchart-ready');
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForSelector('html[data-ready]');
-    const ready = await page.evaluate(() => performance.getEntriesByName('numchart-ready')[0].startTime);
+    const ready = await page.evaluate(() => performance.getEntriesByName('numchart-fields-ready')[0].startTime);
     if (fillDate) {
       await page.fill('#Input1', '29');
       await page.fill('#Input2', '12');

@@ -37,12 +37,16 @@ trap 'rm -rf "$work"' EXIT
   --unicodes=U+0020-007E --text-file="$page/texts.js" --layout-features='' --drop-tables+=FFTM --no-hinting --desubroutinize \
   --flavor=woff2 --output-file="$work/font.woff2"
 
-node scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$out/numchart.html"
+# The chart's empty background, shown from the page's first paint.
+node --no-experimental-fetch scripts/page_background.mjs "$engine" >"$work/background.svg"
+
+node scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg" "$out/numchart.html"
 
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site"
-node scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$site/index.html" --site
+node scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg" "$site/index.html" \
+  --site
 cp packaging/numchart.svg "$site/icon.svg"
 cp "$page/manifest.webmanifest" "$site/manifest.webmanifest"
 # A new page is a new cache: the service worker names it by the files' hash.

@@ -1,9 +1,9 @@
 // Writes the page as one self-contained HTML file: the ES modules of
 // src/app/page and the engine module joined into one inline module script,
-// the styles, the font and the icon inlined. A module with WebAssembly inside
+// the styles, the font, the icon and the chart's empty background inlined. A module with WebAssembly inside
 // cannot be imported by URL from a file opened from disk, so nothing is.
 //
-// Usage: node scripts/page_bundle.mjs ENGINE.mjs FONT.woff2 ICON.svg OUT.html [--site]
+// Usage: node scripts/page_bundle.mjs ENGINE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]
 // With --site the page links its web app manifest (manifest.webmanifest)
 // and so registers its service worker (sw.js).
 import fs from 'node:fs';
@@ -11,9 +11,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../src/app/page');
-const [enginePath, fontPath, iconPath, outPath, ...flags] = process.argv.slice(2);
+const [enginePath, fontPath, iconPath, backgroundPath, outPath, ...flags] = process.argv.slice(2);
 if (!outPath) {
-  console.error('usage: node scripts/page_bundle.mjs ENGINE.mjs FONT.woff2 ICON.svg OUT.html [--site]');
+  console.error('usage: node scripts/page_bundle.mjs ENGINE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]');
   process.exit(64);
 }
 const site = flags.includes('--site');
@@ -86,5 +86,6 @@ const replaceOnce = (pattern, replacement) => {
 replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="image/svg+xml">` +
   (site ? '\n<link rel="manifest" href="manifest.webmanifest">\n<meta name="theme-color" content="#f0f0f0">' : ''));
 replaceOnce(/<link rel="stylesheet" href="style.css">/, `<style>\n${fontFace}${css}</style>`);
+replaceOnce(/<div id="Image"([^>]*)><\/div>/, html.match(/<div id="Image"[^>]*>/)?.[0] + fs.readFileSync(backgroundPath, 'utf8').trim() + '</div>');
 replaceOnce(/<script type="module" src="main.js"><\/script>/, `<script type="module">\n${script}</script>`);
 fs.writeFileSync(outPath, html);

@@ -5,34 +5,29 @@ import { Texts } from './texts.js';
 
 // The SVG as the chart's picture: it fills its box, stretched the way the
 // printed chart is, and speaks through the box's title instead.
-function adopt(svgText) {
-  const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml');
-  const svg = document.importNode(parsed.documentElement, true);
+function prepare(svg) {
   svg.removeAttribute('width');
   svg.removeAttribute('height');
   svg.setAttribute('preserveAspectRatio', 'none');
   svg.setAttribute('aria-hidden', 'true');
   svg.setAttribute('focusable', 'false');
+  svg.querySelector('title')?.remove();
   return svg;
 }
 
-// The empty chart background, as the window shows it before its first run:
-// a chart of any date without the group that holds the run's texts (each on
-// its white cell), found as the group whose texts are the drawn ones.
-export function backgroundOf(engine) {
-  const result = engine.render({ day: '1', month: '1', year: '2000', now: '2000-01-01 00:00:00' });
-  const sorted = (texts) => texts.map((text) => text.trim()).sort().join('\n');
-  const drawn = sorted(result.draws.split('\n').filter(Boolean).map((line) => line.split('\t')[3]));
-  const svg = new DOMParser().parseFromString(result.svg, 'image/svg+xml');
-  for (const group of [...svg.documentElement.children].filter((child) => child.localName === 'g')) {
-    if (sorted([...group.querySelectorAll('text')].map((text) => text.textContent)) === drawn) group.remove();
-  }
-  return new XMLSerializer().serializeToString(svg);
+// The empty chart background that the page came with (page.sh puts it in
+// `Image`), as the window shows it before its first run.
+export function takeBackground() {
+  const svg = document.getElementById('Image').firstElementChild;
+  return svg ? prepare(svg).outerHTML : '';
 }
 
+// The module's SVG text into `Image`, parsed as the page's own markup is.
 export function showChart(svgText, title) {
-  const image = document.getElementById('Image');
-  image.replaceChildren(adopt(svgText));
+  const parser = document.createElement('template');
+  parser.innerHTML = svgText;
+  const svg = parser.content.querySelector('svg');
+  document.getElementById('Image').replaceChildren(...(svg ? [prepare(svg)] : []));
   document.getElementById('chartTitle').textContent = title;
 }
 

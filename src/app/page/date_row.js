@@ -2,7 +2,7 @@
 // their keys and exit handlers, "Prepocitaj", and the chart row that
 // replaces them ("Tlac", "Novy vypocet", "Uloz").
 import { Texts } from './texts.js';
-import { renderChart, today } from './engine.js';
+import { loadEngine, renderChart, today } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
 import { showChart, showReadings } from './chart_view.js';
 
@@ -71,11 +71,28 @@ export function lastChart() {
   return lastRun;
 }
 
+let running = false;
+
 export async function spustClick() {
-  if (boxOpen()) return;
+  if (boxOpen() || running) return;
+  running = true;
+  try {
+    await run();
+  } finally {
+    running = false;
+  }
+}
+
+async function run() {
   // Like the window's run, the page takes the digits of a field: a pasted
   // text may hold others.
   const [day, month, year] = fields().map((field) => field.value.replace(/[^0-9]/g, ''));
+  try {
+    await loadEngine();
+  } catch {
+    await showBox(Texts.engineFailed, Texts.errorCaption);
+    return;
+  }
   let result;
   try {
     result = renderChart(day, month, year);

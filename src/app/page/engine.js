@@ -8,10 +8,20 @@ import createNumchart from './numchart.mjs';
 const fixedNow = new URLSearchParams(location.search).get('now');
 
 let engine = null;
+let loading = null;
 
-export async function loadEngine() {
-  engine ??= await createNumchart();
-  return engine;
+// The engine, loaded once. Once it is there, one chart is drawn and thrown
+// away while the page is idle: the browser compiles the engine's code and
+// the locale's time format on first use, and the user's first chart should
+// not wait for that.
+export function loadEngine() {
+  loading ??= createNumchart().then((loaded) => {
+    engine = loaded;
+    const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+    idle(() => engine.render({ day: '1', month: '1', year: '2000' }));
+    return engine;
+  });
+  return loading;
 }
 
 // Today's day and month, as the window fills its fields on opening.

@@ -3,27 +3,29 @@
 import { Texts } from './texts.js';
 import { loadEngine } from './engine.js';
 import { formCreate, setupDateRow } from './date_row.js';
-import { backgroundOf, setupReadingsToggle } from './chart_view.js';
+import { setupReadingsToggle, takeBackground } from './chart_view.js';
 import { tlacClick, ulozClick } from './output.js';
 
-async function start() {
+// The fields are ready as soon as the page is: the engine loads beside them,
+// and a calculation asked for before it is there waits for it.
+function start() {
   document.title = Texts.pageTitle;
-  let engine;
-  try {
-    engine = await loadEngine();
-  } catch {
-    document.getElementById('Napis').textContent = Texts.engineFailed;
-    return;
-  }
-  setupDateRow(backgroundOf(engine));
+  setupDateRow(takeBackground());
   setupReadingsToggle();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
   for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) document.getElementById(id).disabled = false;
   formCreate();
-  // Ready for typing: for tests and the benchmark, which wait for it.
-  document.documentElement.dataset.ready = '';
-  performance.mark('numchart-ready');
+  performance.mark('numchart-fields-ready');
+  loadEngine().then(
+    () => {
+      // Fields and engine ready: tests wait for this before they type.
+      document.documentElement.dataset.ready = '';
+    },
+    () => {
+      document.getElementById('Napis').textContent = Texts.engineFailed;
+    },
+  );
 }
 
 // Served over HTTP with its manifest, the page keeps itself for offline use.
