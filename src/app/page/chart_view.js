@@ -15,11 +15,28 @@ function prepare(svg) {
   return svg;
 }
 
+// Every chart brings the same style (its font face). Kept once in the
+// page's head, it is not loaded again with each chart.
+let chartStyle = null;
+
+function shareStyle(svg) {
+  const style = svg.querySelector('style');
+  if (!style) return;
+  if (!chartStyle) {
+    chartStyle = style;
+    document.head.append(style);
+  } else if (style.textContent === chartStyle.textContent) {
+    style.remove();
+  }
+}
+
 // The empty chart background that the page came with (page.sh puts it in
 // `Image`), as the window shows it before its first run.
 export function takeBackground() {
   const svg = document.getElementById('Image').firstElementChild;
-  return svg ? prepare(svg).outerHTML : '';
+  if (!svg) return '';
+  shareStyle(prepare(svg));
+  return svg.outerHTML;
 }
 
 // The module's SVG text into `Image`, parsed as the page's own markup is.
@@ -27,7 +44,8 @@ export function showChart(svgText, title) {
   const parser = document.createElement('template');
   parser.innerHTML = svgText;
   const svg = parser.content.querySelector('svg');
-  document.getElementById('Image').replaceChildren(...(svg ? [prepare(svg)] : []));
+  if (svg) shareStyle(prepare(svg));
+  document.getElementById('Image').replaceChildren(...(svg ? [svg] : []));
   document.getElementById('chartTitle').textContent = title;
 }
 
