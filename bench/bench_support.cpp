@@ -39,7 +39,7 @@ class CaptureHost : public RunHost {
     QImageCanvas onImage(s_.chart);
     RecordingCanvas recorder;
     TeeCanvas both(onImage, recorder);
-    numchart::DrawChart(both, s_.clock);
+    numchart::DrawChart(both, ReadChartReadings(s_.clock));
     s_.draws = recorder.Draws();
   }
   void ShowChart() override {}

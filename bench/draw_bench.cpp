@@ -16,7 +16,7 @@ void BM_DrawChart(benchmark::State& state) {
     QImage image = BackgroundImage().copy();
     {
       QImageCanvas canvas(image);
-      DrawChart(canvas, sample.clock);
+      DrawChart(canvas, ReadChartReadings(sample.clock));
     }
     benchmark::DoNotOptimize(image.constBits());
   }

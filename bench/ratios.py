@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Prints every hot path next to its floor, with the ratio of their medians.
 
-Usage: ratios.py BENCH_JSON [PROCESS_JSON] [--markdown]
+Usage: ratios.py BENCH_JSON [PROCESS_JSON [WEB_JSON]] [--markdown]
 
 BENCH_JSON is numchart_bench's --benchmark_format=json output (run with
 repetitions; the median aggregates are used), PROCESS_JSON the output of
-process_bench.py. The exit status is 1 when a target is missed.
+process_bench.py, WEB_JSON that of web_bench.mjs. The exit status is 1 when a target is missed.
 """
 import json
 import sys
@@ -38,6 +38,10 @@ def main():
     if len(args) > 1:
         with open(args[1]) as f:
             proc = json.load(f)
+    web = {}
+    if len(args) > 2:
+        with open(args[2]) as f:
+            web = json.load(f)
 
     rows = []  # (path, hot, floor, unit, ratio, target, ok)
     missed = []
@@ -58,6 +62,7 @@ def main():
     pair("JPEG of a chart vs libjpeg-turbo fed BGRX", bench.get("BM_Jpeg"), bench.get("BM_JpegFloor"), 1.05)
     pair("DrawChart at scale 2 on the scalable canvas, background included, vs the same drawing with plain QPainter calls at scale 2", bench.get("BM_DrawChartScale2"), bench.get("BM_DrawChartScale2Floor"), 1.15)
     pair("PDF of a chart vs a bare QPdfWriter page with the same texts and lines", bench.get("BM_Pdf"), bench.get("BM_PdfFloor"), 1.3)
+    pair("SVG of a chart vs Qt's SVG generator painting the same chart", bench.get("BM_Svg"), bench.get("BM_SvgQt"), 1.0)
     floors = [bench.get(n) for n in ("BM_RunFloor", "BM_DrawChartFloor", "BM_JpegFloor")]
     floor_sum = sum(floors) if None not in floors else None
     per_chart = {}
@@ -76,6 +81,12 @@ def main():
     if "first_chart" in proc:
         c = proc["first_chart"]
         pair("First chart after start vs the second chart (click to painted)", c["first"], c["second"], 2.0)
+
+    if web:
+        pair("render() of the WebAssembly module in Node vs the same C++ natively, 100 dates",
+             web["render_ms"], bench.get("BM_WebRenderNative"), 2.0)
+        pair("numchart.mjs size vs 500 KB", web["size"] / 1000, 500, 1.0, "KB")
+        pair("numchart.mjs gzipped vs 200 KB", web["gzip_size"] / 1000, 200, 1.0, "KB")
 
     def fmt(v, unit):
         return "n/a" if v is None else f"{v:.3f} {unit}"

@@ -62,7 +62,7 @@ void BM_DrawChartScale2(benchmark::State& state) {
       QPainter painter(&image);
       ScalableCanvas canvas(painter, QRectF(image.rect()));
       DrawBackground(canvas);
-      DrawChart(canvas, sample.clock);
+      DrawChart(canvas, ReadChartReadings(sample.clock));
     }
     benchmark::DoNotOptimize(image.constBits());
   }

@@ -21,6 +21,8 @@ fi
 targets=(numchart numchart-render numchart_bench minimal_png minimal_window first_chart_probe)
 if grep -q 'first_paint_probe:' $build/build.ninja; then targets+=(first_paint_probe); fi
 cmake --build $build --target "${targets[@]}"
+# The WebAssembly module, measured against the same C++ built natively.
+bash scripts/web.sh >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -31,7 +33,9 @@ $build/bench/numchart_bench --benchmark_repetitions=$repetitions --benchmark_ena
   --benchmark_out_format=json >/dev/null
 echo "Running the whole-process measurements..." >&2
 python3 bench/process_bench.py $build "$out/process.json" $quick
-python3 bench/ratios.py "$out/bench.json" "$out/process.json" $markdown
+echo "Running the WebAssembly module under Node..." >&2
+node --no-experimental-fetch bench/web_bench.mjs build-web/numchart.mjs "$out/web.json" $repetitions
+python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $markdown
 
 # The page in headless chromium against a floor page that only shows the
 # same chart's SVG (bench/page_bench.mjs); it needs the module that

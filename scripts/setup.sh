@@ -3,13 +3,15 @@
 # Usage: scripts/setup.sh [web]   (web: only what the WebAssembly module needs)
 set -euo pipefail
 
-# The WebAssembly module: Debian's Emscripten, Node.js to test it, and what
-# cuts the SVG's face (and the page's) from Liberation Mono Bold at build time.
-web_packages=(cmake ninja-build emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2)
+# The WebAssembly module: Debian's Emscripten, Node.js to test it, the JSON
+# header, and what cuts the SVG's face (and the page's) from Liberation Mono
+# Bold at build time.
+web_packages=(cmake ninja-build emscripten nodejs nlohmann-json3-dev python3 python3-fonttools python3-brotli fonts-liberation2)
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig qt6-translations-l10n
+  qt6-base-dev nlohmann-json3-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig qt6-translations-l10n
   python3-fonttools python3-brotli librsvg2-bin
+  qt6-svg-dev  # the benchmark alone: it sets the SVG writer against Qt's
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev python3 poppler-utils
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db

@@ -35,9 +35,9 @@ run_ctest() {
 
 run_ctest build -j2 --timeout 900
 
-# Sanitizers: the library, both programs and the whole suite but the module. The package and
-# the printer are tested once above; leaks inside the system's libraries are
-# suppressed, our own still fail the test.
+# Sanitizers: the library, both programs and the whole suite but the module.
+# The package and the printer are tested once above; leaks inside the
+# system's libraries are suppressed, our own still fail the test.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMCHART_SANITIZE=ON -DNUMCHART_BENCH=OFF \
   -DNUMCHART_WERROR=ON >/dev/null
 cmake --build build-asan

@@ -15,10 +15,20 @@ std::int64_t LeapYearsThrough(std::int64_t year) { return FloorDiv(year, 4) - Fl
 
 bool IsLeapYear(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
+namespace {
+constexpr std::int32_t kCommonLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+}  // namespace
+
 std::int32_t DaysInMonth(std::int64_t year, std::int32_t month) {
-  static constexpr std::int32_t kLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12) return 0;
-  return kLength[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+  return kCommonLength[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+}
+
+std::int32_t DaysBeforeMonth(std::int32_t month) {
+  if (month < 1 || month > 12) return 0;
+  std::int32_t days = 0;
+  for (std::int32_t m = 1; m < month; ++m) days += kCommonLength[m - 1];
+  return days;
 }
 
 std::int64_t DaysInYears(std::int64_t from, std::int64_t to) {

@@ -4,13 +4,11 @@
 // the yin-yang emblem, black on white, drawn once from the tables below.
 #include <span>
 
+#include "chart/chart_layout.h"
 #include "chart/figure_canvas.h"
 #include "chart/raster.h"
 
 namespace numchart {
-
-constexpr int kChartWidth = 640;
-constexpr int kChartHeight = 480;
 
 struct BackgroundLabel {
   int x, y;  // left edge of the first letter, top of the capitals

@@ -1,33 +1,37 @@
 #pragma once
 // The digit grid: how often each digit occurs in the date and the karmic
-// sum, drawn as repeated digits in a 3 by 3 grid with weighted sums, and the
-// Saturn-cross line appended to the Sheet.
+// sum, shown as repeated digits in a 3 by 3 grid with weighted sums.
 #include <cstdint>
+#include <string>
 
 #include "chart/canvas.h"
 
 namespace numchart {
 
-// Index d (1-9) counts digit d; index 10 d counts a "0" right after digit d.
-extern std::int32_t DigitCounts[91];
-// The counts of the date's own digits, index 1-9, taken by CountDateDigits.
-extern std::int32_t DateDigitCounts[10];
+struct GridCell {
+  std::int32_t copies = 0;      // of the digit, from the date and the karmic sum
+  std::int32_t dateCopies = 0;  // of those, from the date itself
+  std::int32_t zeros = 0;       // zeros that followed the digit in the date
+};
 
-void CountDigit(int byte, int previous);
-void ClearDigitCounts();
+struct DigitGridReadings {
+  GridCell cells[10];          // index 1-9
+  std::string columnSums[3];   // left, middle, right
+  std::string rowSums[3];      // top, middle, bottom
+  std::string risingDiagonal;  // 1, 5, 9
+  std::string fallingDiagonal; // 3, 5, 7
+  std::string total;           // of the column and row sums, in the circle
+};
 
-// Clears the counts and counts from the cursor up to and including the next
-// ">" (the date digits after the "<" marker).
-void CountDateDigits();
-// Adds the digits 1-9 of the karmic sum, from the cursor up to and including
-// the next "#".
-void AddKarmicSumDigits();
+// From DigitCounts and DateDigitCounts as the counting passes left them.
+DigitGridReadings ReadDigitGrid();
 
-// Digit weight in the column and row sums.
-std::int32_t DigitWeight(int digit);
+// The copies and zeros a cell shows, in order: those above the image are
+// not drawn.
+std::string ShownCell(int digit, const GridCell& cell);
 
-// Draws the grid; appends the "|" line, then leaves the cursor after the
-// first ">" of the Sheet.
-void DrawDigitGrid(Canvas& canvas);
+// Copies from the date in black, the karmic sum's in red, zeros black;
+// leaves the colour black.
+void DrawDigitGrid(Canvas& canvas, const DigitGridReadings& grid);
 
 }  // namespace numchart

@@ -1,20 +1,13 @@
 #pragma once
-// Reads the finished Sheet and draws the chart.
-#include <cstdint>
-#include <string>
-
+// Draws the chart from its readings onto the background.
 #include "chart/canvas.h"
+#include "chart/chart_readings.h"
 
 namespace numchart {
 
-// The moment a chart is drawn for, given by the caller.
-struct ChartClock {
-  std::string timeOfDay;  // already in the system's long time format, in ASCII
-  std::int32_t year;      // calendar year of the local date
-};
-
-// Precondition: the Sheet is complete and BirthDay/Month/Year are set.
-// Starts the font in clWindowText; appends the "~" and "|" lines.
-void DrawChart(Canvas& canvas, const ChartClock& clock);
+// Starts the font in clWindowText: the date, then the time in red, then
+// everything else in black but the karmic sum's copies in the grid. A slot
+// without a text is left empty. Reads neither the Sheet nor the clock.
+void DrawChart(Canvas& canvas, const ChartReadings& readings);
 
 }  // namespace numchart

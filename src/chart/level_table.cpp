@@ -1,18 +1,14 @@
 #include "chart/level_table.h"
 
-#include <string>
-
-#include "chart/background.h"
-#include "chart/sheet_scan.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_markers.h"
+#include "sheet/sheet_scan.h"
 
 namespace numchart {
 
 std::int32_t LevelRowCount[kLevelRows] = {};
 
 namespace {
-
-constexpr int kRowY[kLevelRows] = {320, 340, 360, 380, 400, 420};
 
 // Bit r set: the value belongs to row r (mentalna, duchovna, citliva,
 // vodcovska, fyzicka, energicka).
@@ -35,58 +31,70 @@ unsigned RowsOf(int value) {
 
 constexpr int kMaster = 11;
 
-struct Column {
-  Canvas& canvas;
-  int x0;
-
-  void Place(int value, std::string_view text) { PlaceLevelEntry(canvas, x0, value, text); }
-
-  void PlaceDigit(int b) {
-    if (b < '0' || b > '9') return;
-    const char text[] = {static_cast<char>(b), ','};
-    Place(b - '0', std::string_view(text, 2));
-  }
-
-  // From the cursor through the first byte of stops: one master entry when
-  // the number there is 11 and masters are allowed, else one entry per digit.
-  // Returns the byte that ended the run (0 at the end of the Sheet).
-  int Fill(std::string_view stops, bool masterAllowed) {
-    for (auto& c : LevelRowCount) c = 0;
-    const auto start = SheetPos;
-    const bool master = masterAllowed && SheetReadNumber() == kMaster;
-    SheetSeek(start);
-    if (master) Place(kMaster, "11,");
-    return ReadThrough(stops, [&](int b) {
-      if (!master) PlaceDigit(b);
-    });
-  }
-};
+// From the cursor through the first byte of stops: one master entry when
+// the number there is 11 and masters are allowed, else one entry per digit.
+// Returns the byte that ended the run (0 at the end of the Sheet).
+int ReadColumn(std::vector<LevelEntry>& column, std::string_view stops, bool masterAllowed) {
+  const auto start = SheetPos;
+  const bool master = masterAllowed && SheetReadNumber() == kMaster;
+  SheetSeek(start);
+  if (master) column.push_back({kMaster, "11,"});
+  return ReadThrough(stops, [&](int b) {
+    if (!master && b >= '0' && b <= '9') column.push_back({b - '0', {static_cast<char>(b), ','}});
+  });
+}
 
 }  // namespace
 
+LevelTableReadings ReadLevelTable() {
+  constexpr char kDot[] = {SheetDateSeparator};
+  constexpr char kEnd[] = {SheetFieldEnd};
+  constexpr char kSumEnds[] = {'(', SheetFieldEnd};
+  LevelTableReadings table;
+  auto& [den, mesiac, rok, karmicSum, between] = table.columns;
+  SheetSeek(0);
+  ReadColumn(den, {kDot, 1}, true);      // up to the first date separator
+  ReadColumn(mesiac, {kDot, 1}, true);   // up to the second
+  ReadColumn(rok, {kEnd, 1}, false);     // up to the end of the date section
+  // The DateNumber line is never in the head, so it is searched from the
+  // start; without it the cursor stays at 0 for the next search.
+  SheetSeek(0);
+  if (!SkipPastOrStay(SheetMarker::DateNumber)) return table;
+  if (ReadColumn(karmicSum, {kSumEnds, 2}, true) == '(') ReadColumn(between, ")", true);
+  return table;
+}
+
+bool InLevelRow(int value, int row) { return (RowsOf(value) & (1u << row)) != 0; }
+
+std::vector<std::vector<std::string>> LevelTableCells(const LevelTableReadings& table) {
+  std::vector<std::vector<std::string>> cells(kLevelRows, std::vector<std::string>(kLevelColumns));
+  for (int c = 0; c < kLevelColumns; ++c) {
+    for (const LevelEntry& e : table.columns[c]) {
+      for (int r = 0; r < kLevelRows; ++r) {
+        if (InLevelRow(e.value, r)) cells[r][c] += e.text;
+      }
+    }
+  }
+  return cells;
+}
+
 void PlaceLevelEntry(Canvas& canvas, int x0, int value, std::string_view text) {
   const std::int64_t w = canvas.TextWidth("a");
-  const unsigned rows = RowsOf(value);
   for (int r = 0; r < kLevelRows; ++r) {
-    if (!(rows & (1u << r))) continue;
+    if (!InLevelRow(value, r)) continue;
     const std::int64_t x = x0 + w * (2 * std::int64_t{LevelRowCount[r]} + 1);
     // Entries run to the right; past the image edge they only pile up.
-    if (x < kChartWidth) canvas.TextOut(static_cast<int>(x), kRowY[r], text);
+    if (x < kChartWidth) canvas.TextOut(static_cast<int>(x), LevelEntryY(r), text);
     ++LevelRowCount[r];
   }
 }
 
-void DrawLevelTable(Canvas& canvas) {
-  SheetSeek(0);
-  Column{canvas, 367}.Fill(".", true);   // den: up to the first "."
-  Column{canvas, 407}.Fill(".", true);   // mesiac: up to the second "."
-  Column{canvas, 455}.Fill("#", false);  // rok: up to the "#" that ends the date
-
-  // The "!" line is never in the head, so it is searched from the start;
-  // without it the cursor stays at 0 for the next search.
-  SheetSeek(0);
-  if (!SkipPastOrStay('!')) return;
-  if (Column{canvas, 527}.Fill("(#", true) == '(') Column{canvas, 567}.Fill(")", true);
+void DrawLevelTable(Canvas& canvas, const LevelTableReadings& table) {
+  for (int c = 0; c < kLevelColumns; ++c) {
+    if (table.columns[c].empty()) continue;
+    for (auto& count : LevelRowCount) count = 0;
+    for (const LevelEntry& e : table.columns[c]) PlaceLevelEntry(canvas, LevelColumnX(c), e.value, e.text);
+  }
 }
 
 }  // namespace numchart

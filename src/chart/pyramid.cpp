@@ -4,7 +4,6 @@
 
 #include "chart/clamped_sum.h"
 #include "chart/readings.h"
-#include "numerology/birth_numbers.h"
 #include "numerology/reductions.h"
 
 namespace numchart {
@@ -38,27 +37,31 @@ std::string ChallengesText(std::int32_t month, std::int32_t day, std::int32_t ye
   return text;
 }
 
-void DrawPyramid(Canvas& canvas) {
-  const std::int32_t m = BirthMonth, d = BirthDay;
-  const std::int32_t yearSum = DigitSumOver22(BirthYear);
-  const int h = canvas.TextWidth("a") / 2;
-
-  DrawCentred(canvas, 466, h, ChildhoodStageText(m));
-  DrawCentred(canvas, 527, h, GrowingUpStageText(d));
-  DrawCentred(canvas, 588, h, BloomStageText(BirthYear));
-
+PyramidReadings ReadPyramid(std::int32_t day, std::int32_t month, std::int32_t year) {
+  const std::int32_t yearSum = DigitSumOver22(year);
   // The four pinnacles, from the left and right corners up to the apex.
-  const std::int32_t monthDigit = ReduceDigit(m), dayDigit = ReduceDigit(d);
+  const std::int32_t monthDigit = ReduceDigit(month), dayDigit = ReduceDigit(day);
   const std::int32_t leftPinnacle = ReduceDigit(Sum32(monthDigit, dayDigit));
   const std::int32_t rightPinnacle = ReduceDigit(Sum32(yearSum, dayDigit));
   const std::int32_t middlePinnacle = ReduceDigit(Sum32(leftPinnacle, rightPinnacle));
   const std::int32_t apex = ReduceDigit(Sum32(monthDigit, yearSum));
-  canvas.TextOut(493, 100, std::to_string(leftPinnacle));
-  canvas.TextOut(555, 100, std::to_string(rightPinnacle));
-  canvas.TextOut(524, 54, std::to_string(middlePinnacle));
-  canvas.TextOut(524, 8, std::to_string(apex));
+  return {ChildhoodStageText(month),         GrowingUpStageText(day),
+          BloomStageText(year),              std::to_string(leftPinnacle),
+          std::to_string(rightPinnacle),     std::to_string(middlePinnacle),
+          std::to_string(apex)};
+}
 
-  canvas.TextOut(215, 398, ChallengesText(m, d, BirthYear));
+void DrawPyramid(Canvas& canvas, const PyramidReadings& pyramid) {
+  const int halfWidth = canvas.TextWidth("a") / 2;
+  // Centred under the base line on the inner triangle's corners and the
+  // rhombus's lower corner.
+  DrawCentred(canvas, 466, halfWidth, pyramid.monthBase);
+  DrawCentred(canvas, 527, halfWidth, pyramid.dayBase);
+  DrawCentred(canvas, 588, halfWidth, pyramid.yearBase);
+  canvas.TextOut(493, 100, pyramid.leftPinnacle);
+  canvas.TextOut(555, 100, pyramid.rightPinnacle);
+  canvas.TextOut(524, 54, pyramid.middlePinnacle);
+  canvas.TextOut(524, 8, pyramid.apex);
 }
 
 }  // namespace numchart

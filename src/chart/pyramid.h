@@ -7,12 +7,23 @@
 
 namespace numchart {
 
+struct PyramidReadings {
+  // The base, from the left corner: month, day and year sum, each reduced
+  // with its source in parentheses when above 9.
+  std::string monthBase, dayBase, yearBase;
+  // Over the rhombus's left and right corners, the inner apex, the outer apex.
+  std::string leftPinnacle, rightPinnacle, middlePinnacle, apex;
+};
+
+PyramidReadings ReadPyramid(std::int32_t day, std::int32_t month, std::int32_t year);
+
 // The first challenge (month against day), then the second (year against
 // day), the third (year against month) and the main one (first against
 // second), each after ",", up to the first of the last three that is 0.
 std::string ChallengesText(std::int32_t month, std::int32_t day, std::int32_t year);
 
-// Reads BirthDay, BirthMonth and BirthYear; draws in the current colour.
-void DrawPyramid(Canvas& canvas);
+// Draws in the current colour; the base texts centred by the canvas's
+// character width.
+void DrawPyramid(Canvas& canvas, const PyramidReadings& pyramid);
 
 }  // namespace numchart

@@ -20,21 +20,21 @@ constexpr std::array<const char*, 31> kTraitWords = {
     "-Nenarocnost",  "-Prieraznost",  "-Svedomitost",   "-Rozpornost",   "-Nevyvazenost",   "-Raznost",
     "-Motivacia"};
 
-// A tree's span: from (month, first day) to (month + 1, last day), wrapping
-// from December to January; the last span lies inside one month.
+// Each tree's days, both ends included: within one month, or across one
+// month's end (Buk's across the year's end).
 struct TreeSpan {
   const char* name;
-  std::int32_t fromMonth, fromDay, toMonth, toDay;
+  MonthDaySpan days;
 };
 
 constexpr std::array<TreeSpan, 26> kTrees = {{
-    {"Buk", 12, 22, 1, 4},      {"Jedla", 1, 5, 1, 18},     {"Javor", 1, 19, 2, 1},     {"Ceder", 2, 2, 2, 15},
-    {"Borovica", 2, 16, 3, 1},  {"Lipa", 3, 2, 3, 15},      {"Dub", 3, 16, 3, 30},      {"Agat", 3, 31, 4, 13},
-    {"Morusa", 4, 14, 4, 27},   {"Brest", 4, 28, 5, 11},    {"Jinan", 5, 12, 5, 25},    {"Figa", 5, 26, 6, 8},
-    {"Sakura", 6, 9, 6, 22},    {"Breza", 6, 23, 7, 6},     {"Jablon", 7, 7, 7, 20},    {"Topol", 7, 21, 8, 3},
-    {"Cyprus", 8, 4, 8, 17},    {"Lieska", 8, 18, 8, 31},   {"Vrba", 9, 1, 9, 14},      {"Oliva", 9, 15, 9, 28},
-    {"Tis", 9, 29, 10, 12},     {"Orech", 10, 13, 10, 26},  {"Platan", 10, 27, 11, 9},  {"Gastan", 11, 10, 11, 23},
-    {"Jarabina", 11, 24, 12, 7}, {"Jasen", 12, 8, 12, 21},
+    {"Buk", {12, 22, 1, 4}},      {"Jedla", {1, 5, 1, 18}},     {"Javor", {1, 19, 2, 1}},     {"Ceder", {2, 2, 2, 15}},
+    {"Borovica", {2, 16, 3, 1}},  {"Lipa", {3, 2, 3, 15}},      {"Dub", {3, 16, 3, 30}},      {"Agat", {3, 31, 4, 13}},
+    {"Morusa", {4, 14, 4, 27}},   {"Brest", {4, 28, 5, 11}},    {"Jinan", {5, 12, 5, 25}},    {"Figa", {5, 26, 6, 8}},
+    {"Sakura", {6, 9, 6, 22}},    {"Breza", {6, 23, 7, 6}},     {"Jablon", {7, 7, 7, 20}},    {"Topol", {7, 21, 8, 3}},
+    {"Cyprus", {8, 4, 8, 17}},    {"Lieska", {8, 18, 8, 31}},   {"Vrba", {9, 1, 9, 14}},      {"Oliva", {9, 15, 9, 28}},
+    {"Tis", {9, 29, 10, 12}},     {"Orech", {10, 13, 10, 26}},  {"Platan", {10, 27, 11, 9}},  {"Gastan", {11, 10, 11, 23}},
+    {"Jarabina", {11, 24, 12, 7}}, {"Jasen", {12, 8, 12, 21}},
 }};
 
 }  // namespace
@@ -48,7 +48,7 @@ const char* TraitWord(std::int32_t day) { return day >= 1 && day <= 31 ? kTraitW
 
 const char* TreeName(std::int32_t day, std::int32_t month) {
   for (const auto& t : kTrees) {
-    if (InMonthDaySpan(day, month, {t.fromMonth, t.fromDay, t.toMonth, t.toDay})) return t.name;
+    if (InMonthDaySpan(day, month, t.days)) return t.name;
   }
   return nullptr;
 }

@@ -28,12 +28,6 @@ class RecordingCanvas : public Canvas {
   void SetFontColour(FontColour colour) override { colour_ = colour; }
 
   const std::vector<DrawnText>& Draws() const { return draws_; }
-  void Clear() {
-    draws_.clear();
-    colour_ = FontColour::WindowText;
-  }
-  // One line per text: x TAB y TAB colour TAB text LF.
-  std::string ToTsv() const { return DrawsToTsv(draws_); }
 
  private:
   int charWidth_;

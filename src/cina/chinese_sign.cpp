@@ -6,6 +6,7 @@
 
 #include "calendar/gregorian.h"
 #include "cina/new_year_table.h"
+#include "sheet/sheet_markers.h"
 
 namespace numchart {
 
@@ -34,7 +35,8 @@ std::string SignOf(std::int64_t chineseYear) {
 }
 
 std::string Line(const std::string& sign, bool uncertain) {
-  return "\r\n] " + sign + (uncertain ? "?" : "") + " #";
+  return std::string(SheetLineStart) + SheetMarker::ChineseSign + " " + sign + (uncertain ? "?" : "") + " " +
+         SheetFieldEnd;
 }
 
 bool Before(const CalendarDay& a, const CalendarDay& b) {

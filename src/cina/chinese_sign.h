@@ -9,7 +9,7 @@ namespace numchart {
 // Sign text of a Chinese year: animal word, ",", year element, blank, fixed element.
 std::string CycleSign(std::int32_t chineseYear);
 
-// The "]" line with its leading CR LF, or nothing after 10 February 2051.
+// The ChineseSign line with its line start, or nothing after 10 February 2051.
 std::optional<std::string> ChineseSignLine(std::int32_t day, std::int32_t month, std::int32_t year);
 
 }  // namespace numchart

@@ -6,7 +6,7 @@ namespace numchart {
 
 inline constexpr const char* ExchangeFileName = "os.123";
 
-// Reads the date from the start of "os.123" and appends the "]" line to it.
+// Reads the date from the start of "os.123" and appends the ChineseSign line to it.
 // Throws IoError on any failed file operation.
 void WriteChineseSign();
 

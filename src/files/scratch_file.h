@@ -24,7 +24,6 @@ class ScratchFile {
   int ReadByte();                             // -1 at end of file
   bool Eof();
   void Close();
-  bool IsOpen() const { return fd_ >= 0; }
 
  private:
   void Open(const std::string& name, int flags);

@@ -9,6 +9,7 @@
 #include "numerology/weekday.h"
 #include "numerology/zodiac.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_markers.h"
 
 namespace numchart {
 
@@ -23,22 +24,22 @@ void WriteDateNumber(const std::string& digits) {
   for (char c : digits) sum += c - '0';
   // No master numbers here: 29 goes on through 11 to 2.
   const std::int32_t reduced = ReduceDigit(sum);
-  std::string line = "!" + std::to_string(reduced);
+  std::string line = SheetMarker::DateNumber + std::to_string(reduced);
   if (sum > 9) line += "(" + std::to_string(sum) + ")";
-  AppendSheetLine(line + "#");
+  AppendSheetLine(line + SheetFieldEnd);
 }
 
 void WriteDayNumber() {
   SheetSeek(0);
-  AppendSheetLine("@" + std::to_string(ReduceMaster(SheetReadNumber())) + "#");
+  AppendSheetLine(SheetMarker::DayNumber + std::to_string(ReduceMaster(SheetReadNumber())) + SheetFieldEnd);
 }
 
 // The date digits again, followed by the date number and its unreduced sum
-// as the "!" line carries them.
+// as the DateNumber line carries them.
 void WriteDigitsWithDateNumber(const std::string& digits) {
-  std::string line = ">" + digits + std::to_string(ReadNumberAfter('!'));
+  std::string line = SheetMarker::DateDigitsAndSum + digits + std::to_string(ReadNumberAfter(SheetMarker::DateNumber));
   if (SheetReadChar() == '(') line += std::to_string(SheetReadNumber());
-  AppendSheetLine(line + "#");
+  AppendSheetLine(line + SheetFieldEnd);
 }
 
 void ParseBirthDate() {
@@ -57,7 +58,7 @@ void WriteBirthNumbers() {
   WriteDateNumber(digits);
   WriteDayNumber();
   WriteNameNumbers();
-  AppendSheetLine("<" + digits + "#");
+  AppendSheetLine(SheetMarker::DateDigits + digits + SheetFieldEnd);
   WriteDigitsWithDateNumber(digits);
   ParseBirthDate();
   CheckBirthDate();

@@ -8,7 +8,8 @@ extern std::int32_t BirthDay;
 extern std::int32_t BirthMonth;
 extern std::int32_t BirthYear;
 
-// Appends the "!", "@", "*", "^", "&", "<" and ">" lines, parses the birth
-// date, then runs CheckBirthDate, WriteWeekdayLine and WriteZodiacLine.
+// Appends the DateNumber, DayNumber, ConsonantNumber, VowelNumber,
+// NameNumber, DateDigits and DateDigitsAndSum lines, parses the birth date,
+// then runs CheckBirthDate, WriteWeekdayLine and WriteZodiacLine.
 void WriteBirthNumbers();
 }  // namespace numchart

@@ -6,6 +6,7 @@
 #include "numerology/birth_numbers.h"
 #include "numerology/reductions.h"
 #include "numerology/sheet_lines.h"
+#include "sheet/sheet_markers.h"
 
 namespace numchart {
 
@@ -16,15 +17,16 @@ std::int32_t TwoDigitPart(std::int32_t n) { return n / 10 + n % 10; }
 
 void WriteCycle(std::int64_t age, std::int64_t sum) {
   // Sums of one-step parts of 32-bit values stay far inside 32 bits.
-  const auto u = static_cast<std::int32_t>(sum);
-  AppendSheetLine(":" + std::to_string(age) + "(" + std::to_string(u) + ")" + std::to_string(ReduceDigit(u)) + "#");
+  const auto cycleSum = static_cast<std::int32_t>(sum);
+  AppendSheetLine(SheetMarker::Cycle + std::to_string(age) + "(" + std::to_string(cycleSum) + ")" +
+                  std::to_string(ReduceDigit(cycleSum)) + SheetFieldEnd);
 }
 
 }  // namespace
 
 void WriteCycleNumbers() {
-  const std::int64_t age = 36 - std::int64_t{ReadNumberAfter('!')};
-  AppendSheetLine("." + std::to_string(age) + "#");
+  const std::int64_t age = 36 - std::int64_t{ReadNumberAfter(SheetMarker::DateNumber)};
+  AppendSheetLine(SheetMarker::TransformationAge + std::to_string(age) + SheetFieldEnd);
   const std::int64_t month = TwoDigitPart(BirthMonth);
   const std::int64_t day = TwoDigitPart(BirthDay);
   const std::int64_t year = GroupSum(BirthYear);

@@ -3,7 +3,7 @@
 
 namespace numchart {
 
-// Appends the "." line and the four ":" lines.
+// Appends the TransformationAge line and the four Cycle lines.
 void WriteCycleNumbers();
 
 }  // namespace numchart

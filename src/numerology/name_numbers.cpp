@@ -6,6 +6,7 @@
 #include "numerology/reductions.h"
 #include "numerology/sheet_lines.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_markers.h"
 
 namespace numchart {
 
@@ -17,7 +18,7 @@ bool IsVowel(int c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c =
 // up to the next blank.
 std::int32_t FirstNameTotal() {
   SheetSeek(0);
-  SheetSkipPast('#');
+  SheetSkipPast(SheetFieldEnd);
   SheetReadChar();
   std::int32_t total = 0;
   while (!SheetAtEnd()) {
@@ -38,17 +39,19 @@ void WriteNameNumbers() {
   const std::int32_t first = FirstNameTotal();
   std::int32_t consonants = 0, vowels = 0;
   SheetSeek(0);
-  SheetSkipPast('#');
+  SheetSkipPast(SheetFieldEnd);
   while (!SheetAtEnd()) {
     const int c = SheetReadChar();
-    if (c == '#' || c == '(') break;
+    if (c == SheetFieldEnd || c == '(') break;
     if (!IsLetter(c)) continue;
     (IsVowel(c) ? vowels : consonants) += LetterValue(c);
   }
   const std::int32_t total = consonants + vowels;
-  AppendSheetLine("*" + std::to_string(ReduceMaster(consonants)) + "(" + std::to_string(first) + ")#");
-  AppendSheetLine("^" + std::to_string(ReduceMaster(vowels)) + "#");
-  AppendSheetLine("&" + std::to_string(ReduceMaster(total)) + "(" + std::to_string(total) + ")#");
+  AppendSheetLine(SheetMarker::ConsonantNumber + std::to_string(ReduceMaster(consonants)) + "(" +
+                  std::to_string(first) + ")" + SheetFieldEnd);
+  AppendSheetLine(SheetMarker::VowelNumber + std::to_string(ReduceMaster(vowels)) + SheetFieldEnd);
+  AppendSheetLine(SheetMarker::NameNumber + std::to_string(ReduceMaster(total)) + "(" + std::to_string(total) + ")" +
+                  SheetFieldEnd);
 }
 
 }  // namespace numchart

@@ -8,7 +8,7 @@ namespace numchart {
 // The number of a letter: A is 1, counting on in nines.
 std::int32_t LetterValue(int ch);
 
-// Appends the "*", "^" and "&" lines.
+// Appends the ConsonantNumber, VowelNumber and NameNumber lines.
 void WriteNameNumbers();
 
 }  // namespace numchart

@@ -1,12 +1,13 @@
 #include "numerology/sheet_lines.h"
 
 #include "sheet/sheet.h"
+#include "sheet/sheet_markers.h"
 
 namespace numchart {
 
 void AppendSheetLine(std::string_view text) {
   SheetSeekEnd();
-  SheetAppend("\r\n");
+  SheetAppend(SheetLineStart);
   SheetAppend(text);
 }
 
@@ -15,7 +16,7 @@ std::string DateSectionDigits() {
   SheetSeek(0);
   while (!SheetAtEnd()) {
     const int c = SheetReadChar();
-    if (c == '#') break;
+    if (c == SheetFieldEnd) break;
     if (c >= '0' && c <= '9') digits.push_back(static_cast<char>(c));
   }
   return digits;

@@ -7,10 +7,10 @@
 
 namespace numchart {
 
-// Appends CR LF and the line text (marker and payload) at the end.
+// Appends the line start and the line text (marker and payload) at the end.
 void AppendSheetLine(std::string_view text);
 
-// The digit characters of the date section (up to the first "#"), in order.
+// The digit characters of the date section (up to the first field end), in order.
 std::string DateSectionDigits();
 
 // Reads the number right after the first occurrence of marker; 0 when the

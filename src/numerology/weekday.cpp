@@ -5,6 +5,7 @@
 #include "calendar/gregorian.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/sheet_lines.h"
+#include "sheet/sheet_markers.h"
 
 namespace numchart {
 
@@ -12,26 +13,27 @@ namespace {
 
 constexpr std::int32_t kReferenceYear = 2000;  // counted from 31 December 2000, a Sunday
 
+constexpr std::int64_t kCommonYearDays = 365;
+
 // Days of the birth year after the birth day, for a year up to the reference.
+// Common-year lengths; the leap day comes apart.
 std::int64_t DaysAfterInYear(std::int64_t day, std::int32_t month, std::int64_t year) {
-  static constexpr std::array<std::int32_t, 12> kFollowing = {334, 306, 275, 245, 214, 184, 153, 122, 92, 61, 31, 0};
   if (month < 1 || month > 12) return 0;
-  const std::int32_t length = DaysInMonth(1, month);  // common-year lengths; the leap day comes apart
   const std::int64_t leapDay = month <= 2 && IsLeapYear(year) ? 1 : 0;
-  return kFollowing[month - 1] + (length - day) + leapDay;
+  return kCommonYearDays - DaysBeforeMonth(month) - day + leapDay;
 }
 
 // Day of the year of the birth day, for a year after the reference.
 std::int64_t DayOfYear(std::int64_t day, std::int32_t month, std::int64_t year) {
-  static constexpr std::array<std::int32_t, 12> kBefore = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
   if (month < 1 || month > 12) return 0;
   const std::int64_t leapDay = month >= 3 && IsLeapYear(year) ? 1 : 0;
-  return kBefore[month - 1] + day + leapDay;
+  return DaysBeforeMonth(month) + day + leapDay;
 }
 
-constexpr std::array<const char*, 7> kWeekdayLines = {
-    "= 2,9-pondelok-Neptun,Mesiac #", "= 3-utorok-Mars #",   "= 4-streda-Merkur #",       "= 5-stvrtok-Jupiter #",
-    "= 6-piatok-Venusa #",            "= 7-sobota-Saturn #", "= 1,8-nedela-Slnko,Uran #",
+// Each after the Weekday marker.
+constexpr std::array<const char*, 7> kWeekdayPayloads = {
+    " 2,9-pondelok-Neptun,Mesiac #", " 3-utorok-Mars #",   " 4-streda-Merkur #",       " 5-stvrtok-Jupiter #",
+    " 6-piatok-Venusa #",            " 7-sobota-Saturn #", " 1,8-nedela-Slnko,Uran #",
 };
 
 }  // namespace
@@ -49,7 +51,7 @@ std::int32_t WeekdayNumber(std::int32_t day, std::int32_t month, std::int32_t ye
 
 std::optional<std::string> WeekdayLineText(std::int32_t w) {
   if (w < 1 || w > 7) return std::nullopt;
-  return std::string(kWeekdayLines[static_cast<std::size_t>(w - 1)]);
+  return SheetMarker::Weekday + std::string(kWeekdayPayloads[static_cast<std::size_t>(w - 1)]);
 }
 
 void WriteWeekdayLine() {

@@ -5,36 +5,37 @@
 #include "calendar/month_day_span.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/sheet_lines.h"
+#include "sheet/sheet_markers.h"
 
 namespace numchart {
 
 namespace {
 
 struct ZodiacSign {
-  std::int32_t fromMonth, fromDay, toMonth, toDay;
-  const char* text;
+  MonthDaySpan days;
+  const char* payload;  // after the Zodiac marker
 };
 
 constexpr std::array<ZodiacSign, 12> kSigns = {{
-    {3, 21, 4, 20, "[ 9-Baran(Drak)-Mars  ohen(+),drevo(-) #"},
-    {4, 21, 5, 21, "[ 6-Byk(Had)-Venusa zem(-),ohen(-) #"},
-    {5, 22, 6, 21, "[ 5-Blizenci(Kon)-Merkur vzduch(+),ohen(+) #"},
-    {6, 22, 7, 22, "[ 2-Rak(Ovca)-Mesiac voda(-),ohen(-) #"},
-    {7, 23, 8, 23, "[ 1-Lev(Opica)-Slnko ohen(+),kov(+) #"},
-    {8, 24, 9, 23, "[ 5-Panna(Kohut)-Merkur zem(-),kov(-) #"},
-    {9, 24, 10, 23, "[ 6-Vahy(Pes)-Venusa vzduch(+),kov(+) #"},
-    {10, 24, 11, 22, "[ 0-Skorpion(Kanec)-Pluto voda(-),voda(-) #"},
-    {11, 23, 12, 21, "[ 3-Strelec(Potkan)-Jupiter ohen(+),voda(+) #"},
-    {12, 22, 1, 20, "[ 8-Kozorozec(Byvol)-Saturn zem(-),voda(-) #"},
-    {1, 21, 2, 19, "[ 4-Vodnar(Tiger)-Uran vzduch(+),drevo(+) #"},
-    {2, 20, 3, 20, "[ 7-Ryby(Zajac)-Neptun voda(-),drevo(-) #"},
+    {{3, 21, 4, 20}, " 9-Baran(Drak)-Mars  ohen(+),drevo(-) #"},
+    {{4, 21, 5, 21}, " 6-Byk(Had)-Venusa zem(-),ohen(-) #"},
+    {{5, 22, 6, 21}, " 5-Blizenci(Kon)-Merkur vzduch(+),ohen(+) #"},
+    {{6, 22, 7, 22}, " 2-Rak(Ovca)-Mesiac voda(-),ohen(-) #"},
+    {{7, 23, 8, 23}, " 1-Lev(Opica)-Slnko ohen(+),kov(+) #"},
+    {{8, 24, 9, 23}, " 5-Panna(Kohut)-Merkur zem(-),kov(-) #"},
+    {{9, 24, 10, 23}, " 6-Vahy(Pes)-Venusa vzduch(+),kov(+) #"},
+    {{10, 24, 11, 22}, " 0-Skorpion(Kanec)-Pluto voda(-),voda(-) #"},
+    {{11, 23, 12, 21}, " 3-Strelec(Potkan)-Jupiter ohen(+),voda(+) #"},
+    {{12, 22, 1, 20}, " 8-Kozorozec(Byvol)-Saturn zem(-),voda(-) #"},
+    {{1, 21, 2, 19}, " 4-Vodnar(Tiger)-Uran vzduch(+),drevo(+) #"},
+    {{2, 20, 3, 20}, " 7-Ryby(Zajac)-Neptun voda(-),drevo(-) #"},
 }};
 
 }  // namespace
 
 std::optional<std::string> ZodiacLineText(std::int32_t day, std::int32_t month) {
   for (const ZodiacSign& s : kSigns) {
-    if (InMonthDaySpan(day, month, {s.fromMonth, s.fromDay, s.toMonth, s.toDay})) return std::string(s.text);
+    if (InMonthDaySpan(day, month, s.days)) return SheetMarker::Zodiac + std::string(s.payload);
   }
   return std::nullopt;
 }

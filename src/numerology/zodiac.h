@@ -1,16 +1,16 @@
 #pragma once
 // The western zodiac sign of the birth day, with its Chinese parallel and
-// elements, as the "[" line.
+// elements, as the Zodiac line.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace numchart {
 
-// Appends the "[" line for BirthDay and BirthMonth, if they fall in a sign.
+// Appends the Zodiac line for BirthDay and BirthMonth, if they fall in a sign.
 void WriteZodiacLine();
 
-// The "[" line text (without CR LF) for a day and month, or nothing.
+// The Zodiac line text (without CR LF) for a day and month, or nothing.
 std::optional<std::string> ZodiacLineText(std::int32_t day, std::int32_t month);
 
 }  // namespace numchart

@@ -5,7 +5,9 @@
 #include "files/scratch_file.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/cycles.h"
+#include "numerology/grid_lines.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_markers.h"
 #include "sheet/work_list.h"
 
 namespace numchart {
@@ -43,9 +45,9 @@ void ReloadSheetFromExchangeFile() {
 
 void CaptureDate(RunHost& host) {
   WorkCount = 0;
-  const std::string joined = host.DayText() + "." + host.MonthText() + "." + host.YearText();
+  const std::string joined = host.DayText() + SheetDateSeparator + host.MonthText() + SheetDateSeparator + host.YearText();
   for (unsigned char c : joined) {
-    if ((c >= '0' && c <= '9') || c == '.') WorkListPush(c);
+    if ((c >= '0' && c <= '9') || c == SheetDateSeparator) WorkListPush(c);
   }
 }
 
@@ -71,10 +73,10 @@ void WriteSheetHead(RunHost& host) {
   SheetReset();
   CaptureDate(host);
   AppendWorkList();
-  SheetAppend("# ");
+  SheetAppend(std::string{SheetFieldEnd, ' '});
   SetNamePlaceholder();
   AppendWorkList();
-  SheetAppend(" #");
+  SheetAppend(std::string{' ', SheetFieldEnd});
 }
 
 // The first name of the name section in its own scratch file, which nothing
@@ -82,12 +84,12 @@ void WriteSheetHead(RunHost& host) {
 void WriteNameFile() {
   ScratchFile names;
   names.Create(NameFileName);
-  names.Write("# ");
+  names.Write(std::string{SheetFieldEnd, ' '});
   std::string first;
   for (std::int32_t i = 0; i < WorkCount && WorkList[i] != ' '; ++i) first.push_back(static_cast<char>(WorkList[i]));
   names.Write(first);
   names.Write(" ");
-  names.Write(" #");
+  names.Write(std::string{' ', SheetFieldEnd});
   names.Close();
 }
 
@@ -125,6 +127,7 @@ void RunCalculation(RunHost& host) {
   ReloadSheetFromExchangeFile();
   WriteCycleNumbers();
   PassSheetThroughExchangeFile();
+  WriteGridLines();
   SheetSeek(0);
   host.PaintChart();
   DeleteFileQuietly(ExchangeFileName);

@@ -14,7 +14,8 @@ class RunHost : public DateCheckReporter {
   virtual std::string YearText() = 0;
   // Start from the clean background.
   virtual void ResetChart() = 0;
-  // Draw the chart from the finished Sheet (SheetPos is 0).
+  // Draw the chart from the finished Sheet (SheetPos is 0); the Sheet then
+  // holds every line, the grid's two included.
   virtual void PaintChart() = 0;
   // The run completed: switch to the chart state.
   virtual void ShowChart() = 0;

@@ -10,6 +10,7 @@
 #include "chart/draw_chart.h"
 #include "chart/recording_canvas.h"
 #include "numerology/birth_numbers.h"
+#include "numerology/grid_lines.h"
 #include "sheet/sheet.h"
 
 namespace numchart {
@@ -97,8 +98,9 @@ inline const ChartClock kClock2024{"14:30:00", 2024};
 
 inline std::vector<DrawnText> Draw(const RunSheet& sheet, const ChartClock& clock = kClock2024) {
   sheet.Load();
+  WriteGridLines();
   RecordingCanvas canvas;
-  DrawChart(canvas, clock);
+  DrawChart(canvas, ReadChartReadings(clock));
   return canvas.Draws();
 }
 

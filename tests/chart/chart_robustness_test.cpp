@@ -65,8 +65,9 @@ std::vector<DrawnText> DrawGarbage(const std::string& content, const std::int32_
   BirthDay = fields[0];
   BirthMonth = fields[1];
   BirthYear = fields[2];
+  WriteGridLines();
   RecordingCanvas canvas;
-  DrawChart(canvas, kClock2024);
+  DrawChart(canvas, ReadChartReadings(kClock2024));
   return canvas.Draws();
 }
 

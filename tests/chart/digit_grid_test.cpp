@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart_fixture.h"
+#include "numerology/digit_counts.h"
 
 namespace numchart::testing {
 namespace {
@@ -19,12 +20,8 @@ class DigitGrid : public ::testing::Test {
   void Run(const std::string& dateDigits, const std::string& karmic) {
     SheetReset();
     SheetAppend("1.1.1# A B #\r\n<" + dateDigits + "#\r\n>" + dateDigits + karmic + "#\r\n~" + karmic + " #");
-    SheetSeek(0);
-    ASSERT_TRUE(SheetSkipPast('<'));
-    CountDateDigits();
-    ASSERT_TRUE(SheetSkipPast('~'));
-    AddKarmicSumDigits();
-    DrawDigitGrid(canvas);
+    WriteSaturnCrossLine();
+    DrawDigitGrid(canvas, ReadDigitGrid());
   }
 
   std::vector<DrawnText> Cell(int x, int y) const {
@@ -115,12 +112,6 @@ TEST_F(DigitGrid, SumsUseTwentyTwoAndFortyFourForExactlyTwoCopies) {
     EXPECT_EQ(TextAt(439, 280), c.total);
     EXPECT_TRUE(SheetContent().ends_with(std::string("\r\n") + c.bar)) << SheetContent();
   }
-}
-
-TEST_F(DigitGrid, LeavesTheCursorAfterTheFirstGreaterThanSign) {
-  Run("29121975", "936");
-  EXPECT_EQ(SheetContent().substr(0, SheetPos).back(), '>');
-  EXPECT_EQ(SheetContent().find('>') + 1, static_cast<std::size_t>(SheetPos));
 }
 
 TEST_F(DigitGrid, CraftedFloodOfOneDigitStopsDrawingAboveTheImage) {

@@ -69,7 +69,7 @@ TEST_P(LevelColumns, HoldExactlyTheirEntries) {
   SheetReset();
   SheetAppend(std::string(c.head) + "\r\n" + c.karmic + "\r\n] 4-Zajac,drevo(-) drevo(-) #");
   RecordingCanvas canvas = BlackCanvas();
-  DrawLevelTable(canvas);
+  DrawLevelTable(canvas, ReadLevelTable());
   const int columns[] = {367, 407, 455, 527, 567, 640};
   const int* next = std::upper_bound(std::begin(columns), std::end(columns), c.x0);
   std::vector<DrawnText> got;
@@ -88,7 +88,7 @@ TEST(LevelTable, EntriesPastTheRightEdgeOfTheImageAreNotDrawn) {
   SheetReset();
   SheetAppend(std::string(400, '1') + "# A B #\r\n!1#");
   RecordingCanvas canvas = BlackCanvas();
-  DrawLevelTable(canvas);
+  DrawLevelTable(canvas, ReadLevelTable());
   ASSERT_FALSE(canvas.Draws().empty());
   for (const auto& d : canvas.Draws()) EXPECT_LT(d.x, 640);
   EXPECT_EQ(LevelRowCount[3], 1);  // the KS column counted its own entry afresh

@@ -34,7 +34,8 @@ TEST(DrawPyramid, BaseTextsCentredByTheirLengthThenApexesThenChallenges) {
     BirthMonth = c.month;
     BirthYear = c.year;
     RecordingCanvas canvas = BlackCanvas();
-    DrawPyramid(canvas);
+    DrawPyramid(canvas, ReadPyramid(c.day, c.month, c.year));
+    canvas.TextOut(215, 398, ChallengesText(c.month, c.day, c.year));
     EXPECT_EQ(canvas.Draws(), c.expected) << c.day << "." << c.month << "." << c.year;
   }
 }

@@ -29,7 +29,7 @@ class FieldsHost : public RunHost {
   void ResetChart() override {}
   void PaintChart() override {
     RecordingCanvas canvas;
-    numchart::DrawChart(canvas, ChartClock{"12:00:00", 2024});
+    numchart::DrawChart(canvas, ReadChartReadings(ChartClock{"12:00:00", 2024}));
   }
   void ShowChart() override { shown = true; }
   void ShowDateError(std::string_view, std::string_view) override {}

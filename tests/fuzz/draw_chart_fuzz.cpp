@@ -12,6 +12,7 @@
 #include "chart/draw_chart.h"
 #include "chart/recording_canvas.h"
 #include "numerology/birth_numbers.h"
+#include "numerology/grid_lines.h"
 #include "sheet/sheet.h"
 
 using namespace numchart;
@@ -53,14 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SheetAppend(content);
   SheetSeek(0);
 
+  // The run's last two lines, then the readings and the drawing.
+  WriteGridLines();
   RecordingCanvas canvas;
-  DrawChart(canvas, ChartClock{"12:00:00", clockYear});
+  DrawChart(canvas, ReadChartReadings(ChartClock{"12:00:00", clockYear}));
   if (poison != 0) {
     for (const DrawnText& d : canvas.Draws()) {
       if (d.text.find(static_cast<char>(poison)) != std::string::npos) std::abort();
     }
   }
-  // The renderer's own lines go to the end of the written part, never past the array.
+  // The run's own lines go to the end of the written part, never past the array.
   if (SheetLen < 0 || SheetLen > SheetCapacity) std::abort();
   return 0;
 }

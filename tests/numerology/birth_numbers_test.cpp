@@ -118,8 +118,8 @@ TEST(LetterValueTest, CapitalsRunOneToNine) {
   const std::pair<int, std::int32_t> cases[] = {{'A', 1}, {'J', 1}, {'S', 1}, {'B', 2}, {'T', 2}, {'I', 9},
                                                 {'R', 9}, {'H', 8}, {'Z', 8}, {'Y', 7}, {'a', 6}, {'z', 4}};
   for (const auto& [ch, value] : cases) EXPECT_EQ(LetterValue(ch), value) << static_cast<char>(ch);
-  // Any int is accepted.
-  EXPECT_EQ(LetterValue(std::numeric_limits<int>::min()), (static_cast<std::int64_t>(INT32_MIN) - 65) % 9 + 1);
+  // Any int is accepted: far below "A" the remainder keeps its sign.
+  EXPECT_EQ(LetterValue(std::numeric_limits<int>::min()), -3);
 }
 
 TEST_F(BirthNumbersTest, ToleratesAHeadWithoutMarkersAndAFullSheet) {

@@ -18,13 +18,16 @@ using namespace numchart::testing_support;
 
 namespace {
 
-const std::string kSheet29121975 =
+// What the exchange file carries last; the host then gets it with the two
+// grid lines after it.
+const std::string kExchanged29121975 =
     "29.12.1975# A B #"
     "\r\n!9(36)#\r\n@11#\r\n*2(1)#\r\n^1#\r\n&3(3)#\r\n<29121975#\r\n>29121975936#"
     "\r\n= 2,9-pondelok-Neptun,Mesiac #"
     "\r\n[ 8-Kozorozec(Byvol)-Saturn zem(-),voda(-) #"
     "\r\n] 4-Zajac,drevo(-) drevo(-) #"
     "\r\n.27#\r\n:27(14)5#\r\n:36(33)6#\r\n:45(11)2#\r\n:54(25)7#";
+const std::string kSheet29121975 = kExchanged29121975 + "\r\n~936 #\r\n| 44,9,11 ";
 
 class CalculationRunTest : public ::testing::Test {
  protected:
@@ -61,7 +64,7 @@ TEST_F(CalculationRunTest, SheetForTheExampleDateIsExactAndTheScratchFilesAreGon
   const AtDraw seen = Run(host);
   EXPECT_EQ(seen.sheet, kSheet29121975);
   EXPECT_EQ(seen.pos, 0);
-  EXPECT_EQ(seen.exchangeFile, kSheet29121975);
+  EXPECT_EQ(seen.exchangeFile, kExchanged29121975);
   EXPECT_EQ(seen.nameFile, "# A  #");
   EXPECT_FALSE(seen.hourFileThere);
   EXPECT_EQ(host.events, (std::vector<std::string>{"reset", "draw", "show"}));

@@ -111,7 +111,9 @@ int RunBatch(const Options& options) {
       const RenderResult r = RenderChart(request);
       for (const QString& m : r.messages) Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(m));
       if (r.rejected && status == ExitOk) status = ExitRejected;
-      const QByteArray bytes = EncodeChart(r.chart, FormatOfName(QLatin1Char('.') + options.format), options.output);
+      const QByteArray bytes = options.format == QLatin1String("json")
+                                   ? ReadingsJsonOf(request, r)
+                                   : EncodeChart(r.chart, FormatOfName(QLatin1Char('.') + options.format), options.output);
       WriteOutput(dir.filePath(BatchFileName(lineNumber, *parsed.date, options.format)), bytes);
     } catch (const std::exception& e) {  // a file that cannot be written, or a picture that cannot be encoded
       Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(QString::fromStdString(e.what())));

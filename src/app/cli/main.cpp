@@ -26,6 +26,7 @@ int RenderOne(const Options& o) {
     for (const QString& m : r.messages) Print(stderr, m + '\n');
     if (!o.sheetFile.isEmpty()) WriteOutput(o.sheetFile, QByteArray::fromStdString(r.sheet));
     if (!o.drawsFile.isEmpty()) WriteOutput(o.drawsFile, QByteArray::fromStdString(r.draws));
+    if (!o.readingsFile.isEmpty()) WriteOutput(o.readingsFile, ReadingsJsonOf(request, r));
     if (!o.outFile.isEmpty()) {
       WriteOutput(o.outFile, EncodeChart(r.chart, FormatOfName(o.outFile), o.output));
     }

@@ -6,9 +6,10 @@ namespace numchart::cli {
 
 QString UsageText() {
   return QStringLiteral(
-      "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"] "
+      "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [--readings FILE] [-o FILE] "
+      "[--now \"YYYY-MM-DD HH:MM:SS\"] "
       "[--scale N] [--page-size A4|Letter|A5]\n"
-      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg] [--scale N] "
+      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
       "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n"
       "\n"
       "Draws the numerology chart of a date of birth without a window.\n"
@@ -24,11 +25,14 @@ QString UsageText() {
       "  --page-size SIZE      page of the PDF: A4 (default), Letter or A5\n"
       "  --sheet FILE          write the calculation sheet, byte for byte\n"
       "  --draws FILE          write the drawn texts: x TAB y TAB colour TAB text\n"
+      "  --readings FILE       write what the chart shows as JSON: every slot with its\n"
+      "                        label and text, the grid, the level table, the pyramid\n"
       "  --now TIME            draw for this moment (\"YYYY-MM-DD HH:MM:SS\") instead of now\n"
       "  --batch FILE          render every date of FILE (one \"DAY MONTH YEAR\" or\n"
       "                        \"DAY.MONTH.YEAR\" a line; blank lines and # comments skipped)\n"
       "  -d, --output-dir DIR  where the batch charts go, named LINE_DAY-MONTH-YEAR.jpg\n"
-      "  --format FORMAT       format of the batch charts: jpg (default), png, pdf or svg\n"
+      "  --format FORMAT       format of the batch charts: jpg (default), png, pdf, svg,\n"
+      "                        or json for the readings of each date\n"
       "  -q, --quiet           no progress line in batch mode\n"
       "  -h, --help            show this text\n"
       "  --version             show the version\n"
@@ -41,9 +45,10 @@ QString UsageText() {
 
 QString ShortUsageText() {
   return QStringLiteral(
-      "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [-o FILE] [--now \"YYYY-MM-DD HH:MM:SS\"] "
+      "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [--readings FILE] [-o FILE] "
+      "[--now \"YYYY-MM-DD HH:MM:SS\"] "
       "[--scale N] [--page-size A4|Letter|A5]\n"
-      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg] [--scale N] "
+      "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
       "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n"
       "Try 'numchart-render --help' for more.\n");
 }
@@ -61,7 +66,10 @@ constexpr double kLargestScale = 8;
 
 // The format of the chart output, when there is one.
 std::optional<ChartFormat> OutputFormat(const Options& o) {
-  if (!o.batchFile.isEmpty()) return FormatOfName(QLatin1Char('.') + o.format);
+  if (!o.batchFile.isEmpty()) {
+    if (o.format == QLatin1String("json")) return std::nullopt;
+    return FormatOfName(QLatin1Char('.') + o.format);
+  }
   if (o.outFile.isEmpty()) return std::nullopt;
   return FormatOfName(o.outFile);
 }
@@ -97,6 +105,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;
   const QCommandLineOption sheet("sheet", "", "FILE");
   const QCommandLineOption draws("draws", "", "FILE");
+  const QCommandLineOption readings("readings", "", "FILE");
   const QCommandLineOption out(QStringList{"o", "output"}, "", "FILE");
   const QCommandLineOption now("now", "", "TIME");
   const QCommandLineOption batch("batch", "", "FILE");
@@ -107,7 +116,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
   const QCommandLineOption version("version");
   const QCommandLineOption scale("scale", "", "N");
   const QCommandLineOption pageSize("page-size", "", "SIZE");
-  parser.addOptions({sheet, draws, out, now, batch, outDir, format, quiet, help, version, scale, pageSize});
+  parser.addOptions({sheet, draws, readings, out, now, batch, outDir, format, quiet, help, version, scale, pageSize});
 
   ParseResult result;
   if (!parser.parse(arguments)) {
@@ -121,7 +130,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
     result.options = o;
     return result;
   }
-  for (const auto* single : {&sheet, &draws, &out, &now, &batch, &outDir, &format, &scale, &pageSize}) {
+  for (const auto* single : {&sheet, &draws, &readings, &out, &now, &batch, &outDir, &format, &scale, &pageSize}) {
     if (parser.values(*single).size() > 1) {
       result.error = QStringLiteral("option --%1 given more than once").arg(single->names().constLast());
       return result;
@@ -138,8 +147,8 @@ ParseResult ParseArguments(const QStringList& arguments) {
   o.quiet = parser.isSet(quiet);
   const QStringList pos = parser.positionalArguments();
   if (parser.isSet(batch)) {
-    if (!pos.isEmpty() || parser.isSet(sheet) || parser.isSet(draws) || parser.isSet(out)) {
-      result.error = QStringLiteral("--batch takes no date and no --sheet, --draws or -o");
+    if (!pos.isEmpty() || parser.isSet(sheet) || parser.isSet(draws) || parser.isSet(readings) || parser.isSet(out)) {
+      result.error = QStringLiteral("--batch takes no date and no --sheet, --draws, --readings or -o");
       return result;
     }
     if (!parser.isSet(outDir)) {
@@ -155,8 +164,8 @@ ParseResult ParseArguments(const QStringList& arguments) {
     if (parser.isSet(format)) {
       o.format = parser.value(format).toLower();
       if (o.format == "jpeg") o.format = "jpg";
-      if (o.format != "jpg" && o.format != "png" && o.format != "pdf" && o.format != "svg") {
-        result.error = QStringLiteral("--format is jpg, png, pdf or svg, not '%1'").arg(parser.value(format));
+      if (o.format != "jpg" && o.format != "png" && o.format != "pdf" && o.format != "svg" && o.format != "json") {
+        result.error = QStringLiteral("--format is jpg, png, pdf, svg or json, not '%1'").arg(parser.value(format));
         return result;
       }
     }
@@ -181,6 +190,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
   }
   o.sheetFile = parser.value(sheet);
   o.drawsFile = parser.value(draws);
+  o.readingsFile = parser.value(readings);
   o.outFile = parser.value(out);
   result.error = ReadOutputOptions(parser, scale, pageSize, o);
   if (result.error.isEmpty()) result.options = o;

@@ -20,10 +20,11 @@ struct Options {
   // Single chart.
   QString day, month, year;
   QString sheetFile, drawsFile, outFile;
+  QString readingsFile;   // the readings as JSON
   // Batch of charts.
   QString batchFile;      // "-" for standard input
   QString outDir;
-  QString format = "jpg"; // "jpg", "png", "pdf" or "svg"
+  QString format = "jpg"; // "jpg", "png", "pdf", "svg" or "json" (the readings)
   bool quiet = false;
   // Size of the pictures (--scale) and page of the PDF (--page-size).
   ChartFileOptions output;

@@ -1,5 +1,8 @@
 #include "app/cli/render_job.h"
 
+#include <stdexcept>
+
+#include "chart/readings_json.h"
 #include "chart/recording_canvas.h"
 #include "run/calculation_run.h"
 #include "sheet/sheet.h"
@@ -33,6 +36,13 @@ class CliHost : public RunHost {
 };
 
 }  // namespace
+
+QByteArray ReadingsJsonOf(const RenderRequest& request, const RenderResult& result) {
+  const std::optional<ChartReadings>& readings = result.chart.readings();
+  // A run that returns has drawn its chart; an empty object would hide a fault.
+  if (!readings) throw std::logic_error("no chart was drawn");
+  return QByteArray::fromStdString(ReadingsJson(*readings, request.day, request.month, request.year));
+}
 
 RenderResult RenderChart(const RenderRequest& request) {
   RenderResult result;

@@ -1,6 +1,7 @@
 #pragma once
 // One chart from three field texts: the calculation run in the current
 // working directory, drawn on a fresh copy of the background.
+#include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
 #include <string>
@@ -23,6 +24,9 @@ struct RenderResult {
   std::string draws;          // one line per drawn text, when recorded
   ChartImage chart;           // the 640 by 480 chart and its texts
 };
+
+// The readings of a drawn chart as JSON, with the date as requested.
+QByteArray ReadingsJsonOf(const RenderRequest& request, const RenderResult& result);
 
 // Throws IoError when a scratch-file operation fails.
 RenderResult RenderChart(const RenderRequest& request);

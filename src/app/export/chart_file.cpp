@@ -6,7 +6,7 @@
 #include "app/export/pdf_writer.h"
 #include "app/export/png_writer.h"
 #include "app/export/saved_file.h"
-#include "app/export/svg_writer.h"
+#include "chart/chart_svg.h"
 
 namespace numchart {
 
@@ -28,7 +28,10 @@ QByteArray EncodeChart(const ChartImage& chart, ChartFormat format, const ChartF
     case ChartFormat::Jpeg: return EncodeJpeg(chart.Scaled(options.scale));
     case ChartFormat::Png: return EncodePng(chart.Scaled(options.scale));
     case ChartFormat::Pdf: return EncodePdf(chart.draws(), PageSizeOf(options.page));
-    case ChartFormat::Svg: return EncodeSvg(chart.draws());
+    case ChartFormat::Svg: {
+      const std::string svg = ChartSvg(chart.draws());
+      return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+    }
   }
   return {};
 }

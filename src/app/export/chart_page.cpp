@@ -16,7 +16,7 @@ PagePainted PaintChartPage(QPagedPaintDevice& device, int pageWidth, int pageHei
                            std::span<const DrawnText> draws) {
   QPainter painter;
   if (!painter.begin(&device)) return PagePainted::NotBegun;
-  PaintChart(painter, QRectF(PrintRect(pageWidth, pageHeight)), draws);
+  PaintChartVectors(painter, QRectF(PrintRect(pageWidth, pageHeight)), draws);
   return painter.end() ? PagePainted::Done : PagePainted::NotEnded;
 }
 

@@ -21,8 +21,8 @@ export interface RenderResult {
   sheet: Uint8Array;
   /** One line per drawn text: x TAB y TAB colour TAB text, as `--draws` writes it. */
   draws: string;
-  /** The readings, as `--readings` writes them. */
-  readings: unknown;
+  /** The readings, as `--readings` writes them (docs/readings.md). */
+  readings: Record<string, unknown>;
   /** The date check's texts, in order. */
   messages: string[];
   /** 0, or 2 when the date check rejected the date (the outputs are still there). */

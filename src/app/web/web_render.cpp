@@ -1,6 +1,8 @@
 #include "app/web/web_render.h"
 
 #include "chart/chart_svg.h"
+#include "chart/draw_chart.h"
+#include "chart/readings_json.h"
 #include "chart/recording_canvas.h"
 #include "run/calculation_run.h"
 #include "sheet/sheet.h"
@@ -18,13 +20,15 @@ class WebHost : public RunHost {
   std::string DayText() override { return request_.day; }
   std::string MonthText() override { return request_.month; }
   std::string YearText() override { return request_.year; }
-  void ResetChart() override { recorder_.Clear(); }
+  // Every chart is recorded afresh in PaintChart.
+  void ResetChart() override {}
   void PaintChart() override {
-    DrawChart(recorder_, request_.clock);
-    result_.draws = recorder_.ToTsv();
-    result_.svg = ChartSvg(recorder_.Draws());
-    // TODO(readings): the readings once they can be read from the Sheet.
-    result_.readings = "null";
+    const ChartReadings readings = ReadChartReadings(request_.clock);
+    RecordingCanvas recorder;
+    DrawChart(recorder, readings);
+    result_.draws = DrawsToTsv(recorder.Draws());
+    result_.svg = ChartSvg(recorder.Draws());
+    result_.readings = ReadingsJson(readings, request_.day, request_.month, request_.year);
   }
   // The module has no chart state to switch to.
   void ShowChart() override {}
@@ -34,7 +38,6 @@ class WebHost : public RunHost {
  private:
   const WebRenderRequest& request_;
   WebRenderResult& result_;
-  RecordingCanvas recorder_;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/draw_chart.h"
+#include "chart/chart_readings.h"
 
 namespace numchart::web {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "chart/background.h"
-#include "chart/yin_yang.h"
 
 namespace numchart {
 
@@ -38,7 +37,5 @@ const QImage& BackgroundImage() {
   static const QImage image = ToQImage(ChartBackground());
   return image;
 }
-
-QImage YinYangImage(int diameter) { return ToQImage(YinYangEmblem(diameter)); }
 
 }  // namespace numchart

@@ -12,8 +12,4 @@ const QImage& BackgroundImage();
 // Format_ARGB32 with Clear pixels transparent otherwise.
 QImage ToQImage(const MonoBitmap& bitmap);
 
-// The yin-yang emblem alone, diameter by diameter, transparent outside its
-// circle (for the program icon).
-QImage YinYangImage(int diameter);
-
 }  // namespace numchart

@@ -18,13 +18,15 @@ ChartImage::ChartImage() { Reset(); }
 void ChartImage::Reset() {
   image_ = BackgroundImage();
   draws_.clear();
+  readings_.reset();
 }
 
 void ChartImage::Draw(const ChartClock& clock) {
   QImageCanvas canvas(image_);
   RecordingCanvas recorder;
   TeeCanvas both(canvas, recorder);
-  DrawChart(both, clock);
+  readings_ = ReadChartReadings(clock);
+  DrawChart(both, *readings_);
   draws_ = recorder.Draws();
 }
 

@@ -4,6 +4,7 @@
 // vectors at any size.
 #include <QDateTime>
 #include <QImage>
+#include <optional>
 #include <vector>
 
 #include "chart/draw_chart.h"
@@ -16,10 +17,12 @@ class ChartImage {
   ChartImage();
   // Back to the clean background.
   void Reset();
-  // Draws the finished Sheet onto the picture.
+  // Reads the finished Sheet and draws its readings onto the picture.
   void Draw(const ChartClock& clock);
   const QImage& image() const { return image_; }
   const std::vector<DrawnText>& draws() const { return draws_; }
+  // What the chart shows; nothing before it is drawn.
+  const std::optional<ChartReadings>& readings() const { return readings_; }
   // The picture at scale times its size: the 640 by 480 picture itself at
   // 1, else the chart drawn as vectors.
   QImage Scaled(double scale) const;
@@ -27,6 +30,7 @@ class ChartImage {
  private:
   QImage image_;
   std::vector<DrawnText> draws_;
+  std::optional<ChartReadings> readings_;
 };
 
 // The clock of this moment: its time of day as the chart writes it, and the year.

@@ -7,7 +7,7 @@
 
 namespace numchart {
 
-void PaintChart(QPainter& painter, const QRectF& target, std::span<const DrawnText> draws) {
+void PaintChartVectors(QPainter& painter, const QRectF& target, std::span<const DrawnText> draws) {
   ScalableCanvas canvas(painter, target);
   DrawBackground(canvas);
   ReplayDraws(draws, canvas);
@@ -18,7 +18,7 @@ QImage ScaledChartImage(std::span<const DrawnText> draws, double scale) {
                QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintChart(painter, QRectF(image.rect()), draws);
+  PaintChartVectors(painter, QRectF(image.rect()), draws);
   return image;
 }
 

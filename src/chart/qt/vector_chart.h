@@ -11,7 +11,7 @@
 namespace numchart {
 
 // The chart's 640 by 480 units fill target, in the painter's coordinates.
-void PaintChart(QPainter& painter, const QRectF& target, std::span<const DrawnText> draws);
+void PaintChartVectors(QPainter& painter, const QRectF& target, std::span<const DrawnText> draws);
 
 // The chart as a picture of scale times 640 by 480 pixels (rounded), drawn
 // as vectors.

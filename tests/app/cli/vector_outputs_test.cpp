@@ -13,6 +13,7 @@
 #include "app/cli/render_process.h"
 #include "app/export/chart_page.h"
 #include "chart/background.h"
+#include "chart/chart_svg.h"
 
 namespace numchart::test {
 namespace {
@@ -119,10 +120,29 @@ TEST_F(VectorOutputs, PageSizeChoosesThePage) {
   }
 }
 
-TEST_F(VectorOutputs, SvgIsTheChartWithEveryTextAsText) {
+// The draws of a --draws file, as the renderer recorded them.
+std::vector<DrawnText> DrawsOf(const QByteArray& drawsTsv) {
+  std::vector<DrawnText> draws;
+  for (const QByteArray& line : drawsTsv.split('\n')) {
+    const QList<QByteArray> fields = line.split('\t');
+    if (fields.size() != 4) continue;
+    FontColour colour = FontColour::Black;
+    for (FontColour c : {FontColour::WindowText, FontColour::Red, FontColour::Black}) {
+      if (fields[2] == FontColourName(c)) colour = c;
+    }
+    draws.push_back({fields[0].toInt(), fields[1].toInt(), colour, fields[3].toStdString()});
+  }
+  return draws;
+}
+
+TEST_F(VectorOutputs, SvgIsTheChartWithEveryTextAsTextAndItsFaceInside) {
   const Outcome o = Run(kDate + QStringList{"-o", "chart.svg", "--draws", "draws.tsv"} + kNow);
   ASSERT_EQ(o.status, 0) << o.err.toStdString();
-  QXmlStreamReader svg(Read("chart.svg"));
+  const QByteArray bytes = Read("chart.svg");
+  // The writer of every platform: the same bytes from the same draws.
+  EXPECT_EQ(bytes.toStdString(), ChartSvg(DrawsOf(Read("draws.tsv"))));
+  EXPECT_LE(bytes.size(), 40 * 1024);
+  QXmlStreamReader svg(bytes);
   QStringList texts;
   QString viewBox, width, height;
   while (!svg.atEnd()) {
@@ -136,10 +156,58 @@ TEST_F(VectorOutputs, SvgIsTheChartWithEveryTextAsText) {
   }
   ASSERT_FALSE(svg.hasError()) << svg.errorString().toStdString();
   EXPECT_EQ(viewBox, "0 0 640 480");
-  // 640 by 480 CSS pixels of 1/96 inch.
-  EXPECT_EQ(width, "169.333mm");
-  EXPECT_EQ(height, "127mm");
+  EXPECT_EQ(width, "640");
+  EXPECT_EQ(height, "480");
   for (const QString& t : ChartTexts(Read("draws.tsv"))) EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+  EXPECT_TRUE(bytes.contains("@font-face{font-family:'numchart-mono';font-weight:bold;src:url(data:font/woff2;base64,"));
+}
+
+// Root-mean-square difference of two pictures' grey levels (0 to 1), both
+// blurred by a pixel so that the measure sees the chart and not how each
+// renderer draws a glyph; as ImageMagick measures it.
+double BlurredDifference(const QString& a, const QString& b) {
+  const auto grey = [](const QString& in, const QString& out) {
+    QProcess p;
+    p.start("convert", {in, "-colorspace", "Gray", "-blur", "0x1", out});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  };
+  grey(a, a + ".grey.png");
+  grey(b, b + ".grey.png");
+  QProcess compare;
+  compare.start("compare", {"-metric", "RMSE", a + ".grey.png", b + ".grey.png", "null:"});
+  EXPECT_TRUE(compare.waitForFinished(60000));
+  // "1234.5 (0.0188)": the share in parentheses.
+  static const QRegularExpression share(QStringLiteral("\\(([0-9.e-]+)\\)"));
+  const QString said = QString::fromUtf8(compare.readAllStandardError());
+  const QRegularExpressionMatch m = share.match(said);
+  EXPECT_TRUE(m.hasMatch()) << said.toStdString();
+  return m.hasMatch() ? m.captured(1).toDouble() : 1.0;
+}
+
+// What a viewer shows of the SVG, drawn by librsvg at 640 by 480, is the
+// chart: the same date measures about 0.03, another date on the same
+// background 0.06 or more.
+TEST_F(VectorOutputs, SvgDrawnByAViewerIsTheChart) {
+  for (const char* tool : {"rsvg-convert", "convert", "compare"}) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+  }
+  ASSERT_EQ(Run(kDate + QStringList{"-o", "chart.svg"} + kNow).status, 0);
+  ASSERT_EQ(Run(QStringList{"5", "3", "1980", "-o", "other.svg"} + kNow).status, 0);
+  Raster(kDate);
+  for (const char* name : {"chart", "other"}) {
+    QProcess rsvg;
+    rsvg.start("rsvg-convert", {"-w", "640", "-h", "480", "-b", "white", "-o", Path(QString(name) + ".png"),
+                                Path(QString(name) + ".svg")});
+    ASSERT_TRUE(rsvg.waitForFinished(60000));
+    ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+    EXPECT_EQ(QImage(Path(QString(name) + ".png")).size(), QSize(640, 480));
+  }
+  const double same = BlurredDifference(Path("chart.png"), Path("raster.png"));
+  const double other = BlurredDifference(Path("other.png"), Path("raster.png"));
+  EXPECT_LE(same, 0.12);
+  EXPECT_GT(other, same * 1.5) << "the measure tells another date from this one (same " << same << ")";
+  RecordProperty("rmse", std::to_string(same));
 }
 
 TEST_F(VectorOutputs, ScaleDrawsLargerPicturesAndOneKeepsTheBytes) {

@@ -99,15 +99,11 @@ function randomDates() {
   });
 }
 
-// Not written by the module yet: the SVG writer and the readings come with their own changes.
-const PENDING = new Set(['svg', 'readings']);
-
 async function expectSameAsCli(nc, date) {
   const { locale, ...fields } = date;
   const expected = await renderWithCli(fields, locale.cli);
   const actual = nc.render({ ...fields, locale: locale.web });
   for (const key of ['svg', 'sheet', 'draws', 'readings', 'messages', 'status']) {
-    if (PENDING.has(key)) continue;
     assert.deepEqual(actual[key], expected[key], `${key} of ${JSON.stringify(fields)} in ${locale.web}`);
   }
 }

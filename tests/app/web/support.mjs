@@ -31,7 +31,8 @@ export const LOCALES = [
 export async function renderWithCli({ day, month, year, now }, cliLocale) {
   const dir = await mkdtemp(path.join(tmpdir(), 'numchart-web-'));
   try {
-    const args = [day, month, year, '--sheet', 'sheet', '--draws', 'draws', '-o', 'chart.svg', '--now', now];
+    const args = [day, month, year, '--sheet', 'sheet', '--draws', 'draws', '--readings', 'readings.json', '-o',
+      'chart.svg', '--now', now];
     const { status, stderr } = await new Promise((resolve, reject) => {
       execFile(required('NUMCHART_RENDER'), args, { cwd: dir, env: { ...process.env, LC_ALL: cliLocale } },
         (error, _stdout, err) => {
@@ -44,6 +45,7 @@ export async function renderWithCli({ day, month, year, now }, cliLocale) {
       svg: (await read('chart.svg')).toString('utf8'),
       sheet: new Uint8Array(await read('sheet')),
       draws: (await read('draws')).toString('utf8'),
+      readings: JSON.parse((await read('readings.json')).toString('utf8')),
       messages: stderr === '' ? [] : stderr.slice(0, -1).split('\n'),
       status,
     };

@@ -14,6 +14,7 @@
 #include "app/window/print_chart.h"
 #include "app/window/save_name.h"
 #include "app/window/window_test_registry.h"
+#include "chart/chart_svg.h"
 
 namespace numchart::test {
 
@@ -172,6 +173,10 @@ class ChartOutputsTest : public QObject {
       QVERIFY2(saved.readAll().startsWith(c.starts), c.saved);
     }
     QVERIFY(fx.recorded.errors.isEmpty());
+    // The SVG writer of every platform, byte for byte.
+    QFile svg(fx.path(QStringLiteral("chart.svg")));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QCOMPARE(svg.readAll().toStdString(), ChartSvg(fx.form->Image->chart().draws()));
     QCOMPARE(SaveFormatOf(QString::fromLatin1(PdfSaveFilter)), ChartFormat::Pdf);
     QCOMPARE(SaveFormatOf(QString::fromLatin1(SvgSaveFilter)), ChartFormat::Svg);
     QCOMPARE(SaveFormatOf(QString::fromLatin1(SaveFilter)), ChartFormat::Jpeg);

@@ -93,10 +93,16 @@ TEST(ChartClockTest, TakesTheTimeWithSecondsAndTheCalendarYearOfTheMoment) {
   }
 }
 
-TEST(LocalClockNowTest, GivesTheCurrentYearAndATimeOfDay) {
+TEST(LocalClockNowTest, IsTheClockOfOneMomentBetweenTwoReadings) {
+  // The time and the year come from one reading: they match the chart clock
+  // of a moment just before or just after.
+  const QDateTime before = QDateTime::currentDateTime();
   const ChartClock clock = LocalClockNow();
-  EXPECT_FALSE(clock.timeOfDay.empty());
-  EXPECT_NEAR(clock.year, QDate::currentDate().year(), 1);  // New Year's Eve at midnight
+  const QDateTime after = QDateTime::currentDateTime();
+  const ChartClock first = ChartClockAt(before), last = ChartClockAt(after);
+  const bool matches = (clock.timeOfDay == first.timeOfDay && clock.year == first.year) ||
+                       (clock.timeOfDay == last.timeOfDay && clock.year == last.year);
+  EXPECT_TRUE(matches) << clock.timeOfDay << " " << clock.year;
 }
 
 }  // namespace

@@ -44,12 +44,6 @@ TEST(ChartFontTest, TextWidthIsSevenPixelsPerCharacter) {
   }
 }
 
-TEST(ToQColorTest, WindowTextIsBlackAndRedIsPureRed) {
-  EXPECT_EQ(ToQColor(FontColour::WindowText), QColor(0, 0, 0));
-  EXPECT_EQ(ToQColor(FontColour::Red), QColor(255, 0, 0));
-  EXPECT_EQ(ToQColor(FontColour::Black), QColor(0, 0, 0));
-}
-
 // TextOut on a black picture, so that the opaque cell shows.
 class TextOutTest : public ::testing::Test {
  protected:
@@ -60,12 +54,12 @@ class TextOutTest : public ::testing::Test {
 };
 
 TEST_F(TextOutTest, FillsTheCellFromItsTopLeftCornerAndDrawsInTheFontColour) {
-  struct Case { int x, y; FontColour colour; const char* text; };
+  struct Case { int x, y; FontColour colour; const char* text; QRgb pen; };
   const Case cases[] = {
-      {215, 30, FontColour::Black, "HEH"},
-      {144, 1, FontColour::WindowText, "29.12.1975"},
-      {300, 5, FontColour::Red, "TIME"},
-      {0, 0, FontColour::Black, "E"},
+      {215, 30, FontColour::Black, "HEH", qRgb(0, 0, 0)},
+      {144, 1, FontColour::WindowText, "29.12.1975", qRgb(0, 0, 0)},  // the window text of the stored form
+      {300, 5, FontColour::Red, "TIME", qRgb(255, 0, 0)},
+      {0, 0, FontColour::Black, "E", qRgb(0, 0, 0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -74,7 +68,7 @@ TEST_F(TextOutTest, FillsTheCellFromItsTopLeftCornerAndDrawsInTheFontColour) {
     canvas.SetFontColour(c.colour);
     canvas.TextOut(c.x, c.y, c.text);
     const int w = 7 * static_cast<int>(std::string(c.text).size());
-    const QRgb pen = ToQColor(c.colour).rgb();
+    const QRgb pen = c.pen;
     // Outside the cell nothing changed.
     const QRect cell(c.x, c.y, w, cellHeight());
     for (int y = std::max(0, c.y - 1); y <= c.y + cellHeight(); ++y) {
@@ -125,15 +119,6 @@ TEST(BackgroundImageTest, IsTheBlackAndWhiteBackgroundAsRgb32) {
   EXPECT_EQ(bg.pixel(0, 24), qRgb(255, 255, 255));
   EXPECT_EQ(bg.pixel(617, 15), qRgb(255, 255, 255));  // white dot in the black half
   EXPECT_EQ(bg.pixel(631, 15), qRgb(0, 0, 0));
-}
-
-TEST(YinYangImageTest, IsTransparentOutsideTheCircle) {
-  const QImage icon = YinYangImage(64);
-  ASSERT_EQ(icon.size(), QSize(64, 64));
-  EXPECT_TRUE(icon.hasAlphaChannel());
-  EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
-  EXPECT_EQ(icon.pixel(16, 48), qRgb(0, 0, 0));
-  EXPECT_EQ(icon.pixel(48, 16), qRgb(255, 255, 255));
 }
 
 }  // namespace

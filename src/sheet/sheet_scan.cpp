@@ -1,4 +1,4 @@
-#include "chart/sheet_scan.h"
+#include "sheet/sheet_scan.h"
 
 #include "sheet/sheet.h"
 

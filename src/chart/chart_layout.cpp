@@ -1,0 +1,99 @@
+#include "chart/chart_layout.h"
+
+namespace numchart {
+
+namespace {
+
+// The left column keeps a 16-pixel rhythm: row k's value at y = 30 + 16 k,
+// its label 5 pixels lower (the character cell includes the space above
+// the capitals).
+constexpr int kValueX = 215;
+constexpr int kSecondWordX = 225;  // the element under a sign, one text step in
+constexpr int RowY(int k) { return 30 + 16 * k; }
+constexpr int LabelY(int k) { return RowY(k) + 5; }
+
+enum Label {
+  DateLabel, PersonalityLabel, KarmicSumLabel, KarmaLabel, OuterTarotLabel, SoulTarotLabel, SaturnCrossLabel,
+  WeekdayLabel, ZodiacLabel, ZodiacElementLabel, ChineseSignLabel, ChineseElementLabel, TreeLabel, ChildhoodLabel,
+  GrowingUpLabel, BloomLabel, TransformationLabel, CyclesLabel, AnnualVibrationLabel, GrowthTarotLabel,
+  ChallengesLabel,
+};
+
+constexpr ColumnLabel kColumnLabels[] = {
+    {"Zadany datum:", 5},
+    {"Osobnostne cislo:", LabelY(0)},
+    {"Karmicky sucet:", LabelY(1)},
+    {"Karma:", LabelY(2)},
+    {"Vonkajsi tarot:", LabelY(3)},
+    {"Tarot duse:", LabelY(4)},
+    {"Saturnov kriz:", LabelY(5)},
+    {"Den narodenia:", LabelY(6)},
+    {"Zvieratnik:", LabelY(7)},
+    {"Nemenny zivel:", LabelY(8)},
+    {"Cinsky zvieratnik:", LabelY(9)},
+    {"Nemenny zivel:", LabelY(10)},
+    {"Vas strom:", LabelY(11)},
+    {"Detstvo:", LabelY(12)},
+    {"Dospievanie:", LabelY(13)},
+    {"Rozkvet:", LabelY(14)},
+    {"Rok premeny:", LabelY(15)},
+    {"Devatrocne zivotne cykly", LabelY(16)},  // heads the four cycle lines below it
+    {"Rocna vibracia:", LabelY(21)},
+    {"Tarot rastu:", LabelY(22)},
+    {"Uskalia:", LabelY(23) + 1},  // one pixel lower in the stored picture
+};
+
+constexpr SlotPlace Beside(const char* key, Label label, int k, int x = kValueX) {
+  return {key, kColumnLabels[label].text, x, RowY(k)};
+}
+
+constexpr SlotPlace kSlots[kSlotCount] = {
+    {"date", kColumnLabels[DateLabel].text, 144, 1},
+    {"time", "", kHeaderRuleEnd + 2, 1},
+    Beside("personality", PersonalityLabel, 0),
+    Beside("karmicSum", KarmicSumLabel, 1),
+    Beside("karma", KarmaLabel, 2),
+    Beside("outerTarot", OuterTarotLabel, 3),
+    Beside("soulTarot", SoulTarotLabel, 4),
+    Beside("saturnCross", SaturnCrossLabel, 5),
+    Beside("weekday", WeekdayLabel, 6),
+    Beside("zodiac", ZodiacLabel, 7),
+    Beside("zodiacElement", ZodiacElementLabel, 8, kSecondWordX),
+    Beside("chineseSign", ChineseSignLabel, 9),
+    Beside("chineseElement", ChineseElementLabel, 10, kSecondWordX),
+    Beside("tree", TreeLabel, 11),
+    Beside("childhood", ChildhoodLabel, 12),
+    Beside("growingUp", GrowingUpLabel, 13),
+    Beside("bloom", BloomLabel, 14),
+    Beside("transformation", TransformationLabel, 15, 195),  // a longer text: starts further left
+    // The cycle lines stand under their heading, from the left margin.
+    Beside("cycle1", CyclesLabel, 17, 30),
+    Beside("cycle2", CyclesLabel, 18, 30),
+    Beside("cycle3", CyclesLabel, 19, 30),
+    Beside("cycle4", CyclesLabel, 20, 30),
+    Beside("annualVibration", AnnualVibrationLabel, 21),
+    Beside("growthTarot", GrowthTarotLabel, 22),
+    Beside("challenges", ChallengesLabel, 23),
+};
+
+}  // namespace
+
+std::span<const ColumnLabel> ColumnLabels() { return kColumnLabels; }
+
+const SlotPlace& PlaceOf(Slot slot) { return kSlots[static_cast<int>(slot)]; }
+
+CopyPoint GridCopyAt(int digit, std::int64_t k) {
+  const int column = (digit - 1) / 3;
+  const int rowFromTop = 2 - (digit - 1) % 3;
+  const int x = kGridLeft + kGridCellWidth * column + kCopyInsetX;
+  const int y = kGridTop + kGridCellHeight * rowFromTop + kCopyInsetY;
+  return {x + kCopyStep * static_cast<int>((k - 1) % kCopiesPerRow), y - kCharHeight * ((k - 1) / kCopiesPerRow)};
+}
+
+Point GridColumnSumAt(int i) { return {kGridLeft + kGridCellWidth * i, kGridBottom + 1}; }
+Point GridRowSumAt(int i) { return {kGridRight + 10, kGridTop + kGridCellHeight * i + 9}; }
+Point GridRisingDiagonalAt() { return {kGridRight + 10, kGridTop - 15}; }
+Point GridFallingDiagonalAt() { return {kGridRight + 10, kGridBottom + 1}; }
+Point GridTotalAt() { return {kTotalCircleLeft + 7, kGridBottom + 1}; }
+
+}  // namespace numchart

@@ -1,0 +1,53 @@
+#pragma once
+// Everything the chart shows, read once from the finished Sheet: a text per
+// slot, and the digit grid, the level table and the pyramid as small tables.
+// The renderer draws from this alone; the JSON and text forms are made from
+// it too.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/chart_layout.h"
+#include "chart/digit_grid.h"
+#include "chart/level_table.h"
+#include "chart/pyramid.h"
+
+namespace numchart {
+
+// The moment a chart is drawn for, given by the caller.
+struct ChartClock {
+  std::string timeOfDay;  // already in the system's long time format, in ASCII
+  std::int32_t year;      // calendar year of the local date
+};
+
+struct ChartReadings {
+  // One text per slot; nothing where the Sheet lacks the line the slot is
+  // read from (a rejected date's weekday or zodiac, the Chinese sign after
+  // 2050, any line of a damaged Sheet).
+  std::optional<std::string> texts[kSlotCount];
+  DigitGridReadings grid;
+  LevelTableReadings levels;
+  PyramidReadings pyramid;
+
+  const std::optional<std::string>& operator[](Slot slot) const { return texts[static_cast<int>(slot)]; }
+  std::optional<std::string>& operator[](Slot slot) { return texts[static_cast<int>(slot)]; }
+};
+
+// Reads the finished Sheet (with its KarmicSumDigits and SaturnCross lines)
+// and BirthDay, BirthMonth and BirthYear. Never reads beyond the written
+// part; leaves the Sheet's content as it is.
+ChartReadings ReadChartReadings(const ChartClock& clock);
+
+// The small tables as the chart shows them, rows of cells ("" for an empty
+// cell). The grid: a row for the rising diagonal, one per grid row from the
+// top with its row sum, then the total, the column sums and the falling
+// diagonal; the level table: its header row, then a row per level; the
+// pyramid: from the outer apex down to the base.
+using TextTable = std::vector<std::vector<std::string>>;
+TextTable GridRows(const ChartReadings& readings);
+TextTable LevelRows(const ChartReadings& readings);
+TextTable PyramidRows(const ChartReadings& readings);
+
+}  // namespace numchart

@@ -1,0 +1,16 @@
+#pragma once
+// The readings of a chart as one JSON object, the same bytes wherever the
+// chart is made. docs/readings.md describes it.
+#include <string>
+#include <string_view>
+
+#include "chart/chart_readings.h"
+
+namespace numchart {
+
+// day, month and year are the date fields as typed; a byte sequence that is
+// no UTF-8 comes out as U+FFFD. Indented by two blanks, with a final line end.
+std::string ReadingsJson(const ChartReadings& readings, std::string_view day, std::string_view month,
+                         std::string_view year);
+
+}  // namespace numchart

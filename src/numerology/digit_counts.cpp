@@ -1,0 +1,65 @@
+#include "numerology/digit_counts.h"
+
+#include "sheet/sheet.h"
+#include "sheet/sheet_markers.h"
+#include "sheet/sheet_scan.h"
+
+namespace numchart {
+
+std::int32_t DigitCounts[91] = {};
+std::int32_t DateDigitCounts[10] = {};
+
+namespace {
+
+bool IsNonZeroDigit(int b) { return b >= '1' && b <= '9'; }
+
+}  // namespace
+
+void CountDigit(int byte, int previous) {
+  if (IsNonZeroDigit(byte)) {
+    ++DigitCounts[byte - '0'];
+  } else if (byte == '0' && IsNonZeroDigit(previous)) {
+    ++DigitCounts[10 * (previous - '0')];
+  }
+}
+
+void ClearDigitCounts() {
+  for (auto& c : DigitCounts) c = 0;
+  for (auto& c : DateDigitCounts) c = 0;
+}
+
+void CountDateDigits() {
+  ClearDigitCounts();
+  int previous = 0;
+  ReadThrough(std::string_view(&SheetMarker::DateDigitsAndSum, 1), [&](int b) {
+    CountDigit(b, previous);
+    previous = b;
+  });
+  for (int d = 1; d <= 9; ++d) DateDigitCounts[d] = DigitCounts[d];
+}
+
+void AddKarmicSumDigits() {
+  // Zeros of the karmic sum never count: each is read as if after the
+  // marker that ended the date digits.
+  ReadThrough(std::string_view(&SheetFieldEnd, 1), [](int b) { CountDigit(b, SheetMarker::DateDigitsAndSum); });
+}
+
+void CountSheetDigits() {
+  SheetSeek(0);
+  if (SkipPastOrStay(SheetMarker::DateDigits)) {
+    CountDateDigits();
+  } else {
+    ClearDigitCounts();
+  }
+  if (SkipPastOrStay(SheetMarker::KarmicSumDigits)) AddKarmicSumDigits();
+}
+
+std::int32_t SumOfCopies(int digit) { return digit * DigitCounts[digit]; }
+
+std::int32_t DigitWeight(int digit) {
+  if (digit == 2 && DigitCounts[2] == 2) return 22;
+  if (digit == 4 && DigitCounts[4] == 2) return 44;
+  return SumOfCopies(digit);
+}
+
+}  // namespace numchart
