@@ -55,30 +55,27 @@ function cell(tag, text) {
   return element;
 }
 
-function table(caption, rows, header) {
+function headerCell(text, scope) {
+  const th = cell('th', text);
+  th.scope = scope;
+  return th;
+}
+
+// A table of rows of texts; `columns` names the columns (a header row), and
+// each row's first cell names its row unless `rowNames` does.
+function table(caption, rows, { columns = null, rowNames = null } = {}) {
   const element = document.createElement('table');
   element.append(cell('caption', caption));
-  if (header) {
+  if (columns) {
     const head = element.createTHead().insertRow();
-    for (const text of header) {
-      const th = cell('th', text);
-      th.scope = 'col';
-      head.append(th);
-    }
+    for (const text of columns) head.append(headerCell(text, 'col'));
   }
   const body = element.createTBody();
-  for (const row of rows) {
+  rows.forEach((row, index) => {
     const tr = body.insertRow();
-    row.forEach((text, column) => {
-      if (header && column === 0) {
-        const th = cell('th', text);
-        th.scope = 'row';
-        tr.append(th);
-      } else {
-        tr.append(cell('td', text));
-      }
-    });
-  }
+    const cells = rowNames ? [rowNames(index), ...row] : row;
+    cells.forEach((text, column) => tr.append(column === 0 ? headerCell(text, 'row') : cell('td', text)));
+  });
   return element;
 }
 
@@ -87,17 +84,20 @@ function table(caption, rows, header) {
 export function showReadings(readings, draws = '') {
   const place = document.getElementById('readingsTables');
   if (!readings) {
-    const texts = draws.split('\n').filter(Boolean).map((line) => [line.split('\t')[3]]);
-    place.replaceChildren(texts.length ? table(Texts.drawnCaption, texts) : cell('p', Texts.readingsEmpty));
+    const texts = draws.split('\n').filter(Boolean).map((line) => line.split('\t')[3]);
+    place.replaceChildren(texts.length ? table(Texts.drawnCaption, texts.map((text) => [text]), {
+      rowNames: (index) => `${index + 1}.`,
+    }) : cell('p', Texts.readingsEmpty));
     return;
   }
-  const slots = Object.values(readings.slots ?? {}).map((slot) => [slot.label, slot.text]);
-  if (readings.time) slots.unshift([Texts.timeOfDay, readings.time]);
+  const slots = Object.entries(readings.slots).map(([key, slot]) => [key === 'time' ? Texts.timeOfDay : slot.label, slot.text]);
+  const [levelColumns, ...levelRows] = readings.levels;
+  const rowName = (index) => Texts.row(index + 1);
   place.replaceChildren(
-    table(Texts.readingsCaption, slots, [Texts.readingColumn, Texts.valueColumn]),
-    table(Texts.gridCaption, readings.grid ?? []),
-    table(Texts.levelsCaption, readings.levels ?? []),
-    table(Texts.pyramidCaption, readings.pyramid ?? []),
+    table(Texts.readingsCaption, slots, { columns: [Texts.readingColumn, Texts.valueColumn] }),
+    table(Texts.gridCaption, readings.grid, { rowNames: rowName }),
+    table(Texts.levelsCaption, levelRows, { columns: levelColumns }),
+    table(Texts.pyramidCaption, readings.pyramid, { rowNames: rowName }),
   );
 }
 

@@ -31,6 +31,7 @@ export const Texts = {
   levelsCaption: 'Tabuľka úrovní',
   pyramidCaption: 'Pyramída',
   timeOfDay: 'Čas výpočtu',
+  row: (number) => `${number}. riadok`,
   jpegType: 'Obrázok JPEG',
   svgType: 'Obrázok SVG',
   appDescription: 'Numerologická mapa pre dátum narodenia',

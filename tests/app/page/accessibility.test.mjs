@@ -40,6 +40,9 @@ test('labels, title and readings for a screen reader; no axe violation in either
     assert.ok(hidden.width <= 1 && hidden.height <= 1, 'out of sight');
     const readingsText = await page.locator('#readings').innerText();
     assert.match(readingsText, /12:00:00/);
+    // A reading by its label, as a screen reader reads the row.
+    const karma = page.getByRole('row', { name: /^Karma:/ });
+    assert.deepEqual(await karma.getByRole('cell').allTextContents(), ['63']);
 
     // ...and shown, and copied, with the button.
     const toggle = page.getByRole('button', { name: 'Zobraziť ako text' });
