@@ -40,7 +40,7 @@ function showRow(chart) {
   switchingRows = true;
   (chart ? chartRow : dateRow).hidden = false;
   (chart ? dateRow : chartRow).hidden = true;
-  (chart ? byId('Novy') : byId('Input1')).focus();
+  (chart ? byId('Novy') : byId('Input1')).focus({ preventScroll: true });
   switchingRows = false;
   if (left) fieldExit(left);
 }
@@ -108,9 +108,13 @@ async function run() {
     return;
   }
   showChart(result.svg, Texts.chartTitle(`${day}.${month}.${year}`));
-  showReadings(result.readings, result.draws);
   lastRun = { day, month, year, svg: result.svg };
   showChartState();
+  // The readings' tables follow once the chart is painted.
+  const shown = lastRun;
+  requestAnimationFrame(() => setTimeout(() => {
+    if (lastRun === shown) showReadings(result.readings, result.draws);
+  }));
 }
 
 const isDigits = (text) => /^[0-9]*$/.test(text);

@@ -29,6 +29,8 @@ test('labels, title and readings for a screen reader; no axe violation in either
     await typeInto(page, 'Input2', '12');
     await typeInto(page, 'Input3', '1975');
     await page.keyboard.press('Enter');
+    // The readings' tables follow the painted chart.
+    await page.waitForSelector('#readings caption:text-is("Hodnoty mapy")', { state: 'attached' });
     assert.deepEqual(await violations(page), [], 'chart');
     assert.equal(await page.getByRole('img', { name: 'Numerologická mapa pre dátum 29.12.1975' }).count(), 1);
 
