@@ -36,3 +36,15 @@ python3 bench/process_bench.py $build "$out/process.json" $quick
 echo "Running the WebAssembly module under Node..." >&2
 node --no-experimental-fetch bench/web_bench.mjs build-web/numchart.mjs "$out/web.json" $repetitions
 python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $markdown
+
+# The page in headless chromium against a floor page that only shows the
+# same chart's SVG (bench/page_bench.mjs); it needs the module that
+# scripts/web.sh builds.
+if [[ -f build-web/numchart.mjs ]]; then
+  [[ -d node_modules/playwright-core ]] || PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
+  bash scripts/page.sh >/dev/null
+  echo "Running the page in headless chromium..." >&2
+  node bench/page_bench.mjs build-web $quick
+else
+  echo "The page: skipped, build-web/numchart.mjs is missing (bash scripts/web.sh builds it)" >&2
+fi

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 # The WebAssembly module: Debian's Emscripten, Node.js to test it, the JSON
-# header, and what cuts the SVG's face from Liberation Mono Bold at build time.
+# header, and what cuts the SVG's face (and the page's) from Liberation Mono
+# Bold at build time.
 web_packages=(cmake ninja-build emscripten nodejs nlohmann-json3-dev python3 python3-fonttools python3-brotli fonts-liberation2)
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -16,6 +17,7 @@ packages=(
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
   clang libclang-rt-14-dev
   "${web_packages[@]}"
+  npm chromium  # the page's tests
 )
 if [[ "${1:-}" == web ]]; then packages=("${web_packages[@]}"); fi
 if [[ "${NUMCHART_SETUP_EXTRA:-}" != "" ]]; then

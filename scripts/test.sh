@@ -12,6 +12,11 @@ export NUMCHART_WERROR=ON
 bash scripts/build.sh
 # The WebAssembly module, which the web_module tests load.
 bash scripts/web.sh
+# The page's tests: playwright-core and axe-core as locked, no browser
+# download; the page from the module in build-web/. When it cannot be
+# written, its tests fail and say so, and the other stages still run.
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
+bash scripts/page.sh || echo "test.sh: the page was not written; the web_page_* tests will fail" >&2
 
 passed=0 failed=0 skipped=0
 # Runs CTest in a build folder and adds its outcomes to the counts. A failed
@@ -39,8 +44,9 @@ cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The module's tests run Node on the wasm build, which the sanitizers do not see.
-run_ctest build-asan -j2 --timeout 1800 -E '^(e2e_(deb_package|print_cups)|web_module_.*)$'
+# The module's and the page's tests run Node and chromium on the wasm build,
+# which the sanitizers do not see.
+run_ctest build-asan -j2 --timeout 1800 -E '^(e2e_(deb_package|print_cups)|web_module_.*|web_page_.*)$'
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 # Fuzzing with libFuzzer: a bounded time per target on the corpus in tests/fuzz/corpus.

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Writes the page from the WebAssembly module build-web/numchart.mjs:
+#   build-web/numchart.html  one self-contained file (module, script, styles,
+#                            icon and font inside), to open from disk, send
+#                            as an attachment or put on any static host;
+#   build-web/site/          the same page with a web app manifest and a
+#                            service worker: installable, and offline after
+#                            the first visit when served over HTTP.
+# Usage: scripts/page.sh [--serve]   (--serve: then serves build-web/site/ on
+# 127.0.0.1 and prints the address)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=""
+for arg in "$@"; do
+  case $arg in
+    --serve) serve=1 ;;
+    *) echo "usage: scripts/page.sh [--serve]" >&2; exit 64 ;;
+  esac
+done
+
+out=build-web
+engine=$out/numchart.mjs
+[[ -f $engine ]] || { echo "page.sh: $engine is missing; bash scripts/web.sh builds it" >&2; exit 1; }
+for tool in node /usr/bin/python3; do
+  command -v "$tool" >/dev/null || { echo "page.sh: $tool is missing; bash scripts/setup.sh installs it" >&2; exit 1; }
+done
+/usr/bin/python3 -c 'import fontTools.subset, brotli' 2>/dev/null ||
+  { echo "page.sh: python3-fonttools and python3-brotli are missing; bash scripts/setup.sh installs them" >&2; exit 1; }
+
+page=src/app/page
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The page's font: Liberation Mono Bold cut down to printable ASCII and the
+# letters of the page's own texts.
+/usr/bin/python3 -m fontTools.subset /usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf \
+  --unicodes=U+0020-007E --text-file="$page/texts.js" --layout-features='' --drop-tables+=FFTM --no-hinting --desubroutinize \
+  --flavor=woff2 --output-file="$work/font.woff2"
+
+# The chart's empty background, shown from the page's first paint.
+node --no-experimental-fetch scripts/page_background.mjs "$engine" >"$work/background.svg"
+
+node scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg" "$out/numchart.html"
+
+site=$out/site
+rm -rf "$site"
+mkdir -p "$site"
+node scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg" "$site/index.html" \
+  --site
+cp packaging/numchart.svg "$site/icon.svg"
+cp "$page/manifest.webmanifest" "$site/manifest.webmanifest"
+# A new page is a new cache: the service worker names it by the files' hash.
+version=$(cat "$site/index.html" "$site/icon.svg" "$site/manifest.webmanifest" | sha256sum | cut -c1-16)
+sed "s/@PAGE_VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
+
+size=$(stat -c %s "$out/numchart.html")
+gzipped=$(gzip -9 -c "$out/numchart.html" | wc -c)
+echo "page.sh: wrote $out/numchart.html ($((size / 1024)) KB, $((gzipped / 1024)) KB gzipped) and $site/"
+
+if [[ -n $serve ]]; then
+  exec node scripts/serve_site.mjs "$site"
+fi

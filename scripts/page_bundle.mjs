@@ -1,0 +1,91 @@
+// Writes the page as one self-contained HTML file: the ES modules of
+// src/app/page and the engine module joined into one inline module script,
+// the styles, the font, the icon and the chart's empty background inlined. A module with WebAssembly inside
+// cannot be imported by URL from a file opened from disk, so nothing is.
+//
+// Usage: node scripts/page_bundle.mjs ENGINE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]
+// With --site the page links its web app manifest (manifest.webmanifest)
+// and so registers its service worker (sw.js).
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../src/app/page');
+const [enginePath, fontPath, iconPath, backgroundPath, outPath, ...flags] = process.argv.slice(2);
+if (!outPath) {
+  console.error('usage: node scripts/page_bundle.mjs ENGINE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]');
+  process.exit(64);
+}
+const site = flags.includes('--site');
+
+function fail(message) {
+  console.error(`page_bundle: ${message}`);
+  process.exit(1);
+}
+
+const moduleVar = (file) => `module_${path.basename(file).replace(/\W/g, '_')}`;
+
+// One module as a function scope that returns its exports. The page's own
+// modules keep to plain forms: named imports from './x.js', a default import
+// of the engine, and `export` before a declaration.
+function wrapModule(file, source, order, seen) {
+  const exportsOf = [];
+  let body = source.replace(
+    /^import\s+(?:(\w+)|\{([^}]*)\})\s+from\s+'\.\/([\w.]+)';\s*$/gm,
+    (_, defaultName, names, target) => {
+      const targetFile = target;
+      visit(targetFile, order, seen);
+      if (defaultName) return `const ${defaultName} = ${moduleVar(targetFile)}.default;`;
+      const list = names.split(',').map((n) => n.trim()).filter(Boolean);
+      if (list.some((n) => /\sas\s/.test(n))) fail(`${file}: renamed imports are not supported`);
+      return `const { ${list.join(', ')} } = ${moduleVar(targetFile)};`;
+    },
+  );
+  if (/^\s*import\b/m.test(body)) fail(`${file}: an import the bundler cannot take`);
+  body = body.replace(/^export\s+(async\s+function|function|const|let|class)\s+(\w+)/gm, (_, kind, name) => {
+    exportsOf.push(name);
+    return `${kind} ${name}`;
+  });
+  body = body.replace(/^export\s+default\s+(\w+);?\s*$/gm, (_, name) => {
+    exportsOf.push(`default: ${name}`);
+    return '';
+  });
+  body = body.replace(/^export\s+default\s+(async\s+function|function)\s+(\w+)/gm, (_, kind, name) => {
+    exportsOf.push(`default: ${name}`);
+    return `${kind} ${name}`;
+  });
+  if (/^\s*export\b/m.test(body)) fail(`${file}: an export the bundler cannot take`);
+  return `const ${moduleVar(file)} = (() => {\n${body}\nreturn { ${exportsOf.join(', ')} };\n})();\n`;
+}
+
+function visit(file, order, seen) {
+  if (seen.has(file)) return;
+  seen.add(file);
+  const source = file === 'numchart.mjs' ? fs.readFileSync(enginePath, 'utf8') : fs.readFileSync(path.join(pageDir, file), 'utf8');
+  order.push(wrapModule(file, source, order, seen));
+}
+
+const order = [];
+visit('main.js', order, new Set());
+const script = order.join('\n');
+for (const [what, text] of [['script', script]]) {
+  if (/<\/script|<!--/i.test(text)) fail(`the ${what} holds a sequence that would end its element early`);
+}
+
+const css = fs.readFileSync(path.join(pageDir, 'style.css'), 'utf8');
+const font = fs.readFileSync(fontPath).toString('base64');
+const fontFace = `@font-face { font-family: 'numchart mono'; font-weight: bold; font-display: block;
+  src: url(data:font/woff2;base64,${font}) format('woff2'); }\n`;
+const icon = `data:image/svg+xml;base64,${fs.readFileSync(iconPath).toString('base64')}`;
+
+let html = fs.readFileSync(path.join(pageDir, 'index.html'), 'utf8');
+const replaceOnce = (pattern, replacement) => {
+  if (!pattern.test(html)) fail(`index.html lacks ${pattern}`);
+  html = html.replace(pattern, () => replacement);
+};
+replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="image/svg+xml">` +
+  (site ? '\n<link rel="manifest" href="manifest.webmanifest">\n<meta name="theme-color" content="#f0f0f0">' : ''));
+replaceOnce(/<link rel="stylesheet" href="style.css">/, `<style>\n${fontFace}${css}</style>`);
+replaceOnce(/<div id="Image"([^>]*)><\/div>/, html.match(/<div id="Image"[^>]*>/)?.[0] + fs.readFileSync(backgroundPath, 'utf8').trim() + '</div>');
+replaceOnce(/<script type="module" src="main.js"><\/script>/, `<script type="module">\n${script}</script>`);
+fs.writeFileSync(outPath, html);

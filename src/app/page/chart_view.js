@@ -1,0 +1,114 @@
+// The chart on the page: the module's SVG inside `Image`, its title, and its
+// readings as a table that is hidden from sight (not from screen readers)
+// until "Zobraziť ako text" shows it.
+import { Texts } from './texts.js';
+
+// The SVG as the chart's picture: it fills its box, stretched the way the
+// printed chart is, and speaks through the box's title instead.
+function prepare(svg) {
+  svg.removeAttribute('width');
+  svg.removeAttribute('height');
+  svg.setAttribute('preserveAspectRatio', 'none');
+  svg.setAttribute('aria-hidden', 'true');
+  svg.setAttribute('focusable', 'false');
+  svg.querySelector('title')?.remove();
+  return svg;
+}
+
+// Every chart brings the same style (its font face). Kept once in the
+// page's head, it is not loaded again with each chart.
+let chartStyle = null;
+
+function shareStyle(svg) {
+  const style = svg.querySelector('style');
+  if (!style) return;
+  if (!chartStyle) {
+    chartStyle = style;
+    document.head.append(style);
+  } else if (style.textContent === chartStyle.textContent) {
+    style.remove();
+  }
+}
+
+// The empty chart background that the page came with (page.sh puts it in
+// `Image`), as the window shows it before its first run.
+export function takeBackground() {
+  const svg = document.getElementById('Image').firstElementChild;
+  if (!svg) return '';
+  shareStyle(prepare(svg));
+  return svg.outerHTML;
+}
+
+// The module's SVG text into `Image`, parsed as the page's own markup is.
+export function showChart(svgText, title) {
+  const parser = document.createElement('template');
+  parser.innerHTML = svgText;
+  const svg = parser.content.querySelector('svg');
+  if (svg) shareStyle(prepare(svg));
+  document.getElementById('Image').replaceChildren(...(svg ? [svg] : []));
+  document.getElementById('chartTitle').textContent = title;
+}
+
+function cell(tag, text) {
+  const element = document.createElement(tag);
+  element.textContent = text;
+  return element;
+}
+
+function headerCell(text, scope) {
+  const th = cell('th', text);
+  th.scope = scope;
+  return th;
+}
+
+// A table of rows of texts; `columns` names the columns (a header row), and
+// each row's first cell names its row unless `rowNames` does.
+function table(caption, rows, { columns = null, rowNames = null } = {}) {
+  const element = document.createElement('table');
+  element.append(cell('caption', caption));
+  if (columns) {
+    const head = element.createTHead().insertRow();
+    for (const text of columns) head.append(headerCell(text, 'col'));
+  }
+  const body = element.createTBody();
+  rows.forEach((row, index) => {
+    const tr = body.insertRow();
+    const cells = rowNames ? [rowNames(index), ...row] : row;
+    cells.forEach((text, column) => tr.append(column === 0 ? headerCell(text, 'row') : cell('td', text)));
+  });
+  return element;
+}
+
+// The readings of a run, or (from a module without them) the chart's drawn
+// texts in the order they were drawn.
+export function showReadings(readings, draws = '') {
+  const place = document.getElementById('readingsTables');
+  if (!readings) {
+    const texts = draws.split('\n').filter(Boolean).map((line) => line.split('\t')[3]);
+    place.replaceChildren(texts.length ? table(Texts.drawnCaption, texts.map((text) => [text]), {
+      rowNames: (index) => `${index + 1}.`,
+    }) : cell('p', Texts.readingsEmpty));
+    return;
+  }
+  const slots = Object.entries(readings.slots).map(([key, slot]) => [key === 'time' ? Texts.timeOfDay : slot.label, slot.text]);
+  const [levelColumns, ...levelRows] = readings.levels;
+  const rowName = (index) => Texts.row(index + 1);
+  place.replaceChildren(
+    table(Texts.readingsCaption, slots, { columns: [Texts.readingColumn, Texts.valueColumn] }),
+    table(Texts.gridCaption, readings.grid, { rowNames: rowName }),
+    table(Texts.levelsCaption, levelRows, { columns: levelColumns }),
+    table(Texts.pyramidCaption, readings.pyramid, { rowNames: rowName }),
+  );
+}
+
+export function setupReadingsToggle() {
+  const toggle = document.getElementById('showText');
+  const readings = document.getElementById('readings');
+  toggle.textContent = Texts.showAsText;
+  toggle.addEventListener('click', () => {
+    const shown = toggle.getAttribute('aria-expanded') === 'true';
+    toggle.setAttribute('aria-expanded', String(!shown));
+    toggle.textContent = shown ? Texts.showAsText : Texts.hideText;
+    readings.classList.toggle('visually-hidden', shown);
+  });
+}

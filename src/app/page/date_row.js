@@ -1,0 +1,188 @@
+// The window's date row and its two states: the three date fields with
+// their keys and exit handlers, "Prepocitaj", and the chart row that
+// replaces them ("Tlac", "Novy vypocet", "Uloz").
+import { Texts } from './texts.js';
+import { loadEngine, renderChart, today } from './engine.js';
+import { boxOpen, showBox } from './message_box.js';
+import { showChart, showReadings } from './chart_view.js';
+
+const byId = (id) => document.getElementById(id);
+const fields = () => [byId('Input1'), byId('Input2'), byId('Input3')];
+
+let backgroundSvg = '';
+let switchingRows = false;
+let lastRun = null;
+
+// The exit handlers' normalisation: "" gives "0", an integer (signed, with
+// blanks around it, as the window's conversion takes it) its decimal text;
+// anything else gives null (the window's conversion error).
+function normaliseFieldText(text) {
+  if (text === '') return '0';
+  if (!/^[+-]?[0-9]+$/.test(text.trim())) return null;
+  return String(Number.parseInt(text.trim(), 10));
+}
+
+function fieldExit(field) {
+  const normal = normaliseFieldText(field.value);
+  if (normal === null) {
+    showBox(Texts.notAnInteger(field.value), Texts.errorCaption);
+    return;
+  }
+  if (normal !== field.value) field.value = normal;
+}
+
+function showRow(chart) {
+  const dateRow = byId('dateRow');
+  const chartRow = byId('chartRow');
+  const left = fields().find((field) => field === document.activeElement);
+  // Hiding the focused field leaves it; its exit handler waits until the
+  // new row stands alone, so that its box never shows both rows at once.
+  switchingRows = true;
+  (chart ? chartRow : dateRow).hidden = false;
+  (chart ? dateRow : chartRow).hidden = true;
+  (chart ? byId('Novy') : byId('Input1')).focus({ preventScroll: true });
+  switchingRows = false;
+  if (left) fieldExit(left);
+}
+
+export function showDateEntry() {
+  showRow(false);
+}
+
+function showChartState() {
+  showRow(true);
+}
+
+// The state of a freshly opened page: today's day and month, the year 2000,
+// the empty chart background, the focus in the day field.
+export function formCreate() {
+  const { day, month } = today();
+  byId('Input1').value = String(day);
+  byId('Input2').value = String(month);
+  byId('Input3').value = '2000';
+  lastRun = null;
+  showChart(backgroundSvg, Texts.emptyChartTitle);
+  showReadings(null);
+  showDateEntry();
+}
+
+// The date and the SVG of the chart on show, for saving it.
+export function lastChart() {
+  return lastRun;
+}
+
+let running = false;
+
+export async function spustClick() {
+  if (boxOpen() || running) return;
+  running = true;
+  try {
+    await run();
+  } finally {
+    running = false;
+  }
+}
+
+async function run() {
+  // Like the window's run, the page takes the digits of a field: a pasted
+  // text may hold others.
+  const [day, month, year] = fields().map((field) => field.value.replace(/[^0-9]/g, ''));
+  try {
+    await loadEngine();
+  } catch {
+    await showBox(Texts.engineFailed, Texts.errorCaption);
+    return;
+  }
+  let result;
+  try {
+    result = renderChart(day, month, year);
+  } catch {
+    // As after the window's failed run: the box, and date entry as it was.
+    await showBox(Texts.runFailed, Texts.errorCaption);
+    return;
+  }
+  for (const message of result.messages) await showBox(message, Texts.dateCheckCaption);
+  // Where the window closes after a rejected date, the page starts afresh.
+  if (result.status !== 0) {
+    formCreate();
+    return;
+  }
+  showChart(result.svg, Texts.chartTitle(`${day}.${month}.${year}`));
+  lastRun = { day, month, year, svg: result.svg };
+  showChartState();
+  // The readings' tables follow once the chart is painted.
+  const shown = lastRun;
+  requestAnimationFrame(() => setTimeout(() => {
+    if (lastRun === shown) showReadings(result.readings, result.draws);
+  }));
+}
+
+const isDigits = (text) => /^[0-9]*$/.test(text);
+
+// Digits only, whatever the way in, except a paste: the window's context
+// menu pastes any text, which its exit handler then refuses.
+function keepDigits(field) {
+  field.addEventListener('beforeinput', (event) => {
+    if (event.inputType === 'insertFromPaste' || !event.cancelable) return;
+    const text = event.data ?? event.dataTransfer?.getData('text/plain');
+    if (text === null || text === undefined || isDigits(text)) return;
+    event.preventDefault();
+    // Of a text that comes whole (an input method's commit), its digits; a
+    // drop with anything else is refused whole.
+    const digits = text.replace(/[^0-9]/g, '');
+    if (digits === '' || event.inputType === 'insertFromDrop') return;
+    const { selectionStart: start, selectionEnd: end } = field;
+    const room = field.maxLength - (field.value.length - (end - start));
+    field.setRangeText(digits.slice(0, Math.max(room, 0)), start, end, 'end');
+  });
+  // What an input method composes cannot be refused beforehand: what it
+  // brought that is no digit goes once it is done.
+  let before = null;
+  field.addEventListener('compositionstart', () => {
+    before = { value: field.value, start: field.selectionStart, end: field.selectionEnd };
+  });
+  field.addEventListener('compositionend', () => {
+    if (!before) return;
+    const { value, start, end } = before;
+    before = null;
+    const typed = field.value.slice(start, field.value.length - (value.length - end));
+    if (isDigits(typed)) return;
+    const kept = typed.replace(/[^0-9]/g, '');
+    field.value = (value.slice(0, start) + kept + value.slice(end)).slice(0, field.maxLength);
+    const caret = Math.min(start + kept.length, field.value.length);
+    field.setSelectionRange(caret, caret);
+  });
+}
+
+function setupField(field, next) {
+  keepDigits(field);
+  field.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.isComposing) return;
+    event.preventDefault();
+    if (next) next.focus();
+    else spustClick();
+  });
+  field.addEventListener('blur', () => {
+    // Leaving the page (another window, another tab) is no exit from the field.
+    if (!document.hasFocus() || boxOpen()) return;
+    if (!switchingRows) fieldExit(field);
+  });
+}
+
+export function setupDateRow(background) {
+  backgroundSvg = background;
+  const [day, month, year] = fields();
+  day.labels[0].textContent = Texts.dayLabel;
+  month.labels[0].textContent = Texts.monthLabel;
+  year.labels[0].textContent = Texts.yearLabel;
+  setupField(day, month);
+  setupField(month, year);
+  setupField(year, null);
+  byId('Napis').textContent = Texts.prompt;
+  byId('Spust').textContent = Texts.compute;
+  byId('Tlac').textContent = Texts.print;
+  byId('Novy').textContent = Texts.newCalculation;
+  byId('Uloz').textContent = Texts.save;
+  byId('Spust').addEventListener('click', spustClick);
+  byId('Novy').addEventListener('click', showDateEntry);
+}

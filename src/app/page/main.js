@@ -1,0 +1,38 @@
+// The page's start: the engine loaded, the date row and the chart's outputs
+// wired, then the fields opened for typing.
+import { Texts } from './texts.js';
+import { loadEngine } from './engine.js';
+import { formCreate, setupDateRow } from './date_row.js';
+import { setupReadingsToggle, takeBackground } from './chart_view.js';
+import { tlacClick, ulozClick } from './output.js';
+
+// The fields are ready as soon as the page is: the engine loads beside them,
+// and a calculation asked for before it is there waits for it.
+function start() {
+  document.title = Texts.pageTitle;
+  setupDateRow(takeBackground());
+  setupReadingsToggle();
+  document.getElementById('Tlac').addEventListener('click', tlacClick);
+  document.getElementById('Uloz').addEventListener('click', ulozClick);
+  for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) document.getElementById(id).disabled = false;
+  formCreate();
+  performance.mark('numchart-fields-ready');
+  loadEngine().then(
+    () => {
+      // Fields and engine ready: tests wait for this before they type.
+      document.documentElement.dataset.ready = '';
+    },
+    () => {
+      document.getElementById('Napis').textContent = Texts.engineFailed;
+    },
+  );
+}
+
+// Served over HTTP with its manifest, the page keeps itself for offline use.
+function keepOffline() {
+  if (!document.querySelector('link[rel="manifest"]') || !('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+start();
+keepOffline();

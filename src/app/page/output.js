@@ -1,0 +1,90 @@
+// The chart's two outputs: "Tlac" prints it through the browser (the print
+// style puts it on one portrait page), "Uloz" saves it as the window does,
+// a JPEG of 640 by 480 at quality 90, or as the SVG.
+import { Texts } from './texts.js';
+import { showBox } from './message_box.js';
+import { lastChart } from './date_row.js';
+
+const JpegQuality = 0.9;
+
+// The chart's size in pixels, from the one place the page writes it.
+function chartSize() {
+  const style = getComputedStyle(document.documentElement);
+  const pixels = (name) => Number.parseFloat(style.getPropertyValue(name));
+  return { width: pixels('--chart-width'), height: pixels('--chart-height') };
+}
+
+export function tlacClick() {
+  window.print();
+}
+
+function loadPicture(svg) {
+  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  const picture = document.createElement('img');
+  return new Promise((resolve, reject) => {
+    picture.onload = () => resolve(picture);
+    picture.onerror = () => reject(new Error('svg'));
+    picture.src = url;
+  }).finally(() => URL.revokeObjectURL(url));
+}
+
+// The chart drawn on a white 640 by 480 canvas and encoded as a baseline JPEG.
+export async function chartJpeg(svg) {
+  const { width, height } = chartSize();
+  const picture = await loadPicture(svg);
+  await picture.decode();
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext('2d');
+  context.fillStyle = '#ffffff';
+  context.fillRect(0, 0, width, height);
+  context.drawImage(picture, 0, 0, width, height);
+  return new Promise((resolve, reject) => {
+    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('jpeg'))), 'image/jpeg', JpegQuality);
+  });
+}
+
+const jpegType = () => ({ description: Texts.jpegType, accept: { 'image/jpeg': ['.jpg'] } });
+const svgType = () => ({ description: Texts.svgType, accept: { 'image/svg+xml': ['.svg'] } });
+
+function download(blob, name) {
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  link.hidden = true;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60_000);
+}
+
+export async function ulozClick() {
+  const chart = lastChart();
+  if (!chart) return;
+  const name = `numchart-${chart.day}-${chart.month}-${chart.year}`;
+  if (typeof window.showSaveFilePicker !== 'function') {
+    try {
+      download(await chartJpeg(chart.svg), `${name}.jpg`);
+    } catch {
+      await showBox(Texts.saveFailed(`${name}.jpg`), Texts.errorCaption);
+    }
+    return;
+  }
+  let handle;
+  try {
+    handle = await window.showSaveFilePicker({ suggestedName: `${name}.jpg`, types: [jpegType(), svgType()] });
+  } catch {
+    return;  // cancelled, or no picker after all: nothing saved, as the window's dialog cancelled
+  }
+  try {
+    const asSvg = handle.name.toLowerCase().endsWith('.svg');
+    const data = asSvg ? new Blob([chart.svg], { type: 'image/svg+xml' }) : await chartJpeg(chart.svg);
+    const writable = await handle.createWritable();
+    await writable.write(data);
+    await writable.close();
+  } catch {
+    await showBox(Texts.saveFailed(handle.name), Texts.errorCaption);
+  }
+}

@@ -1,0 +1,62 @@
+// The fields take digits only, by typing, by an input method and by dropping
+// text, and no more than 2, 2 and 4 of them; backspace works.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { fieldValues, session } from './browser.mjs';
+
+async function emptied(page, id) {
+  await page.focus(`#${id}`);
+  await page.keyboard.press('End');
+  for (let i = 0; i < 4; i += 1) await page.keyboard.press('Backspace');
+}
+
+test('typed keys: digits pass, letters, blanks and signs do not; the fields stop at their length', async () => {
+  const s = await session('file');
+  try {
+    const cases = [
+      // field, keys typed, text afterwards
+      ['Input1', 'a1 b', '1'],
+      ['Input1', '123', '12'],
+      ['Input2', '-+.,e', ''],
+      ['Input2', '0x5', '05'],
+      ['Input3', '19a75', '1975'],
+      ['Input3', '123456', '1234'],
+      ['Input3', 'ščťž ', ''],
+    ];
+    for (const [id, keys, expected] of cases) {
+      await emptied(s.page, id);
+      await s.page.keyboard.type(keys);
+      assert.equal(await s.page.inputValue(`#${id}`), expected, `${keys} into ${id}`);
+    }
+    await s.page.keyboard.type('1975');
+    await s.page.keyboard.press('Backspace');
+    assert.equal(await s.page.inputValue('#Input3'), '197');
+  } finally {
+    await s.done();
+  }
+});
+
+test('an input method and a drop from outside bring their digits only', async () => {
+  const s = await session('file');
+  try {
+    const cdp = await s.context.newCDPSession(s.page);
+    await emptied(s.page, 'Input3');
+    // An input method composes, then commits its text.
+    await cdp.send('Input.imeSetComposition', { text: '1x', selectionStart: 2, selectionEnd: 2 });
+    await cdp.send('Input.insertText', { text: '1x9' });
+    assert.equal(await s.page.inputValue('#Input3'), '19');
+    await s.page.keyboard.insertText('7y');
+    assert.equal(await s.page.inputValue('#Input3'), '197');
+
+    // Text dragged in from another program.
+    const box = await s.page.locator('#Input1').boundingBox();
+    const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    for (const [text, expected] of [['a2', '1'], ['3', '13']]) {
+      const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
+      for (const type of ['dragEnter', 'dragOver', 'drop']) await cdp.send('Input.dispatchDragEvent', { type, ...at, data });
+      assert.equal((await fieldValues(s.page))[0], expected, `dropped ${text}`);
+    }
+  } finally {
+    await s.done();
+  }
+});

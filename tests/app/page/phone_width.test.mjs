@@ -1,0 +1,54 @@
+// On a phone 360 pixels wide the whole chart shows without sideways
+// scrolling, the date row stays usable, and the chart is drawn as vectors,
+// sharp at any zoom.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { focusedId, rowShown, session } from './browser.mjs';
+
+const Phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+test('360 pixels wide: the chart fits, the row works by touch, the chart stays vectors', async () => {
+  const s = await session('file', Phone);
+  try {
+    const fits = () => s.page.evaluate(() => {
+      const chart = document.getElementById('Image').getBoundingClientRect();
+      return {
+        scrollWidth: document.documentElement.scrollWidth,
+        left: chart.left,
+        right: chart.right,
+        ratio: chart.width / chart.height,
+      };
+    });
+    const before = await fits();
+    assert.ok(before.scrollWidth <= 360, `page ${before.scrollWidth} wide`);
+    assert.ok(before.left >= 0 && before.right <= 360, `chart from ${before.left} to ${before.right}`);
+    assert.ok(Math.abs(before.ratio - 4 / 3) < 0.01);
+
+    // Every control of the row is on screen and large enough to touch.
+    for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
+      const box = await s.page.locator(`#${id}`).boundingBox();
+      assert.ok(box.x >= 0 && box.x + box.width <= 360, `${id} on screen`);
+      assert.ok(box.height >= 32, `${id} ${box.height} high`);
+    }
+    await s.page.tap('#Input1');
+    assert.equal(await focusedId(s.page), 'Input1');
+    assert.equal(await s.page.getAttribute('#Input1', 'inputmode'), 'numeric');
+    await s.page.tap('#Spust');
+    assert.equal(await rowShown(s.page), 'chart');
+    const after = await fits();
+    assert.ok(after.scrollWidth <= 360 && after.right <= 360);
+    for (const id of ['Tlac', 'Novy', 'Uloz']) {
+      const box = await s.page.locator(`#${id}`).boundingBox();
+      assert.ok(box.x >= 0 && box.x + box.width <= 360, `${id} on screen`);
+    }
+    // Vectors: the chart is an SVG of texts and shapes, no picture inside.
+    const kinds = await s.page.evaluate(() => ({
+      texts: document.querySelectorAll('#Image svg text').length,
+      pictures: document.querySelectorAll('#Image img, #Image canvas, #Image svg image').length,
+    }));
+    assert.ok(kinds.texts > 20);
+    assert.equal(kinds.pictures, 0);
+  } finally {
+    await s.done();
+  }
+});

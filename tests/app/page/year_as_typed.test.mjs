@@ -1,0 +1,31 @@
+// Enter in the year field runs the calculation before the field is left, so
+// the year goes in as typed ('0980'); a click on "Prepocitaj" leaves the
+// field first, and the run gets its normalised text ('980'). Each chart shows
+// what numchart-render draws for the same field texts.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { chartTexts, fieldValues, renderedTexts, session, shownTexts, typeInto } from './browser.mjs';
+
+test('Enter runs the year as typed, a click runs it normalised', async () => {
+  const asTyped = renderedTexts(['29', '12', '0980']);
+  const normalised = renderedTexts(['29', '12', '980']);
+  assert.notDeepEqual(asTyped, normalised, 'the leading zero shows on the chart');
+  const s = await session('file');
+  try {
+    const background = await shownTexts(s.page);
+    await typeInto(s.page, 'Input1', '29');
+    await typeInto(s.page, 'Input2', '12');
+    await typeInto(s.page, 'Input3', '0980');
+    await s.page.keyboard.press('Enter');
+    assert.deepEqual(await chartTexts(s.page, background), asTyped);
+    // Left by the switch to the chart row, the field is normalised after the run.
+    assert.deepEqual(await fieldValues(s.page), ['29', '12', '980']);
+
+    await s.page.click('#Novy');
+    await typeInto(s.page, 'Input3', '0980');
+    await s.page.click('#Spust');
+    assert.deepEqual(await chartTexts(s.page, background), normalised);
+  } finally {
+    await s.done();
+  }
+});
