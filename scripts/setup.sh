@@ -17,8 +17,11 @@ packages=(
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
   clang libclang-rt-14-dev
   "${web_packages[@]}"
-  npm chromium  # the page's tests
+  chromium  # the page's tests
 )
+# npm too, unless the Node.js already here brings its own (its package then
+# conflicts with Debian's npm).
+command -v npm >/dev/null || packages+=(npm)
 if [[ "${1:-}" == web ]]; then packages=("${web_packages[@]}"); fi
 if [[ "${NUMCHART_SETUP_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"$NUMCHART_SETUP_EXTRA"

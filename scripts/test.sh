@@ -10,13 +10,13 @@ root=$(pwd)
 NUMCHART_SETUP_EXTRA="${NUMCHART_SETUP_EXTRA:-} cups printer-driver-cups-pdf poppler-utils" bash scripts/setup.sh
 export NUMCHART_WERROR=ON
 bash scripts/build.sh
-# The WebAssembly module, which the web_module tests load.
-bash scripts/web.sh
 # The page's tests: playwright-core and axe-core as locked, no browser
-# download; the page from the module in build-web/. When it cannot be
-# written, its tests fail and say so, and the other stages still run.
+# download.
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
-bash scripts/page.sh || echo "test.sh: the page was not written; the web_page_* tests will fail" >&2
+# The WebAssembly module and the page, which the web_module and web_page tests
+# load. When they cannot be written, those tests fail and say so, and the
+# other stages still run.
+bash scripts/web.sh || echo "test.sh: the module or the page was not written; the web_* tests will fail" >&2
 
 passed=0 failed=0 skipped=0
 # Runs CTest in a build folder and adds its outcomes to the counts. A failed
