@@ -58,7 +58,7 @@ start_window() {
   printf -v "$1_pid" %s "$!"
   local pid=$!
   found() { kill -0 "$pid" 2>/dev/null || fail "numchart ended early: $(cat "$work/$1.log")"
-            window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^x{50}$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
+            window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^numchart$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
   window=""
   wait_for "the window $1" 30 found
   wait_for "the window $1 drawn" 30 shows_row "$window" date
