@@ -21,7 +21,8 @@ fi
 targets=(numchart numchart-render numchart_bench minimal_png minimal_window first_chart_probe)
 if grep -q 'first_paint_probe:' $build/build.ninja; then targets+=(first_paint_probe); fi
 cmake --build $build --target "${targets[@]}"
-# The WebAssembly module, measured against the same C++ built natively.
+# The WebAssembly module, measured against the same C++ built natively, and
+# the page written from it.
 bash scripts/web.sh >/dev/null
 
 out=$(mktemp -d)
@@ -38,13 +39,11 @@ node --no-experimental-fetch bench/web_bench.mjs build-web/numchart.mjs "$out/we
 python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $markdown
 
 # The page in headless chromium against a floor page that only shows the
-# same chart's SVG (bench/page_bench.mjs); it needs the module that
-# scripts/web.sh builds.
-if [[ -f build-web/numchart.mjs ]]; then
+# same chart's SVG (bench/page_bench.mjs); scripts/web.sh above wrote it.
+if [[ -f build-web/numchart.html ]]; then
   [[ -d node_modules/playwright-core ]] || PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
-  bash scripts/page.sh >/dev/null
   echo "Running the page in headless chromium..." >&2
   node bench/page_bench.mjs build-web $quick
 else
-  echo "The page: skipped, build-web/numchart.mjs is missing (bash scripts/web.sh builds it)" >&2
+  echo "The page: skipped, build-web/numchart.html is missing (bash scripts/web.sh writes it)" >&2
 fi
