@@ -1,6 +1,10 @@
 # Helpers shared by the end-to-end scripts (sourced; not a test itself).
 # The sourcing script defines fail().
 
+# A command that ends the script under set -e names itself, so that a run
+# that stops early says where.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" exited $?" >&2' ERR
+
 # Polls a command until it succeeds; fails with the given text after the timeout.
 wait_for() {
   local what=$1 seconds=$2

@@ -85,7 +85,9 @@ export CUPS_SERVER=$cups/cups.sock
 cupsd_ready() { kill -0 "$cupsd_pid" 2>/dev/null || fail "cupsd died: $(cat "$cups/log/cupsd.out")"; lpstat -r >/dev/null 2>&1; }
 wait_for "cupsd" 20 cupsd_ready
 
-ppd=$(lpinfo -m 2>/dev/null | awk '/CUPS-PDF_opt/ { print $1; exit }')
+# awk reads to the end: leaving early would kill lpinfo with SIGPIPE on a long
+# list of drivers, and pipefail would end this script without a word.
+ppd=$(lpinfo -m 2>/dev/null | awk '/CUPS-PDF_opt/ && !found { print $1; found = 1 }' || true)
 [[ -n $ppd ]] || ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
 lpadmin -p PDF -E -v cups-pdf:/ -m "$ppd" 2>/dev/null || fail "lpadmin could not add the PDF printer"
 lpadmin -d PDF
