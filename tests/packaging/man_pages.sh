@@ -20,7 +20,8 @@ for program in "$1" "$2"; do
   page=$man_dir/$name.1.gz
   [[ -s $page ]] || fail "no manual page $page"
 
-  first=$("$program" --version | head -n 1)
+  # sed reads it all, where head could leave early and end the program with SIGPIPE.
+  first=$("$program" --version | sed -n 1p)
   [[ $first == "$name $version" ]] || fail "$name --version says '$first', not '$name $version'"
 
   # The way lintian looks at a page: any message of man or groff is a fault.
