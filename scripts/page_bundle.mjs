@@ -1,7 +1,10 @@
 // Writes the page as one self-contained HTML file: the ES modules of
-// src/app/page and the engine module joined into one inline module script,
-// the styles, the font, the icon and the chart's empty background inlined. A module with WebAssembly inside
-// cannot be imported by URL from a file opened from disk, so nothing is.
+// src/app/page joined into one inline module script, the styles, the font,
+// the icon and the chart's empty background inlined. A module with
+// WebAssembly inside cannot be imported by URL from a file opened from disk,
+// so the engine waits in a data block, and the page's `import('./numchart.mjs')`
+// imports it from there through a blob: URL once the fields are ready; the
+// page opens without compiling it first.
 //
 // Usage: node scripts/page_bundle.mjs ENGINE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]
 // With --site the page links its web app manifest (manifest.webmanifest)
@@ -30,7 +33,11 @@ const moduleVar = (file) => `module_${path.basename(file).replace(/\W/g, '_')}`;
 // of the engine, and `export` before a declaration.
 function wrapModule(file, source, order, seen) {
   const exportsOf = [];
-  let body = source.replace(
+  let body = source.replaceAll("import('./numchart.mjs')", () => {
+    engineImported = true;
+    return 'importEngine()';
+  });
+  body = body.replace(
     /^import\s+(?:(\w+)|\{([^}]*)\})\s+from\s+'\.\/([\w.]+)';\s*$/gm,
     (_, defaultName, names, target) => {
       const targetFile = target;
@@ -61,14 +68,24 @@ function wrapModule(file, source, order, seen) {
 function visit(file, order, seen) {
   if (seen.has(file)) return;
   seen.add(file);
-  const source = file === 'numchart.mjs' ? fs.readFileSync(enginePath, 'utf8') : fs.readFileSync(path.join(pageDir, file), 'utf8');
-  order.push(wrapModule(file, source, order, seen));
+  if (file === 'numchart.mjs') fail('the engine is imported statically; the page imports it with import()');
+  order.push(wrapModule(file, source(file), order, seen));
 }
 
-const order = [];
+const source = (file) => fs.readFileSync(path.join(pageDir, file), 'utf8');
+
+let engineImported = false;
+const order = [`const importEngine = () => {
+  const code = document.getElementById('numchart-engine').textContent;
+  const url = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
+  return import(url).finally(() => URL.revokeObjectURL(url));
+};
+`];
 visit('main.js', order, new Set());
+if (!engineImported) fail("no module imports the engine with import('./numchart.mjs')");
 const script = order.join('\n');
-for (const [what, text] of [['script', script]]) {
+const engine = fs.readFileSync(enginePath, 'utf8');
+for (const [what, text] of [['script', script], ['engine', engine]]) {
   if (/<\/script|<!--/i.test(text)) fail(`the ${what} holds a sequence that would end its element early`);
 }
 
@@ -87,5 +104,6 @@ replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="ima
   (site ? '\n<link rel="manifest" href="manifest.webmanifest">\n<meta name="theme-color" content="#f0f0f0">' : ''));
 replaceOnce(/<link rel="stylesheet" href="style.css">/, `<style>\n${fontFace}${css}</style>`);
 replaceOnce(/<div id="Image"([^>]*)><\/div>/, html.match(/<div id="Image"[^>]*>/)?.[0] + fs.readFileSync(backgroundPath, 'utf8').trim() + '</div>');
-replaceOnce(/<script type="module" src="main.js"><\/script>/, `<script type="module">\n${script}</script>`);
+replaceOnce(/<script type="module" src="main.js"><\/script>/, `<script type="module">\n${script}</script>\n` +
+  `<script type="text/plain" id="numchart-engine">\n${engine}</script>`);
 fs.writeFileSync(outPath, html);

@@ -3,19 +3,19 @@
 // 12:00:00") fixes that clock, for the fields' defaults and the time of day
 // on the chart alike, so that tests can compare the page with the command
 // line's picture of the same moment.
-import createNumchart from './numchart.mjs';
 
 const fixedNow = new URLSearchParams(location.search).get('now');
 
 let engine = null;
 let loading = null;
 
-// The engine, loaded once. Once it is there, one chart is drawn and thrown
-// away while the page is idle: the browser compiles the engine's code and
-// the locale's time format on first use, and the user's first chart should
-// not wait for that.
+// The engine, loaded once, after the fields are ready: the page opens
+// without waiting for its code to be compiled. Once it is there, one chart
+// is drawn and thrown away while the page is idle: the browser compiles the
+// engine's code and the locale's time format on first use, and the user's
+// first chart should not wait for that.
 export function loadEngine() {
-  loading ??= createNumchart().then((loaded) => {
+  loading ??= import('./numchart.mjs').then(({ default: createNumchart }) => createNumchart()).then((loaded) => {
     engine = loaded;
     const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
     idle(() => engine.render({ day: '1', month: '1', year: '2000' }));
