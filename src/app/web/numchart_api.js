@@ -204,11 +204,14 @@ export default async function createNumchart() {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
-  const bytesOf = (part) => {
+  const partOf = (part) => {
     const pointer = engine._numchart_part(part);
-    return engine.HEAPU8.slice(pointer, pointer + engine._numchart_part_size(part));
+    return engine.HEAPU8.subarray(pointer, pointer + engine._numchart_part_size(part));
   };
-  const textOf = (part) => decoder.decode(bytesOf(part));
+  // A copy only where the caller keeps bytes: copying out of the engine's
+  // memory is slow in browsers, and the texts are decoded from it directly.
+  const bytesOf = (part) => partOf(part).slice();
+  const textOf = (part) => decoder.decode(partOf(part));
 
   // Calls the engine with its string arguments copied in, and frees them again.
   const renderInEngine = (texts, clockYear) => {
