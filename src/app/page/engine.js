@@ -9,16 +9,31 @@ const fixedNow = new URLSearchParams(location.search).get('now');
 let engine = null;
 let loading = null;
 
+// Charts drawn and thrown away once the engine is there, one each time the
+// page is idle. The browser compiles the engine's code, its faster tiers
+// and the locale's time format only as they are used, and the user's first
+// chart should not wait for that: 6 charts, parsed as the page parses
+// them, take the first chart from about 27 ms to about 24 (bench/).
+const WarmUpCharts = 6;
+
+function warmUp() {
+  const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+  let left = WarmUpCharts;
+  const drawOne = () => {
+    const { svg } = engine.render({ day: String(left), month: String(left), year: String(1990 + left) });
+    document.createElement('template').innerHTML = svg;
+    left -= 1;
+    if (left > 0) idle(drawOne);
+  };
+  idle(drawOne);
+}
+
 // The engine, loaded once, after the fields are ready: the page opens
-// without waiting for its code to be compiled. Once it is there, one chart
-// is drawn and thrown away while the page is idle: the browser compiles the
-// engine's code and the locale's time format on first use, and the user's
-// first chart should not wait for that.
+// without waiting for its code to be compiled.
 export function loadEngine() {
   loading ??= import('./numchart.mjs').then(({ default: createNumchart }) => createNumchart()).then((loaded) => {
     engine = loaded;
-    const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
-    idle(() => engine.render({ day: '1', month: '1', year: '2000' }));
+    warmUp();
     return engine;
   });
   return loading;
