@@ -36,7 +36,9 @@ echo "Running the whole-process measurements..." >&2
 python3 bench/process_bench.py $build "$out/process.json" $quick
 echo "Running the WebAssembly module under Node..." >&2
 node --no-experimental-fetch bench/web_bench.mjs build-web/numchart.mjs "$out/web.json" $repetitions
-python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $markdown
+# A missed target still lets the page be measured; the status tells of it at the end.
+status=0
+python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $markdown || status=$?
 
 # The page in headless chromium against a floor page that only shows the
 # same chart's SVG (bench/page_bench.mjs); scripts/web.sh above wrote it.
@@ -47,3 +49,4 @@ if [[ -f build-web/numchart.html ]]; then
 else
   echo "The page: skipped, build-web/numchart.html is missing (bash scripts/web.sh writes it)" >&2
 fi
+exit $status
