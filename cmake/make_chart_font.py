@@ -26,7 +26,6 @@ KEPT_NAMES = [0, 1, 2, 3, 4, 5, 6, 13, 14]
 def cut_down(path):
     font = TTFont(path, recalcTimestamp=False)
     options = subset.Options()
-    options.flavor = "woff2"
     options.hinting = False
     options.name_IDs = KEPT_NAMES
     options.name_languages = [0x409]

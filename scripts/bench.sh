@@ -42,11 +42,7 @@ python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $m
 
 # The page in headless chromium against a floor page that only shows the
 # same chart's SVG (bench/page_bench.mjs); scripts/web.sh above wrote it.
-if [[ -f build-web/numchart.html ]]; then
-  [[ -d node_modules/playwright-core ]] || PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
-  echo "Running the page in headless chromium..." >&2
-  node bench/page_bench.mjs build-web $quick
-else
-  echo "The page: skipped, build-web/numchart.html is missing (bash scripts/web.sh writes it)" >&2
-fi
+[[ -d node_modules/playwright-core ]] || PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
+echo "Running the page in headless chromium..." >&2
+node bench/page_bench.mjs build-web $quick
 exit $status

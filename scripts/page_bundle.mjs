@@ -29,8 +29,8 @@ function fail(message) {
 const moduleVar = (file) => `module_${path.basename(file).replace(/\W/g, '_')}`;
 
 // One module as a function scope that returns its exports. The page's own
-// modules keep to plain forms: named imports from './x.js', a default import
-// of the engine, and `export` before a declaration.
+// modules keep to plain forms: named imports from './x.js', `export` before
+// a declaration, and the engine imported with import().
 function wrapModule(file, source, order, seen) {
   const exportsOf = [];
   let body = source.replaceAll("import('./numchart.mjs')", () => {
@@ -38,27 +38,17 @@ function wrapModule(file, source, order, seen) {
     return 'importEngine()';
   });
   body = body.replace(
-    /^import\s+(?:(\w+)|\{([^}]*)\})\s+from\s+'\.\/([\w.]+)';\s*$/gm,
-    (_, defaultName, names, target) => {
-      const targetFile = target;
-      visit(targetFile, order, seen);
-      if (defaultName) return `const ${defaultName} = ${moduleVar(targetFile)}.default;`;
+    /^import\s+\{([^}]*)\}\s+from\s+'\.\/([\w.]+)';\s*$/gm,
+    (_, names, target) => {
+      visit(target, order, seen);
       const list = names.split(',').map((n) => n.trim()).filter(Boolean);
       if (list.some((n) => /\sas\s/.test(n))) fail(`${file}: renamed imports are not supported`);
-      return `const { ${list.join(', ')} } = ${moduleVar(targetFile)};`;
+      return `const { ${list.join(', ')} } = ${moduleVar(target)};`;
     },
   );
   if (/^\s*import\b/m.test(body)) fail(`${file}: an import the bundler cannot take`);
   body = body.replace(/^export\s+(async\s+function|function|const|let|class)\s+(\w+)/gm, (_, kind, name) => {
     exportsOf.push(name);
-    return `${kind} ${name}`;
-  });
-  body = body.replace(/^export\s+default\s+(\w+);?\s*$/gm, (_, name) => {
-    exportsOf.push(`default: ${name}`);
-    return '';
-  });
-  body = body.replace(/^export\s+default\s+(async\s+function|function)\s+(\w+)/gm, (_, kind, name) => {
-    exportsOf.push(`default: ${name}`);
     return `${kind} ${name}`;
   });
   if (/^\s*export\b/m.test(body)) fail(`${file}: an export the bundler cannot take`);

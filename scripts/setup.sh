@@ -8,15 +8,15 @@ set -euo pipefail
 # Bold at build time.
 web_packages=(cmake ninja-build emscripten nodejs nlohmann-json3-dev python3 python3-fonttools python3-brotli fonts-liberation2)
 packages=(
-  build-essential cmake ninja-build pkg-config git
-  qt6-base-dev nlohmann-json3-dev libjpeg62-turbo-dev libcups2-dev fonts-liberation2 fontconfig qt6-translations-l10n
-  python3-fonttools python3-brotli librsvg2-bin
+  build-essential pkg-config git
+  qt6-base-dev libjpeg62-turbo-dev libcups2-dev fontconfig qt6-translations-l10n
+  librsvg2-bin
   qt6-svg-dev  # the benchmark alone: it sets the SVG writer against Qt's
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev python3 poppler-utils
+  xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev poppler-utils
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
   clang libclang-rt-14-dev
-  "${web_packages[@]}"
+  "${web_packages[@]}"  # cmake, ninja, the JSON header, python3, the font and its tools
   chromium  # the page's tests
 )
 # npm too, unless the Node.js already here brings its own (its package then

@@ -64,11 +64,13 @@ bool CollapsesBlanks(std::string_view text) {
          text.find_first_of("\t\n\r") != std::string_view::npos;
 }
 
-}  // namespace
-
+// The font-family list of every text: the embedded face first, then faces
+// of the same pitch for a viewer that cannot load it.
 std::string FontFamilies(const SvgFont& font) {
   return "'" + std::string(font.family) + "', 'Liberation Mono', 'Courier New', monospace";
 }
+
+}  // namespace
 
 SvgCanvas::SvgCanvas(const SvgFont& font) : font_(font), families_(FontFamilies(font)) {}
 

@@ -42,8 +42,4 @@ class SvgCanvas : public Canvas, public FigureCanvas {
   FontColour colour_ = FontColour::WindowText;
 };
 
-// The font-family list of every text: the embedded face first, then faces
-// of the same pitch for a viewer that cannot load it.
-std::string FontFamilies(const SvgFont& font);
-
 }  // namespace numchart

@@ -43,5 +43,6 @@ class FolderLock {
 };
 
 inline constexpr const char* FolderBusyText = "another run in this folder did not end within 10 seconds";
+static_assert(FolderWaitLimit == std::chrono::seconds(10), "FolderBusyText names the limit");
 
 }  // namespace numchart

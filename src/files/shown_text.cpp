@@ -8,18 +8,8 @@ namespace numchart {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at the start of s, or 0.
-std::size_t Utf8Length(std::string_view s) {
-  char32_t unused;
-  return DecodeUtf8(s, unused);
-}
-
-bool IsControl(std::string_view character) {
-  const auto lead = static_cast<unsigned char>(character[0]);
-  if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
-  // U+0080 to U+009F: the C1 controls, some of which terminals obey.
-  return character.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
-}
+// The C0 controls, DEL and the C1 controls, some of which terminals obey.
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 }  // namespace
 
@@ -27,10 +17,11 @@ std::string ShownText(std::string_view raw) {
   std::string shown;
   std::size_t characters = 0;
   while (!raw.empty()) {
-    const std::size_t length = Utf8Length(raw);
+    char32_t c = 0;
+    const std::size_t length = DecodeUtf8(raw, c);
     std::string piece;
     std::size_t width;
-    if (length == 0 || IsControl(raw.substr(0, length))) {
+    if (length == 0 || IsControl(c)) {
       const std::size_t bytes = length == 0 ? 1 : length;
       for (std::size_t i = 0; i < bytes; ++i) {
         char escape[5];

@@ -1,9 +1,7 @@
 // numchart-render: the chart without a window.
 #include <QDateTime>
 #include <QGuiApplication>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
 #include "app/cli/batch.h"
@@ -66,9 +64,13 @@ int main(int argc, char** argv) {
   const Options& o = *parsed.options;
   if (o.help || o.version) {
     const QString text = o.help ? UsageText() : QStringLiteral("numchart-render %1\n%2").arg(Version, VersionNotice);
-    if (Print(stdout, text)) return ExitOk;
-    Print(stderr, QStringLiteral("numchart-render: standard output: %1\n").arg(QString::fromLocal8Bit(std::strerror(errno))));
-    return ExitIoError;
+    try {
+      WriteOutput(QStringLiteral("-"), text.toUtf8());
+      return ExitOk;
+    } catch (const std::exception& e) {
+      Print(stderr, QStringLiteral("numchart-render: %1\n").arg(ErrorText(e)));
+      return ExitIoError;
+    }
   }
   previousHandler = qInstallMessageHandler(QuietHandler);
   QGuiApplication app(argc, argv);

@@ -25,10 +25,9 @@ void WriteOutput(const QString& path, const QByteArray& bytes) {
                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), Durability::Renamed);
 }
 
-bool Print(std::FILE* stream, const QString& text) {
+void Print(std::FILE* stream, const QString& text) {
   const QByteArray b = text.toUtf8();
-  return std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stream) == static_cast<std::size_t>(b.size()) &&
-         std::fflush(stream) == 0;
+  std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), stream);
 }
 
 QString Shown(const QByteArray& raw) {

@@ -12,9 +12,8 @@ namespace numchart::cli {
 // Throws IoError when it cannot.
 void WriteOutput(const QString& path, const QByteArray& bytes);
 
-// A message or the help text as UTF-8 on a standard stream; false when it
-// could not be written.
-bool Print(std::FILE* stream, const QString& text);
+// A message as UTF-8 on a standard stream.
+void Print(std::FILE* stream, const QString& text);
 
 // A text from the input as a message shows it (ShownText).
 QString Shown(const QByteArray& raw);

@@ -8,6 +8,17 @@ namespace numchart {
 
 namespace {
 
+// Every name of a format: the extension of a file name, the save dialog's
+// filter (none for a format the dialog does not offer) and the value of
+// numchart-render's --format.
+struct ChartFormatNames {
+  ChartFormat format;
+  const char* extension;
+  const char* saveFilter;
+  const char* option;
+};
+
+// JPEG first: the default of every way of choosing.
 constexpr ChartFormatNames kFormats[] = {
     {ChartFormat::Jpeg, ".jpg", JpegSaveFilter, "jpg"},
     {ChartFormat::Png, ".png", nullptr, "png"},
@@ -16,8 +27,6 @@ constexpr ChartFormatNames kFormats[] = {
 };
 
 }  // namespace
-
-std::span<const ChartFormatNames> ChartFormatTable() { return kFormats; }
 
 ChartFormat FormatOfName(const QString& name) {
   for (const ChartFormatNames& f : kFormats) {

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <span>
 
 namespace numchart {
 
@@ -14,19 +13,6 @@ enum class ChartFormat { Jpeg, Png, Pdf, Svg };
 inline constexpr const char* JpegSaveFilter = "JPEG Image File (*.jpg)";
 inline constexpr const char* PdfSaveFilter = "PDF document (*.pdf)";
 inline constexpr const char* SvgSaveFilter = "SVG image (*.svg)";
-
-// Every name of a format: the extension of a file name, the save dialog's
-// filter (none for a format the dialog does not offer) and the value of
-// numchart-render's --format.
-struct ChartFormatNames {
-  ChartFormat format;
-  const char* extension;
-  const char* saveFilter;
-  const char* option;
-};
-
-// JPEG first: the default of every way of choosing.
-std::span<const ChartFormatNames> ChartFormatTable();
 
 // By the name's extension, in any case; JPEG for every other name.
 ChartFormat FormatOfName(const QString& name);

@@ -12,12 +12,11 @@ QRect PrintRect(int pageWidth, int pageHeight) {
   return QRect(left, top, right - left, bottom - top);
 }
 
-PagePainted PaintChartPage(QPagedPaintDevice& device, int pageWidth, int pageHeight,
-                           std::span<const DrawnText> draws) {
+bool PaintChartPage(QPagedPaintDevice& device, int pageWidth, int pageHeight, std::span<const DrawnText> draws) {
   QPainter painter;
-  if (!painter.begin(&device)) return PagePainted::NotBegun;
+  if (!painter.begin(&device)) return false;
   PaintChartVectors(painter, QRectF(PrintRect(pageWidth, pageHeight)), draws);
-  return painter.end() ? PagePainted::Done : PagePainted::NotEnded;
+  return painter.end();
 }
 
 }  // namespace numchart

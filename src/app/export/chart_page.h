@@ -1,6 +1,6 @@
 #pragma once
 // The printed page: the chart stretched into the upper half of a portrait
-// page, on a printer or in a PDF file alike.
+// PDF page, as `-o x.pdf` writes it and the printer is sent it.
 #include <QPagedPaintDevice>
 #include <QRect>
 #include <QString>
@@ -15,11 +15,10 @@ namespace numchart {
 // edges exclusive.
 QRect PrintRect(int pageWidth, int pageHeight);
 
-enum class PagePainted { Done, NotBegun, NotEnded };
-
 // One page on device, whose printable area is pageWidth by pageHeight device
-// pixels: the chart drawn as vectors into PrintRect of it.
-PagePainted PaintChartPage(QPagedPaintDevice& device, int pageWidth, int pageHeight,
+// pixels: the chart drawn as vectors into PrintRect of it. False when the
+// painter could not begin or end the page.
+bool PaintChartPage(QPagedPaintDevice& device, int pageWidth, int pageHeight,
                            std::span<const DrawnText> draws);
 
 }  // namespace numchart

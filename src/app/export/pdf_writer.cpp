@@ -18,7 +18,7 @@ QByteArray EncodePdf(std::span<const DrawnText> draws, const QPageSize& pageSize
     writer.setTitle(QStringLiteral("numchart"));
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    if (PaintChartPage(writer, writer.width(), writer.height(), draws) != PagePainted::Done) {
+    if (!PaintChartPage(writer, writer.width(), writer.height(), draws)) {
       throw EncodeError("PDF writer: the page could not be written");
     }
   }

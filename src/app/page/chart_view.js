@@ -31,12 +31,23 @@ function shareStyle(svg) {
 }
 
 // The empty chart background that the page came with (page.sh puts it in
-// `Image`), as the window shows it before its first run.
+// `Image`), as the window shows it before its first run. The element is kept
+// and put back, never parsed again.
+let background = null;
+
 export function takeBackground() {
-  const svg = document.getElementById('Image').firstElementChild;
-  if (!svg) return '';
-  shareStyle(prepare(svg));
-  return svg.outerHTML;
+  background = document.getElementById('Image').firstElementChild;
+  if (background) shareStyle(prepare(background));
+}
+
+function putChart(svg, title) {
+  const image = document.getElementById('Image');
+  if (image.firstElementChild !== svg) image.replaceChildren(...(svg ? [svg] : []));
+  document.getElementById('chartTitle').textContent = title;
+}
+
+export function showBackground(title) {
+  putChart(background, title);
 }
 
 // The module's SVG text into `Image`, parsed as the page's own markup is.
@@ -45,8 +56,7 @@ export function showChart(svgText, title) {
   parser.innerHTML = svgText;
   const svg = parser.content.querySelector('svg');
   if (svg) shareStyle(prepare(svg));
-  document.getElementById('Image').replaceChildren(...(svg ? [svg] : []));
-  document.getElementById('chartTitle').textContent = title;
+  putChart(svg, title);
 }
 
 function cell(tag, text) {
@@ -79,15 +89,11 @@ function table(caption, rows, { columns = null, rowNames = null } = {}) {
   return element;
 }
 
-// The readings of a run, or (from a module without them) the chart's drawn
-// texts in the order they were drawn.
-export function showReadings(readings, draws = '') {
+// The readings of a run; without a run, a line that says how to get them.
+export function showReadings(readings) {
   const place = document.getElementById('readingsTables');
   if (!readings) {
-    const texts = draws.split('\n').filter(Boolean).map((line) => line.split('\t')[3]);
-    place.replaceChildren(texts.length ? table(Texts.drawnCaption, texts.map((text) => [text]), {
-      rowNames: (index) => `${index + 1}.`,
-    }) : cell('p', Texts.readingsEmpty));
+    place.replaceChildren(cell('p', Texts.readingsEmpty));
     return;
   }
   const slots = Object.entries(readings.slots).map(([key, slot]) => [key === 'time' ? Texts.timeOfDay : slot.label, slot.text]);

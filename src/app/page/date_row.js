@@ -4,12 +4,11 @@
 import { Texts } from './texts.js';
 import { loadEngine, renderChart, today } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
-import { showChart, showReadings } from './chart_view.js';
+import { showBackground, showChart, showReadings } from './chart_view.js';
 
 const byId = (id) => document.getElementById(id);
 const fields = () => [byId('Input1'), byId('Input2'), byId('Input3')];
 
-let backgroundSvg = '';
 let switchingRows = false;
 let lastRun = null;
 
@@ -61,7 +60,7 @@ export function formCreate() {
   byId('Input2').value = String(month);
   byId('Input3').value = '2000';
   lastRun = null;
-  showChart(backgroundSvg, Texts.emptyChartTitle);
+  showBackground(Texts.emptyChartTitle);
   showReadings(null);
   showDateEntry();
 }
@@ -113,7 +112,7 @@ async function run() {
   // The readings' tables follow once the chart is painted.
   const shown = lastRun;
   requestAnimationFrame(() => setTimeout(() => {
-    if (lastRun === shown) showReadings(result.readings, result.draws);
+    if (lastRun === shown) showReadings(result.readings);
   }));
 }
 
@@ -169,8 +168,7 @@ function setupField(field, next) {
   });
 }
 
-export function setupDateRow(background) {
-  backgroundSvg = background;
+export function setupDateRow() {
   const [day, month, year] = fields();
   day.labels[0].textContent = Texts.dayLabel;
   month.labels[0].textContent = Texts.monthLabel;

@@ -9,8 +9,8 @@ import { tlacClick, ulozClick } from './output.js';
 // The fields are ready as soon as the page is: the engine loads beside them,
 // and a calculation asked for before it is there waits for it.
 function start() {
-  document.title = Texts.pageTitle;
-  setupDateRow(takeBackground());
+  takeBackground();
+  setupDateRow();
   setupReadingsToggle();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);

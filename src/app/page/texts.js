@@ -2,7 +2,6 @@
 // spelling without diacritics; the texts only the page has are written
 // with them.
 export const Texts = {
-  pageTitle: 'numchart',
   prompt: 'Zadajte dátum:',
   dayLabel: 'Deň',
   monthLabel: 'Mesiac',
@@ -23,7 +22,6 @@ export const Texts = {
   showAsText: 'Zobraziť ako text',
   hideText: 'Skryť text',
   readingsCaption: 'Hodnoty mapy',
-  drawnCaption: 'Texty mapy',
   readingsEmpty: 'Mapa zatiaľ nemá hodnoty: zadajte dátum a stlačte Prepocitaj.',
   readingColumn: 'Údaj',
   valueColumn: 'Hodnota',
@@ -34,5 +32,4 @@ export const Texts = {
   row: (number) => `${number}. riadok`,
   jpegType: 'Obrázok JPEG',
   svgType: 'Obrázok SVG',
-  appDescription: 'Numerologická mapa pre dátum narodenia',
 };

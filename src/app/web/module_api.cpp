@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "app/web/web_render.h"
 
@@ -31,11 +32,11 @@ int numchart_render(const char* day, const char* month, const char* year, const 
                     std::int32_t clockYear) {
   for (std::string& p : parts) p.clear();
   try {
-    const WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}});
-    parts[Svg] = r.svg;
-    parts[Sheet] = r.sheet;
-    parts[Draws] = r.draws;
-    parts[Readings] = r.readings;
+    WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}});
+    parts[Svg] = std::move(r.svg);
+    parts[Sheet] = std::move(r.sheet);
+    parts[Draws] = std::move(r.draws);
+    parts[Readings] = std::move(r.readings);
     // The date check's texts are single lines.
     for (const std::string& m : r.messages) parts[Messages] += m + '\n';
     return r.rejected ? StatusRejected : StatusDone;

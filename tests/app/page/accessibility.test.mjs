@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import { test } from 'node:test';
-import { session, typeInto } from './browser.mjs';
+import { chartOf, session } from './browser.mjs';
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -25,10 +25,7 @@ test('labels, title and readings for a screen reader; no axe violation in either
     }
     assert.equal(await page.getByRole('img', { name: 'Prázdna numerologická mapa' }).count(), 1);
 
-    await typeInto(page, 'Input1', '29');
-    await typeInto(page, 'Input2', '12');
-    await typeInto(page, 'Input3', '1975');
-    await page.keyboard.press('Enter');
+    await chartOf(page, '29', '12', '1975');
     // The readings' tables follow the painted chart.
     await page.waitForSelector('#readings caption:text-is("Hodnoty mapy")', { state: 'attached' });
     assert.deepEqual(await violations(page), [], 'chart');

@@ -154,6 +154,17 @@ export async function typeInto(page, id, text) {
   await page.keyboard.type(text);
 }
 
+// A date typed into the three fields, then Enter in the year.
+export async function chartOf(page, day, month, year) {
+  await typeInto(page, 'Input1', day);
+  await typeInto(page, 'Input2', month);
+  await typeInto(page, 'Input3', year);
+  await page.keyboard.press('Enter');
+}
+
+// The chart on show as one text, to find its date in.
+export const chartText = (page) => page.evaluate(() => document.querySelector('#Image svg').textContent);
+
 // The same chart from the command line, as the module would draw it.
 export function runRender(args, output) {
   const env = { ...process.env, LC_ALL: 'sk_SK.UTF-8', LANG: 'sk_SK.UTF-8' };

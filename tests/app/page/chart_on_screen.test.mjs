@@ -4,17 +4,14 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { Ways, blurredRmse, runRender, session, tempDir, typeInto } from './browser.mjs';
+import { Ways, blurredRmse, chartOf, runRender, session, tempDir } from './browser.mjs';
 
 for (const way of Ways) {
   test(`opened from ${way}: 29.12.1975 as numchart-render draws it`, async () => {
     const work = tempDir('chart');
     const s = await session(way);
     try {
-      await typeInto(s.page, 'Input1', '29');
-      await typeInto(s.page, 'Input2', '12');
-      await typeInto(s.page, 'Input3', '1975');
-      await s.page.keyboard.press('Enter');
+      await chartOf(s.page, '29', '12', '1975');
       const shown = path.join(work, 'page.png');
       const image = s.page.locator('#Image');
       const box = await image.boundingBox();

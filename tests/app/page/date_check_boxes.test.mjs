@@ -3,7 +3,7 @@
 // then close, the page starts afresh.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answerBox, fieldValues, focusedId, openBox, rowShown, session, typeInto } from './browser.mjs';
+import { answerBox, chartOf, chartText, fieldValues, focusedId, openBox, rowShown, session, typeInto } from './browser.mjs';
 
 const cases = [
   // day, month, the boxes in order
@@ -18,13 +18,10 @@ test('the date-check boxes, in order, then a freshly opened page', async () => {
     // A chart first, so that the fresh page shows it is gone.
     await typeInto(s.page, 'Input3', '1975');
     await s.page.keyboard.press('Enter');
-    const background = await s.page.evaluate(() => document.querySelector('#Image svg').textContent);
+    const background = await chartText(s.page);
     for (const [day, month, boxes] of cases) {
       await s.page.click('#Novy');
-      await typeInto(s.page, 'Input1', day);
-      await typeInto(s.page, 'Input2', month);
-      await typeInto(s.page, 'Input3', '1999');
-      await s.page.keyboard.press('Enter');
+      await chartOf(s.page, day, month, '1999');
       for (const text of boxes) {
         await s.page.waitForSelector('#box[open]');
         assert.deepEqual(await openBox(s.page), { caption: 'Chyba', text, button: 'OK', modal: true });
@@ -40,7 +37,7 @@ test('the date-check boxes, in order, then a freshly opened page', async () => {
       assert.equal(await rowShown(s.page), 'date');
       assert.equal(await focusedId(s.page), 'Input1');
       assert.equal(await s.page.locator('#chartTitle').textContent(), 'Prázdna numerologická mapa');
-      assert.doesNotMatch(await s.page.evaluate(() => document.querySelector('#Image svg').textContent), /1999/);
+      assert.doesNotMatch(await chartText(s.page), /1999/);
       // Back where it began: a good date draws its chart again.
       await s.page.click('#Spust');
       assert.equal(await rowShown(s.page), 'chart');

@@ -2,13 +2,7 @@
 // text, and no more than 2, 2 and 4 of them; backspace works.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { fieldValues, session } from './browser.mjs';
-
-async function emptied(page, id) {
-  await page.focus(`#${id}`);
-  await page.keyboard.press('End');
-  for (let i = 0; i < 4; i += 1) await page.keyboard.press('Backspace');
-}
+import { fieldValues, session, typeInto } from './browser.mjs';
 
 test('typed keys: digits pass, letters, blanks and signs do not; the fields stop at their length', async () => {
   const s = await session('file');
@@ -24,7 +18,7 @@ test('typed keys: digits pass, letters, blanks and signs do not; the fields stop
       ['Input3', 'ščťž ', ''],
     ];
     for (const [id, keys, expected] of cases) {
-      await emptied(s.page, id);
+      await typeInto(s.page, id, '');
       await s.page.keyboard.type(keys);
       assert.equal(await s.page.inputValue(`#${id}`), expected, `${keys} into ${id}`);
     }
@@ -40,7 +34,7 @@ test('an input method and a drop from outside bring their digits only', async ()
   const s = await session('file');
   try {
     const cdp = await s.context.newCDPSession(s.page);
-    await emptied(s.page, 'Input3');
+    await typeInto(s.page, 'Input3', '');
     // An input method composes, then commits its text.
     await cdp.send('Input.imeSetComposition', { text: '1x', selectionStart: 2, selectionEnd: 2 });
     await cdp.send('Input.insertText', { text: '1x9' });

@@ -4,9 +4,7 @@
 // click brings the fields back with the last chart still on show.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Ways, chartTexts, fieldValues, focusedId, renderedTexts, rowShown, session, shownTexts, typeInto } from './browser.mjs';
-
-const chartText = (page) => page.evaluate(() => document.querySelector('#Image svg').textContent);
+import { Ways, chartText, chartTexts, fieldValues, focusedId, renderedTexts, rowShown, session, shownTexts, typeInto } from './browser.mjs';
 
 for (const way of Ways) {
   test(`opened from ${way}: Enter, Enter, Enter draws the chart; Novy vypocet goes back`, async () => {

@@ -3,7 +3,7 @@
 // keeps everything it needs.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { rowShown, session, typeInto } from './browser.mjs';
+import { chartOf, chartText, rowShown, session } from './browser.mjs';
 
 test('installable, then reloaded and used with the server stopped', async () => {
   const s = await session('http');
@@ -20,12 +20,9 @@ test('installable, then reloaded and used with the server stopped', async () => 
     await s.server.close();  // closing it again at the end does nothing
     await page.reload();
     await page.waitForSelector('html[data-ready]');
-    await typeInto(page, 'Input1', '29');
-    await typeInto(page, 'Input2', '12');
-    await typeInto(page, 'Input3', '1975');
-    await page.keyboard.press('Enter');
+    await chartOf(page, '29', '12', '1975');
     assert.equal(await rowShown(page), 'chart');
-    assert.match(await page.evaluate(() => document.querySelector('#Image svg').textContent), /29\.12\.1975/);
+    assert.match(await chartText(page), /29\.12\.1975/);
   } finally {
     await s.done();
   }

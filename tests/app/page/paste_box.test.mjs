@@ -4,7 +4,7 @@
 // year the run takes the text's digits, and the box comes over the chart row.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answerBox, focusedId, openBox, rowShown, session, typeInto } from './browser.mjs';
+import { answerBox, chartText, focusedId, openBox, rowShown, session, typeInto } from './browser.mjs';
 
 async function paste(page, id, text) {
   // Into the clipboard the way a user puts it there: selected and copied.
@@ -67,7 +67,7 @@ test("'19a5' and Enter in the year: the chart of 195, then the box over the char
     await s.page.waitForSelector('#box[open]');
     assert.equal((await openBox(s.page)).text, "'19a5' nie je platne cele cislo");
     assert.equal(await rowShown(s.page), 'chart');
-    assert.match(await s.page.evaluate(() => document.querySelector('#Image svg').textContent), /29\.12\.195\b/);
+    assert.match(await chartText(s.page), /29\.12\.195\b/);
     await answerBox(s.page);
     assert.equal(await focusedId(s.page), 'Novy');
     assert.equal(await s.page.inputValue('#Input3'), '19a5');

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { magick, rowShown, session, tempDir, typeInto } from './browser.mjs';
+import { chartOf, magick, rowShown, session, tempDir } from './browser.mjs';
 
 const Margin = 12.7;
 const Dpi = 300;
@@ -22,10 +22,7 @@ test('Tlac prints; the PDF holds one page with the chart in the print rectangle,
   const work = tempDir('print');
   const s = await session('file', { init: () => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; } });
   try {
-    await typeInto(s.page, 'Input1', '29');
-    await typeInto(s.page, 'Input2', '12');
-    await typeInto(s.page, 'Input3', '1975');
-    await s.page.keyboard.press('Enter');
+    await chartOf(s.page, '29', '12', '1975');
     await s.page.click('#Tlac');
     assert.equal(await s.page.evaluate(() => window.printed), 1);
     assert.equal(await rowShown(s.page), 'chart', 'printing leaves the state as it is');

@@ -6,14 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { blurredRmse, magick, openBox, rowShown, session, tempDir, typeInto } from './browser.mjs';
-
-async function chartOf(page, day, month, year) {
-  await typeInto(page, 'Input1', day);
-  await typeInto(page, 'Input2', month);
-  await typeInto(page, 'Input3', year);
-  await page.keyboard.press('Enter');
-}
+import { blurredRmse, chartOf, magick, openBox, rowShown, session, tempDir } from './browser.mjs';
 
 test('without a save-file picker: numchart-29-12-1975.jpg, 640 by 480, baseline, quality 90', async () => {
   const work = tempDir('save');

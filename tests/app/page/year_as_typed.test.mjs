@@ -4,7 +4,7 @@
 // what numchart-render draws for the same field texts.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { chartTexts, fieldValues, renderedTexts, session, shownTexts, typeInto } from './browser.mjs';
+import { chartOf, chartTexts, fieldValues, renderedTexts, session, shownTexts, typeInto } from './browser.mjs';
 
 test('Enter runs the year as typed, a click runs it normalised', async () => {
   const asTyped = renderedTexts(['29', '12', '0980']);
@@ -13,10 +13,7 @@ test('Enter runs the year as typed, a click runs it normalised', async () => {
   const s = await session('file');
   try {
     const background = await shownTexts(s.page);
-    await typeInto(s.page, 'Input1', '29');
-    await typeInto(s.page, 'Input2', '12');
-    await typeInto(s.page, 'Input3', '0980');
-    await s.page.keyboard.press('Enter');
+    await chartOf(s.page, '29', '12', '0980');
     assert.deepEqual(await chartTexts(s.page, background), asTyped);
     // Left by the switch to the chart row, the field is normalised after the run.
     assert.deepEqual(await fieldValues(s.page), ['29', '12', '980']);

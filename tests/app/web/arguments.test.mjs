@@ -12,12 +12,13 @@ const GOOD = { day: '29', month: '12', year: '1975', now: NOW, locale: 'en-US' }
 const nc = await loadNumchart();
 const baseline = nc.render(GOOD);
 
-function expectThrows(call, type, argument) {
+// `what` names the case in a failure's message.
+function expectThrows(call, type, argument, what = argument) {
   assert.throws(call, (e) => {
-    assert.equal(e.constructor, type, `${e.constructor.name}: ${e.message}`);
-    assert.match(e.message, new RegExp(`\\b${argument}\\b`), 'the message names the argument');
+    assert.equal(e.constructor, type, `${what}: ${e.constructor.name}: ${e.message}`);
+    assert.match(e.message, new RegExp(`\\b${argument}\\b`), `${what}: the message names the argument`);
     return true;
-  });
+  }, what);
 }
 
 // [what, options, error type, argument named]
