@@ -17,7 +17,7 @@ packages=(
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
   clang libclang-rt-14-dev
   "${web_packages[@]}"  # cmake, ninja, the JSON header, python3, the font and its tools
-  chromium  # the page's tests
+  chromium firefox-esr webkit2gtk-driver  # the page's tests: three browser engines
 )
 # npm too, unless the Node.js already here brings its own (its package then
 # conflicts with Debian's npm).
