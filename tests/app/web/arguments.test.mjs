@@ -14,12 +14,15 @@ const baseline = nc.render(GOOD);
 
 // `what` names the case in a failure's message.
 function expectThrows(call, type, argument, what = argument) {
-  assert.throws(call, (e) => {
+  assert.throws(call, (/** @type {Error} */ e) => {
     assert.equal(e.constructor, type, `${what}: ${e.constructor.name}: ${e.message}`);
     assert.match(e.message, new RegExp(`\\b${argument}\\b`), `${what}: the message names the argument`);
     return true;
   }, what);
 }
+
+// The arguments below are wrong on purpose, past what the types allow.
+const untyped = /** @type {any} */ (nc);
 
 // [what, options, error type, argument named]
 const BAD_OPTIONS = [
@@ -56,16 +59,16 @@ const BAD_OPTIONS = [
 
 test('bad render() arguments throw a TypeError or RangeError naming the argument', () => {
   for (const [what, options, type, argument] of BAD_OPTIONS) {
-    expectThrows(() => nc.render(options), type, argument, what);
+    expectThrows(() => untyped.render(options), type, argument, what);
     assert.deepEqual(nc.render(GOOD), baseline, `a render after: ${what}`);
   }
 });
 
 test('bad timeOfDay() arguments throw a TypeError or RangeError naming the argument', () => {
-  expectThrows(() => nc.timeOfDay('12:00:00'), TypeError, 'date');
-  expectThrows(() => nc.timeOfDay(Date.now()), TypeError, 'date');
+  expectThrows(() => untyped.timeOfDay('12:00:00'), TypeError, 'date');
+  expectThrows(() => untyped.timeOfDay(Date.now()), TypeError, 'date');
   expectThrows(() => nc.timeOfDay(new Date(NaN)), RangeError, 'date');
-  expectThrows(() => nc.timeOfDay(new Date(), 42), TypeError, 'locale');
+  expectThrows(() => untyped.timeOfDay(new Date(), 42), TypeError, 'locale');
   expectThrows(() => nc.timeOfDay(new Date(), 'x_'), RangeError, 'locale');
 });
 
