@@ -92,10 +92,12 @@ const char* numchart_facts() {
   return facts.c_str();
 }
 
-// Reads `now` ("YYYY-MM-DD HH:MM:SS") into year, hours, minutes, seconds;
-// returns 0 when it is no moment.
-int numchart_parse_now(const char* text, std::int32_t* fields) {
-  const std::optional<numchart::LocalMoment> m = numchart::ParseMoment(text);
+// Reads `now` ("YYYY-MM-DD HH:MM:SS", size bytes, so that a NUL inside it
+// is part of it) into year, hours, minutes, seconds; returns 0 when it is no
+// moment.
+int numchart_parse_now(const char* text, std::int32_t size, std::int32_t* fields) {
+  const std::optional<numchart::LocalMoment> m =
+      numchart::ParseMoment(std::string_view(text, static_cast<std::size_t>(size)));
   if (!m) return 0;
   fields[0] = m->year;
   fields[1] = m->hours;

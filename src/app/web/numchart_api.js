@@ -216,7 +216,8 @@ function numchartOn(engine) {
     if (typeof now !== 'string') throw new TypeError(`now must be a string "YYYY-MM-DD HH:MM:SS", not ${describe(now)}`);
     const fields = engine._malloc(4 * 4);
     try {
-      if (!withTexts([now], (text) => engine._numchart_parse_now(text, fields))) {
+      const size = encoder.encode(now).length;
+      if (!withTexts([now], (text) => engine._numchart_parse_now(text, size, fields))) {
         throw new RangeError(`now must be a time "YYYY-MM-DD HH:MM:SS", not '${now}'`);
       }
       const [year, hours, minutes, seconds] = engine.HEAP32.subarray(fields / 4, fields / 4 + 4);

@@ -52,6 +52,7 @@ const BAD_OPTIONS = [
   ['now at hour 24', { ...GOOD, now: '2024-06-01 24:00:00' }, RangeError, 'now'],
   ['now at second 60', { ...GOOD, now: '2024-06-01 12:00:60' }, RangeError, 'now'],
   ['now with a trailing blank', { ...GOOD, now: `${NOW} ` }, RangeError, 'now'],
+  ['now with a NUL after it', { ...GOOD, now: `${NOW}\0` }, RangeError, 'now'],
   ['numeric locale', { ...GOOD, locale: 7 }, TypeError, 'locale'],
   ['no language tag', { ...GOOD, locale: 'not a locale!' }, RangeError, 'locale'],
   ['empty locale', { ...GOOD, locale: '' }, RangeError, 'locale'],
