@@ -16,7 +16,7 @@ void BM_Batch(benchmark::State& state) {
   options.batchFile = QString::fromStdString(WriteBatchFile(dir.path(), n));
   options.outDir = QString::fromStdString((dir.path() / "out").string());
   options.quiet = true;
-  options.now = QDateTime(QDate(2024, 6, 1), QTime(12, 34, 56));
+  options.now = LocalMoment{2024, 6, 1, 12, 34, 56};
   for (auto _ : state) {
     if (cli::RunBatch(options) != cli::ExitOk) {
       state.SkipWithError("the batch failed");

@@ -1,6 +1,5 @@
 #include "bench_support.h"
 
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QPainter>
 #include <cerrno>
@@ -55,7 +54,7 @@ SampleChart MakeSample() {
   s.day = "29";
   s.month = "12";
   s.year = "1975";
-  s.clock = ChartClockAt(QDateTime(QDate(2024, 6, 1), QTime(12, 34, 56)));
+  s.clock = ChartClockAt(LocalMoment{2024, 6, 1, 12, 34, 56});
   {
     ScratchDir dir;
     CaptureHost host(s);

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the C++ source of the face that every SVG chart carries.
+"""Cuts Liberation Mono Bold down for the chart's SVG and for the page.
 
 Usage: make_chart_font.py FONT.ttf LICENCE.txt OUT.cpp
+       make_chart_font.py --page FONT.ttf TEXTS OUT.woff2
 
 FONT is Liberation Mono Bold. It is cut down to printable ASCII, which holds
 every character of the chart's texts and labels, without hinting (the SVG is
 drawn at any scale), and renamed: the licence keeps the name Liberation for
-the original face. The source holds it as WOFF2 in base64, with the licence
-and the measurements the SVG lays its texts out by, so that the program reads
-no file when it writes an SVG.
+the original face. The first form writes the C++ source that holds it as
+WOFF2 in base64, with the licence and the measurements the SVG lays its
+texts out by, so that the program reads no file when it writes an SVG. The
+second writes the page's face: the same cut with the characters of TEXTS
+(the page's own texts) added, as a WOFF2 file.
 """
 import base64
 import io
@@ -23,7 +26,7 @@ FAMILY = "numchart-mono"
 KEPT_NAMES = [0, 1, 2, 3, 4, 5, 6, 13, 14]
 
 
-def cut_down(path):
+def cut_down(path, extra=""):
     font = TTFont(path, recalcTimestamp=False)
     options = subset.Options()
     options.hinting = False
@@ -31,7 +34,7 @@ def cut_down(path):
     options.name_languages = [0x409]
     options.drop_tables += ["FFTM"]  # the font editor's time stamps
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=range(FIRST, LAST + 1))
+    subsetter.populate(unicodes=range(FIRST, LAST + 1), text=extra)
     subsetter.subset(font)
     names = font["name"]
     for record in list(names.names):
@@ -81,21 +84,36 @@ def c_string(text, width=100):
     return "\n".join(f'    "{line}"' for line in lines)
 
 
+def woff2_of(font):
+    woff2 = io.BytesIO()
+    font.flavor = "woff2"
+    font.save(woff2)
+    return woff2.getvalue()
+
+
+def write_page_face(font_path, texts_path, out_path):
+    with open(texts_path, encoding="utf-8") as f:
+        texts = f.read()
+    with open(out_path, "wb") as f:
+        f.write(woff2_of(cut_down(font_path, texts)))
+
+
 def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "--page":
+        write_page_face(*sys.argv[2:])
+        return
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     font_path, licence_path, out_path = sys.argv[1:]
     font = cut_down(font_path)
     units, advance, cap, bearings = measurements(font)
-    woff2 = io.BytesIO()
-    font.flavor = "woff2"
-    font.save(woff2)
+    woff2 = woff2_of(font)
     with open(licence_path, encoding="utf-8") as f:
         licence = f.read()
     # The licence goes into an XML comment.
     if "--" in licence:
         sys.exit("make_chart_font.py: the licence holds '--', which an XML comment cannot")
-    encoded = base64.b64encode(woff2.getvalue()).decode("ascii")
+    encoded = base64.b64encode(woff2).decode("ascii")
     rows = [", ".join(str(b) for b in bearings[i:i + 16]) for i in range(0, len(bearings), 16)]
     bearing_rows = ",\n      ".join(rows)
     font_name = font_path.rsplit("/", 1)[-1]

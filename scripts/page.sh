@@ -31,21 +31,20 @@ page=src/app/page
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The page's font: Liberation Mono Bold cut down to printable ASCII and the
-# letters of the page's own texts.
-/usr/bin/python3 -m fontTools.subset /usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf \
-  --unicodes=U+0020-007E --text-file="$page/texts.js" --layout-features='' --drop-tables+=FFTM --no-hinting --desubroutinize \
-  --flavor=woff2 --output-file="$work/font.woff2"
+# The page's font: the chart's cut of Liberation Mono Bold, renamed as the
+# licence asks of a modified face, with the letters of the page's own texts.
+/usr/bin/python3 cmake/make_chart_font.py --page /usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf \
+  "$page/texts.js" "$work/font.woff2"
 
 # The chart's empty background, shown from the page's first paint.
 node --no-experimental-fetch scripts/page_background.mjs "$engine" >"$work/background.svg"
 
-node scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg" "$out/numchart.html"
+node --no-experimental-fetch scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg" "$out/numchart.html"
 
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site"
-node scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg" "$site/index.html" \
+node --no-experimental-fetch scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg" "$site/index.html" \
   --site
 cp packaging/numchart.svg "$site/icon.svg"
 cp "$page/manifest.webmanifest" "$site/manifest.webmanifest"

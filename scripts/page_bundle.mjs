@@ -1,6 +1,7 @@
 // Writes the page as one self-contained HTML file: the ES modules of
 // src/app/page joined into one inline module script, the styles, the font,
-// the icon and the chart's empty background inlined. A module with
+// the icon and the chart's empty background inlined, the fields' lengths
+// written in from the engine. A module with
 // WebAssembly inside cannot be imported by URL from a file opened from disk,
 // so the engine waits in a data block, and the page's `import('./numchart.mjs')`
 // imports it from there through a blob: URL once the fields are ready; the
@@ -11,7 +12,7 @@
 // and so registers its service worker (sw.js).
 import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../src/app/page');
 const [enginePath, fontPath, iconPath, backgroundPath, outPath, ...flags] = process.argv.slice(2);
@@ -90,6 +91,12 @@ const replaceOnce = (pattern, replacement) => {
   if (!pattern.test(html)) fail(`index.html lacks ${pattern}`);
   html = html.replace(pattern, () => replacement);
 };
+// The fields' lengths, from the engine that checks them: written in, so
+// that the fields hold them before the engine has loaded.
+const { default: createNumchart } = await import(pathToFileURL(path.resolve(enginePath)).href);
+const { fieldLengths } = await createNumchart();
+html = html.replace(/@(DAY|MONTH|YEAR)_LENGTH@/g, (_, name) => String(fieldLengths[name.toLowerCase()]));
+if (/@\w+_LENGTH@/.test(html) || /maxlength="(?!\d+")/.test(html)) fail('index.html has a field length the engine does not give');
 replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="image/svg+xml">` +
   (site ? '\n<link rel="manifest" href="manifest.webmanifest">\n<meta name="theme-color" content="#f0f0f0">' : ''));
 replaceOnce(/<link rel="stylesheet" href="style.css">/, `<style>\n${fontFace}${css}</style>`);

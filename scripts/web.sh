@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the WebAssembly build needs that is missing and builds the
 # module into build-web/: numchart.mjs, one ES module with the wasm inside,
-# and its types, numchart.d.ts; then the page from it (scripts/page.sh):
+# and its types, numchart.d.mts; then the page from it (scripts/page.sh):
 # build-web/numchart.html and the installable site build-web/site/.
 # Usage: scripts/web.sh [--serve]   (--serve: then serves build-web/site/ on
 # 127.0.0.1 and prints the address)

@@ -20,7 +20,6 @@ std::string ReadingsJson(const ChartReadings& readings, std::string_view day, st
                          std::string_view year) {
   Json json;
   json["date"] = {{"day", day}, {"month", month}, {"year", year}};
-  json["time"] = readings[Slot::Time].value_or("");
   Json slots = Json::object();
   for (int i = 0; i < kSlotCount; ++i) {
     const Slot slot = static_cast<Slot>(i);

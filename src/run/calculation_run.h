@@ -25,6 +25,12 @@ class RunHost : public DateCheckReporter, public FolderWait {
   virtual void ShowChart() = 0;
 };
 
+// The most characters each date field holds: the window's fields, the
+// command line's DAY MONTH YEAR and the module's fields all take these.
+inline constexpr int kDayFieldLength = 2;
+inline constexpr int kMonthFieldLength = 2;
+inline constexpr int kYearFieldLength = 4;
+
 inline constexpr const char* NameFileName = "vydata.123";
 inline constexpr const char* HourFileName = "hodina.dat";
 

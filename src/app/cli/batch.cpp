@@ -1,6 +1,5 @@
 #include "app/cli/batch.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -112,7 +111,7 @@ int RunBatch(const Options& options) {
     }
     RenderRequest request{parsed.date->day.toStdString(), parsed.date->month.toStdString(),
                           parsed.date->year.toStdString(),
-                          ChartClockAt(options.now ? *options.now : QDateTime::currentDateTime()), false};
+                          options.now ? ChartClockAt(*options.now) : LocalClockNow(), false};
     try {
       const RenderResult r = RenderChart(request);
       for (const QString& m : r.messages) Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(m));

@@ -1,5 +1,4 @@
 // numchart-render: the chart without a window.
-#include <QDateTime>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
@@ -20,7 +19,7 @@ namespace {
 
 int RenderOne(const Options& o) {
   RenderRequest request{o.day.toStdString(), o.month.toStdString(), o.year.toStdString(),
-                        ChartClockAt(o.now ? *o.now : QDateTime::currentDateTime()), !o.drawsFile.isEmpty()};
+                        o.now ? ChartClockAt(*o.now) : LocalClockNow(), !o.drawsFile.isEmpty()};
   try {
     const RenderResult r = RenderChart(request);
     for (const QString& m : r.messages) Print(stderr, m + '\n');

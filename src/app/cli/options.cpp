@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "app/cli/output_file.h"
+#include "run/calculation_run.h"
 
 namespace numchart::cli {
 
@@ -21,7 +22,7 @@ QString UsageText() {
          QStringLiteral(
              "\n"
              "Draws the numerology chart of a date of birth without a window.\n"
-             "DAY, MONTH and YEAR are the texts of the three date fields (at most 2, 2 and 4\n"
+             "DAY, MONTH and YEAR are the texts of the three date fields (at most %1, %2 and %3\n"
              "characters; they may be empty). Use -- before a field that starts with '-'.\n"
              "\n"
              "Options:\n"
@@ -48,7 +49,10 @@ QString UsageText() {
              "\n"
              "Exit status: 0 chart drawn; 2 the date was rejected (messages on standard\n"
              "error, outputs still written); 1 input/output error; 64 usage error;\n"
-             "65 a batch line that is no date.\n");
+             "65 a batch line that is no date.\n")
+             .arg(kDayFieldLength)
+             .arg(kMonthFieldLength)
+             .arg(kYearFieldLength);
 }
 
 QString ShortUsageText() {
@@ -56,9 +60,16 @@ QString ShortUsageText() {
 }
 
 QString CheckFieldLengths(const QString& day, const QString& month, const QString& year) {
-  if (day.size() > 2) return QStringLiteral("DAY holds at most 2 characters: '%1'").arg(Shown(day));
-  if (month.size() > 2) return QStringLiteral("MONTH holds at most 2 characters: '%1'").arg(Shown(month));
-  if (year.size() > 4) return QStringLiteral("YEAR holds at most 4 characters: '%1'").arg(Shown(year));
+  const struct {
+    const char* name;
+    const QString& text;
+    int length;
+  } fields[] = {{"DAY", day, kDayFieldLength}, {"MONTH", month, kMonthFieldLength}, {"YEAR", year, kYearFieldLength}};
+  for (const auto& f : fields) {
+    if (f.text.size() > f.length) {
+      return QStringLiteral("%1 holds at most %2 characters: '%3'").arg(QLatin1String(f.name)).arg(f.length).arg(Shown(f.text));
+    }
+  }
   return {};
 }
 
@@ -108,8 +119,8 @@ QString CheckValues(const QCommandLineParser& parser, const OptionSet& options) 
 
 QString ReadNow(const QCommandLineParser& parser, const OptionSet& options, Options& o) {
   if (!parser.isSet(options.now)) return {};
-  const QDateTime t = QDateTime::fromString(parser.value(options.now), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  if (!t.isValid()) return QStringLiteral("--now wants \"YYYY-MM-DD HH:MM:SS\", not '%1'").arg(Shown(parser.value(options.now)));
+  const std::optional<LocalMoment> t = ParseMoment(parser.value(options.now).toStdString());
+  if (!t) return QStringLiteral("--now wants \"YYYY-MM-DD HH:MM:SS\", not '%1'").arg(Shown(parser.value(options.now)));
   o.now = t;
   return {};
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The command line of numchart-render.
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <string>
 
 #include "app/export/chart_format.h"
+#include "calendar/moment_text.h"
 
 namespace numchart::cli {
 
@@ -29,7 +29,7 @@ struct Options {
   bool quiet = false;
   // Size of the pictures (--scale) and page of the PDF (--page-size).
   ChartFileOptions output;
-  std::optional<QDateTime> now;
+  std::optional<LocalMoment> now;  // --now, as written
   bool help = false;
   bool version = false;
 };

@@ -90,6 +90,7 @@ function table(caption, rows, { columns = null, rowNames = null } = {}) {
 }
 
 // The readings of a run; without a run, a line that says how to get them.
+/** @param {import('./numchart.mjs').Readings | null} readings */
 export function showReadings(readings) {
   const place = document.getElementById('readingsTables');
   if (!readings) {

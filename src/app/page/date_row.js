@@ -7,7 +7,8 @@ import { boxOpen, showBox } from './message_box.js';
 import { showBackground, showChart, showReadings } from './chart_view.js';
 
 const byId = (id) => document.getElementById(id);
-const fields = () => [byId('Input1'), byId('Input2'), byId('Input3')];
+const field = (id) => /** @type {HTMLInputElement} */ (byId(id));
+const fields = () => [field('Input1'), field('Input2'), field('Input3')];
 
 let switchingRows = false;
 let lastRun = null;
@@ -56,9 +57,9 @@ function showChartState() {
 // the empty chart background, the focus in the day field.
 export function formCreate() {
   const { day, month } = today();
-  byId('Input1').value = String(day);
-  byId('Input2').value = String(month);
-  byId('Input3').value = '2000';
+  field('Input1').value = String(day);
+  field('Input2').value = String(month);
+  field('Input3').value = '2000';
   lastRun = null;
   showBackground(Texts.emptyChartTitle);
   showReadings(null);

@@ -6,7 +6,9 @@
 
 const fixedNow = new URLSearchParams(location.search).get('now');
 
+/** @type {import('./numchart.mjs').Numchart | null} */
 let engine = null;
+/** @type {Promise<import('./numchart.mjs').Numchart> | null} */
 let loading = null;
 
 // Charts drawn and thrown away once the engine is there, one each time the
@@ -49,6 +51,7 @@ export function today() {
 
 // One calculation run on the digits of the three fields.
 export function renderChart(day, month, year) {
+  /** @type {import('./numchart.mjs').RenderOptions} */
   const request = { day, month, year };
   if (fixedNow) request.now = fixedNow;
   return engine.render(request);

@@ -14,7 +14,9 @@ function start() {
   setupReadingsToggle();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
-  for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) document.getElementById(id).disabled = false;
+  for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
+    /** @type {HTMLInputElement | HTMLButtonElement} */ (document.getElementById(id)).disabled = false;
+  }
   formCreate();
   performance.mark('numchart-fields-ready');
   loadEngine().then(

@@ -30,7 +30,7 @@ const settled = () => new Promise((resolve) => setTimeout(resolve));
 
 async function showNow(text, caption) {
   await settled();
-  const dialog = document.getElementById('box');
+  const dialog = /** @type {HTMLDialogElement} */ (document.getElementById('box'));
   document.getElementById('boxCaption').textContent = caption;
   document.getElementById('boxText').textContent = text;
   const ok = document.getElementById('boxOk');

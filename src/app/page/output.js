@@ -7,11 +7,13 @@ import { lastChart } from './date_row.js';
 
 const JpegQuality = 0.9;
 
-// The chart's size in pixels, from the one place the page writes it.
-function chartSize() {
-  const style = getComputedStyle(document.documentElement);
-  const pixels = (name) => Number.parseFloat(style.getPropertyValue(name));
-  return { width: pixels('--chart-width'), height: pixels('--chart-height') };
+// The chart's size in pixels, as the SVG itself gives it.
+function chartSize(svg) {
+  const root = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+  const pixels = (name) => Number(root.getAttribute(name));
+  const size = { width: pixels('width'), height: pixels('height') };
+  if (!(size.width > 0 && size.height > 0)) throw new Error('svg size');
+  return size;
 }
 
 export function tlacClick() {
@@ -30,7 +32,7 @@ function loadPicture(svg) {
 
 // The chart drawn on a white 640 by 480 canvas and encoded as a baseline JPEG.
 export async function chartJpeg(svg) {
-  const { width, height } = chartSize();
+  const { width, height } = chartSize(svg);
   const picture = await loadPicture(svg);
   await picture.decode();
   const canvas = document.createElement('canvas');

@@ -1,22 +1,24 @@
+/// <reference lib="webworker" />
 // Keeps the page for offline use: everything it needs is stored on the first
 // visit and served from the store from then on. A new page comes with a new
 // version, whose store replaces the old one.
 const Store = 'numchart-@PAGE_VERSION@';
 const Files = ['./', 'index.html', 'manifest.webmanifest', 'icon.svg'];
+const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 
-self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(Store).then((store) => store.addAll(Files)).then(() => self.skipWaiting()));
+worker.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(Store).then((store) => store.addAll(Files)).then(() => worker.skipWaiting()));
 });
 
-self.addEventListener('activate', (event) => {
+worker.addEventListener('activate', (event) => {
   event.waitUntil(
     caches.keys()
       .then((names) => Promise.all(names.filter((name) => name !== Store).map((name) => caches.delete(name))))
-      .then(() => self.clients.claim()),
+      .then(() => worker.clients.claim()),
   );
 });
 
-self.addEventListener('fetch', (event) => {
+worker.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(
     caches.open(Store).then(async (store) => {

@@ -1,57 +1,115 @@
 // The entry points the module's JavaScript calls: one chart per call, its
 // outputs kept here until the next call, and every error turned into a
 // status and a text instead of leaving the module.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/web/web_render.h"
+#include "calendar/moment_text.h"
+#include "chart/chart_layout.h"
+#include "run/calculation_run.h"
+#ifdef NUMCHART_FILE_FAULT_SEAM
+#include "files/file_faults.h"
+#endif
 
 using numchart::web::RenderForWeb;
 using numchart::web::WebRenderResult;
 
 namespace {
 
-// The outputs of the last call, by the numbers numchart_part takes.
-enum Part { Svg, Sheet, Draws, Readings, Messages, Error, PartCount };
+// The outputs of the last call; numchart_part takes a part's place here,
+// and the JavaScript learns the places from numchart_facts.
+constexpr std::array<std::string_view, 6> kPartNames = {"svg", "sheet", "draws", "readings", "messages", "error"};
 
-std::string parts[PartCount];
+consteval std::size_t Part(std::string_view name) {
+  const auto* found = std::find(kPartNames.begin(), kPartNames.end(), name);
+  if (found == kPartNames.end()) throw "no such part";
+  return static_cast<std::size_t>(found - kPartNames.begin());
+}
+
+std::string parts[kPartNames.size()];
 
 constexpr int StatusDone = 0;
 constexpr int StatusFailed = 1;
 constexpr int StatusRejected = 2;
+
+// What the JavaScript takes from here rather than writing it again.
+std::string FactsJson() {
+  nlohmann::ordered_json facts;
+  facts["parts"] = kPartNames;
+  facts["fieldLengths"] = {{"day", numchart::kDayFieldLength},
+                           {"month", numchart::kMonthFieldLength},
+                           {"year", numchart::kYearFieldLength}};
+  facts["timeOfDayMaxLength"] = numchart::kTimeOfDayMaxLength;
+  facts["statusFailed"] = StatusFailed;
+  return facts.dump();
+}
 
 }  // namespace
 
 extern "C" {
 
 // Returns StatusDone, StatusRejected (the date check failed; the outputs are
-// still there) or StatusFailed with the reason in the Error part.
+// still there) or StatusFailed with the reason in the error part.
 int numchart_render(const char* day, const char* month, const char* year, const char* timeOfDay,
                     std::int32_t clockYear) {
   for (std::string& p : parts) p.clear();
   try {
     WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}});
-    parts[Svg] = std::move(r.svg);
-    parts[Sheet] = std::move(r.sheet);
-    parts[Draws] = std::move(r.draws);
-    parts[Readings] = std::move(r.readings);
+    parts[Part("svg")] = std::move(r.svg);
+    parts[Part("sheet")] = std::move(r.sheet);
+    parts[Part("draws")] = std::move(r.draws);
+    parts[Part("readings")] = std::move(r.readings);
     // The date check's texts are single lines.
-    for (const std::string& m : r.messages) parts[Messages] += m + '\n';
+    for (const std::string& m : r.messages) parts[Part("messages")] += m + '\n';
     return r.rejected ? StatusRejected : StatusDone;
   } catch (const std::exception& e) {
-    parts[Error] = e.what();
+    parts[Part("error")] = e.what();
   } catch (...) {
-    parts[Error] = "unknown error";
+    parts[Part("error")] = "unknown error";
   }
   return StatusFailed;
 }
 
-const char* numchart_part(int part) { return part >= 0 && part < PartCount ? parts[part].data() : nullptr; }
+const char* numchart_part(int part) {
+  return part >= 0 && part < static_cast<int>(kPartNames.size()) ? parts[part].data() : nullptr;
+}
 
 int numchart_part_size(int part) {
-  return part >= 0 && part < PartCount ? static_cast<int>(parts[part].size()) : 0;
+  return part >= 0 && part < static_cast<int>(kPartNames.size()) ? static_cast<int>(parts[part].size()) : 0;
 }
+
+// The facts as JSON, NUL-terminated.
+const char* numchart_facts() {
+  static const std::string facts = FactsJson();
+  return facts.c_str();
+}
+
+// Reads `now` ("YYYY-MM-DD HH:MM:SS", size bytes, so that a NUL inside it
+// is part of it) into year, hours, minutes, seconds; returns 0 when it is no
+// moment.
+int numchart_parse_now(const char* text, std::int32_t size, std::int32_t* fields) {
+  const std::optional<numchart::LocalMoment> m =
+      numchart::ParseMoment(std::string_view(text, static_cast<std::size_t>(size)));
+  if (!m) return 0;
+  fields[0] = m->year;
+  fields[1] = m->hours;
+  fields[2] = m->minutes;
+  fields[3] = m->seconds;
+  return 1;
+}
+
+#ifdef NUMCHART_FILE_FAULT_SEAM
+// Only in the tests' build of the module: file operation n of the next
+// runs fails with EIO.
+void numchart_arm_file_fault(std::int32_t n) { numchart::file_faults::Arm(n); }
+#endif
 
 }  // extern "C"

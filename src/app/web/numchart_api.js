@@ -2,18 +2,10 @@
 // The module's JavaScript face: checks the arguments, works out the chart's
 // clock, and hands the date to the engine above, one chart per call.
 
-const FIELDS = [
-  ['day', 2],
-  ['month', 2],
-  ['year', 4],
-];
-
-// The parts the engine keeps after a call (module_api.cpp).
-const PART = { svg: 0, sheet: 1, draws: 2, readings: 3, messages: 4, error: 5 };
-const STATUS_FAILED = 1;
-
-// The chart's time of day leaves room up to the pyramid's apex.
-const TIME_OF_DAY_MAX_LENGTH = 11;
+// The date fields, in the order the engine takes them; their lengths, the
+// parts the engine keeps after a call and the time of day's room come from
+// the engine's facts (module_api.cpp).
+const FIELD_NAMES = ['day', 'month', 'year'];
 
 function describe(value) {
   if (value === null || value === undefined) return String(value);
@@ -46,24 +38,6 @@ function checkLocale(locale) {
     }
   }
   return canonicalLocales.get(locale);
-}
-
-function daysInMonth(year, month) {
-  const leap = (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0;
-  return [31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31][month - 1];
-}
-
-// "YYYY-MM-DD HH:MM:SS" as the command line's --now takes it: a real day
-// from the year 1 on, and a real time of day.
-function parseNow(now) {
-  if (typeof now !== 'string') throw new TypeError(`now must be a string "YYYY-MM-DD HH:MM:SS", not ${describe(now)}`);
-  const m = /^(\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2})$/.exec(now);
-  const [year, month, day, hours, minutes, seconds] = m ? m.slice(1).map(Number) : [];
-  if (!m || year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hours > 23 ||
-      minutes > 59 || seconds > 59) {
-    throw new RangeError(`now must be a time "YYYY-MM-DD HH:MM:SS", not '${now}'`);
-  }
-  return { year, hours, minutes, seconds };
 }
 
 // The locale's long time format as pieces: the fields with their widths,
@@ -121,7 +95,7 @@ function joined(pieces) {
 }
 
 // The format written in ASCII, or null when some part of it cannot be.
-function writeTime(format, hours, minutes, seconds, ownMarker) {
+function writeTime(format, hours, minutes, seconds, ownMarker, maxLength) {
   const asciiMarkers = ownMarker && isPrintableAscii(format.am) && isPrintableAscii(format.pm);
   const pieces = [];
   for (const p of format.pieces) {
@@ -152,7 +126,7 @@ function writeTime(format, hours, minutes, seconds, ownMarker) {
     }
   }
   const text = joined(pieces);
-  return text === '' || text.length > TIME_OF_DAY_MAX_LENGTH ? null : text;
+  return text === '' || text.length > maxLength ? null : text;
 }
 
 const FALLBACK_12 = { twelveHour: true, am: '', pm: '', pieces: [
@@ -167,10 +141,10 @@ const FALLBACK_24 = { twelveHour: false, am: '', pm: '', pieces: FALLBACK_12.pie
 // form is chosen by the longest hours of the morning and the evening, so
 // that every time of day gets the same form; a format that cannot be written
 // so falls back to "h:mm:ss AM" or "HH:mm:ss" by the locale's clock.
-function chooseTimeForm(locale) {
+function chooseTimeForm(locale, maxLength) {
   const format = readTimeFormat(locale);
-  const fits = (ownMarker) => writeTime(format, 10, 10, 10, ownMarker) !== null &&
-    writeTime(format, 22, 22, 22, ownMarker) !== null;
+  const fits = (ownMarker) => writeTime(format, 10, 10, 10, ownMarker, maxLength) !== null &&
+    writeTime(format, 22, 22, 22, ownMarker, maxLength) !== null;
   for (const ownMarker of [true, false]) {
     if (fits(ownMarker)) return { format, ownMarker };
   }
@@ -180,11 +154,11 @@ function chooseTimeForm(locale) {
 // Asking Intl for a format takes longer than drawing a chart: each form is kept.
 const timeForms = new Map();
 
-function timeText(hours, minutes, seconds, locale) {
-  const key = locale ?? '';
-  if (!timeForms.has(key)) timeForms.set(key, chooseTimeForm(locale));
+function timeText(hours, minutes, seconds, locale, maxLength) {
+  const key = `${locale ?? ''} ${maxLength}`;
+  if (!timeForms.has(key)) timeForms.set(key, chooseTimeForm(locale, maxLength));
   const { format, ownMarker } = timeForms.get(key);
-  return writeTime(format, hours, minutes, seconds, ownMarker);
+  return writeTime(format, hours, minutes, seconds, ownMarker, maxLength);
 }
 
 function checkDate(date) {
@@ -200,9 +174,17 @@ function checkOptions(options) {
 }
 
 export default async function createNumchart() {
-  const engine = await createNumchartEngine();
+  return numchartOn(await createNumchartEngine());
+}
+
+function numchartOn(engine) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
+  const cString = (pointer) => decoder.decode(engine.HEAPU8.subarray(pointer, engine.HEAPU8.indexOf(0, pointer)));
+  const facts = JSON.parse(cString(engine._numchart_facts()));
+  const PART = Object.fromEntries(facts.parts.map((name, i) => [name, i]));
+  const FIELDS = FIELD_NAMES.map((name) => [name, facts.fieldLengths[name]]);
+  const clockText = (clock, locale) => timeText(clock.hours, clock.minutes, clock.seconds, locale, facts.timeOfDayMaxLength);
 
   const partOf = (part) => {
     const pointer = engine._numchart_part(part);
@@ -214,7 +196,7 @@ export default async function createNumchart() {
   const textOf = (part) => decoder.decode(partOf(part));
 
   // Calls the engine with its string arguments copied in, and frees them again.
-  const renderInEngine = (texts, clockYear) => {
+  const withTexts = (texts, call) => {
     const pointers = texts.map((text) => {
       const bytes = encoder.encode(text);
       const pointer = engine._malloc(bytes.length + 1);
@@ -223,9 +205,25 @@ export default async function createNumchart() {
       return pointer;
     });
     try {
-      return engine._numchart_render(...pointers, clockYear);
+      return call(...pointers);
     } finally {
       pointers.forEach((p) => engine._free(p));
+    }
+  };
+
+  // "YYYY-MM-DD HH:MM:SS", read by the engine's parser as the command line's --now is.
+  const parseNow = (now) => {
+    if (typeof now !== 'string') throw new TypeError(`now must be a string "YYYY-MM-DD HH:MM:SS", not ${describe(now)}`);
+    const fields = engine._malloc(4 * 4);
+    try {
+      const size = encoder.encode(now).length;
+      if (!withTexts([now], (text) => engine._numchart_parse_now(text, size, fields))) {
+        throw new RangeError(`now must be a time "YYYY-MM-DD HH:MM:SS", not '${now}'`);
+      }
+      const [year, hours, minutes, seconds] = engine.HEAP32.subarray(fields / 4, fields / 4 + 4);
+      return { year, hours, minutes, seconds };
+    } finally {
+      engine._free(fields);
     }
   };
 
@@ -241,9 +239,9 @@ export default async function createNumchart() {
       } else {
         clock = parseNow(options.now);
       }
-      const timeOfDay = timeText(clock.hours, clock.minutes, clock.seconds, locale);
-      const status = renderInEngine([day, month, year, timeOfDay], clock.year);
-      if (status === STATUS_FAILED) throw new Error(`numchart: ${textOf(PART.error)}`);
+      const timeOfDay = clockText(clock, locale);
+      const status = withTexts([day, month, year, timeOfDay], (...texts) => engine._numchart_render(...texts, clock.year));
+      if (status === facts.statusFailed) throw new Error(`numchart: ${textOf(PART.error)}`);
       const messages = textOf(PART.messages);
       return {
         svg: textOf(PART.svg),
@@ -257,7 +255,9 @@ export default async function createNumchart() {
 
     timeOfDay(date, locale) {
       checkDate(date);
-      return timeText(date.getHours(), date.getMinutes(), date.getSeconds(), checkLocale(locale));
+      return clockText({ hours: date.getHours(), minutes: date.getMinutes(), seconds: date.getSeconds() }, checkLocale(locale));
     },
+
+    fieldLengths: { ...facts.fieldLengths },
   };
 }

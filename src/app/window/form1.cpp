@@ -136,9 +136,9 @@ void TForm1::CreateControls() {
   Tlac->hide();
   Novy->hide();
   Uloz->hide();
-  Input1 = PlaceField(this, "Input1", QRect(242, 500, 21, 24), 2);
-  Input2 = PlaceField(this, "Input2", QRect(274, 500, 21, 24), 2);
-  Input3 = PlaceField(this, "Input3", QRect(306, 500, 39, 24), 4);
+  Input1 = PlaceField(this, "Input1", QRect(242, 500, 21, 24), kDayFieldLength);
+  Input2 = PlaceField(this, "Input2", QRect(274, 500, 21, 24), kMonthFieldLength);
+  Input3 = PlaceField(this, "Input3", QRect(306, 500, 39, 24), kYearFieldLength);
 
   QWidget* tabOrder[] = {Input1, Input2, Input3, Spust, Tlac, Novy, Uloz};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);

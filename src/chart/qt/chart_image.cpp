@@ -32,11 +32,14 @@ void ChartImage::Draw(const ChartClock& clock) {
 
 QImage ChartImage::Scaled(double scale) const { return scale == 1.0 ? image_ : ScaledChartImage(draws_, scale); }
 
-ChartClock ChartClockAt(const QDateTime& moment) {
-  return {TimeOfDayText(moment.time(), QLocale::system()), moment.date().year()};
+ChartClock ChartClockAt(const LocalMoment& moment) {
+  return {TimeOfDayText(QTime(moment.hours, moment.minutes, moment.seconds), QLocale::system()), moment.year};
 }
 
 // One reading of the clock, so that the time and the year agree.
-ChartClock LocalClockNow() { return ChartClockAt(QDateTime::currentDateTime()); }
+ChartClock LocalClockNow() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {TimeOfDayText(now.time(), QLocale::system()), now.date().year()};
+}
 
 }  // namespace numchart

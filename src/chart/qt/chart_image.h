@@ -2,11 +2,11 @@
 // One chart picture: a copy of the background that the renderer draws on,
 // and the texts it drew, kept so that the chart can be drawn again as
 // vectors at any size.
-#include <QDateTime>
 #include <QImage>
 #include <optional>
 #include <vector>
 
+#include "calendar/moment_text.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_canvas.h"
 
@@ -35,7 +35,7 @@ class ChartImage {
 
 // The clock of this moment: its time of day as the chart writes it, and the year.
 ChartClock LocalClockNow();
-// The same for a given local moment.
-ChartClock ChartClockAt(const QDateTime& moment);
+// The same for a given local moment, as written.
+ChartClock ChartClockAt(const LocalMoment& moment);
 
 }  // namespace numchart

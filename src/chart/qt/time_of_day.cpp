@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "chart/chart_layout.h"
+
 namespace numchart {
 
 namespace {
@@ -169,7 +171,7 @@ std::optional<std::string> TimeInFormat(const QString& format, QTime time, const
     i += taken;
   }
   std::string text = Joined(std::move(pieces));
-  if (text.empty() || text.size() > static_cast<std::size_t>(TimeOfDayMaxLength)) return std::nullopt;
+  if (text.empty() || text.size() > static_cast<std::size_t>(kTimeOfDayMaxLength)) return std::nullopt;
   return text;
 }
 

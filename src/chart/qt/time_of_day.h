@@ -1,15 +1,12 @@
 #pragma once
 // The time of day at the top of the chart: the locale's long time format
 // without its time zone, in ASCII that the chart font has, and short enough
-// to stay clear of the pyramid.
+// to stay clear of the pyramid (kTimeOfDayMaxLength).
 #include <QLocale>
 #include <QTime>
 #include <string>
 
 namespace numchart {
-
-// At most this many characters, from x = 405 up to the pyramid's apex.
-inline constexpr int TimeOfDayMaxLength = 11;
 
 // Hours, minutes and seconds in ASCII digits in the locale's order and
 // separators, with "AM"/"PM" (or the locale's own ASCII marker) where the

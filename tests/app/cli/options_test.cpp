@@ -66,8 +66,8 @@ TEST(CliOptions, KeepsTheFieldTextsAndOutputs) {
   EXPECT_EQ(r.options->drawsFile, "d.tsv");
   EXPECT_EQ(r.options->outFile, "c.png");
   ASSERT_TRUE(r.options->now);
-  EXPECT_EQ(r.options->now->date().year(), 2024);
-  EXPECT_EQ(r.options->now->time().second(), 12);
+  EXPECT_EQ(r.options->now->year, 2024);
+  EXPECT_EQ(r.options->now->seconds, 12);
 
   const ParseResult b = Parse({"--batch", "-", "-d", "out", "--format", "jpeg"});
   ASSERT_TRUE(b.options);

@@ -55,7 +55,6 @@ TEST_F(ReadingsCli, StandardOutputIsJsonWithEveryDrawnText) {
   const Json readings = Json::parse(o.out.toStdString());
   EXPECT_TRUE(o.out.endsWith("}\n"));
   EXPECT_EQ(readings["date"], Json({{"day", "29"}, {"month", "12"}, {"year", "1975"}}));
-  EXPECT_EQ(readings["time"], "12:00:00");
   EXPECT_EQ(readings["slots"]["karmicSum"], Json({{"label", "Karmicky sucet:"}, {"text", "9(36)"}}));
   EXPECT_EQ(readings["slots"]["time"], Json({{"label", ""}, {"text", "12:00:00"}}));
   EXPECT_EQ(readings["slots"].begin().key(), "date");

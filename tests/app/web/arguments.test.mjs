@@ -14,12 +14,15 @@ const baseline = nc.render(GOOD);
 
 // `what` names the case in a failure's message.
 function expectThrows(call, type, argument, what = argument) {
-  assert.throws(call, (e) => {
+  assert.throws(call, (/** @type {Error} */ e) => {
     assert.equal(e.constructor, type, `${what}: ${e.constructor.name}: ${e.message}`);
     assert.match(e.message, new RegExp(`\\b${argument}\\b`), `${what}: the message names the argument`);
     return true;
   }, what);
 }
+
+// The arguments below are wrong on purpose, past what the types allow.
+const untyped = /** @type {any} */ (nc);
 
 // [what, options, error type, argument named]
 const BAD_OPTIONS = [
@@ -49,6 +52,7 @@ const BAD_OPTIONS = [
   ['now at hour 24', { ...GOOD, now: '2024-06-01 24:00:00' }, RangeError, 'now'],
   ['now at second 60', { ...GOOD, now: '2024-06-01 12:00:60' }, RangeError, 'now'],
   ['now with a trailing blank', { ...GOOD, now: `${NOW} ` }, RangeError, 'now'],
+  ['now with a NUL after it', { ...GOOD, now: `${NOW}\0` }, RangeError, 'now'],
   ['numeric locale', { ...GOOD, locale: 7 }, TypeError, 'locale'],
   ['no language tag', { ...GOOD, locale: 'not a locale!' }, RangeError, 'locale'],
   ['empty locale', { ...GOOD, locale: '' }, RangeError, 'locale'],
@@ -56,16 +60,16 @@ const BAD_OPTIONS = [
 
 test('bad render() arguments throw a TypeError or RangeError naming the argument', () => {
   for (const [what, options, type, argument] of BAD_OPTIONS) {
-    expectThrows(() => nc.render(options), type, argument, what);
+    expectThrows(() => untyped.render(options), type, argument, what);
     assert.deepEqual(nc.render(GOOD), baseline, `a render after: ${what}`);
   }
 });
 
 test('bad timeOfDay() arguments throw a TypeError or RangeError naming the argument', () => {
-  expectThrows(() => nc.timeOfDay('12:00:00'), TypeError, 'date');
-  expectThrows(() => nc.timeOfDay(Date.now()), TypeError, 'date');
+  expectThrows(() => untyped.timeOfDay('12:00:00'), TypeError, 'date');
+  expectThrows(() => untyped.timeOfDay(Date.now()), TypeError, 'date');
   expectThrows(() => nc.timeOfDay(new Date(NaN)), RangeError, 'date');
-  expectThrows(() => nc.timeOfDay(new Date(), 42), TypeError, 'locale');
+  expectThrows(() => untyped.timeOfDay(new Date(), 42), TypeError, 'locale');
   expectThrows(() => nc.timeOfDay(new Date(), 'x_'), RangeError, 'locale');
 });
 

@@ -3,6 +3,7 @@
 // readings, the date check's messages and the exit status.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { isDeepStrictEqual } from 'node:util';
 
 import { LOCALES, inPool, loadNumchart, pad, renderWithCli, seededRandom } from './support.mjs';
 
@@ -139,4 +140,15 @@ test('without now the chart is drawn for the current local year and time', () =>
   const drawn = r.draws.split('\n').map((line) => line.split('\t'));
   const time = drawn.find(([x, y]) => x === '405' && y === '1')[3];
   assert.ok([before, after].some((d) => nc.timeOfDay(d) === time), `time of day '${time}'`);
+  // The year shows only in the readings drawn from it, which the year before
+  // and the year after draw otherwise.
+  const fromYear = (/** @type {import('../../../src/app/web/numchart.mjs').Readings} */ readings) => [readings.slots.annualVibration.text, readings.slots.growthTarot.text];
+  const inYear = (y) => fromYear(nc.render({ day: '29', month: '12', year: '1975', now: `${pad(y, 4)}-06-01 12:00:00` }).readings);
+  const years = [...new Set([before, after].map((d) => d.getFullYear()))];
+  for (const y of years) {
+    assert.notDeepEqual(inYear(y - 1), inYear(y));
+    assert.notDeepEqual(inYear(y + 1), inYear(y));
+  }
+  assert.ok(years.some((y) => isDeepStrictEqual(inYear(y), fromYear(r.readings))),
+    `readings of the year ${JSON.stringify(fromYear(r.readings))}, years ${years}`);
 });

@@ -1,5 +1,5 @@
 // What the module's tests share: the module and numchart-render from the
-// build (NUMCHART_WEB_MODULE, NUMCHART_RENDER; a missing one fails the
+// build (NUMCHART_WEB_MODULE, NUMCHART_WEB_TEST_MODULE, NUMCHART_RENDER; a missing one fails the
 // test), numchart-render run in a folder of its own, and a seeded random
 // source.
 import { execFile } from 'node:child_process';
@@ -14,9 +14,17 @@ function required(name) {
   return value;
 }
 
+/** @returns {Promise<import('../../../src/app/web/numchart.mjs').Numchart>} */
 export async function loadNumchart() {
   const { default: createNumchart } = await import(pathToFileURL(required('NUMCHART_WEB_MODULE')).href);
   return createNumchart();
+}
+
+// The tests' build of the module: { numchart, armFileFault(n) }.
+/** @returns {Promise<{ numchart: import('../../../src/app/web/numchart.mjs').Numchart, armFileFault: (n: number) => void }>} */
+export async function loadNumchartWithFileFaults() {
+  const { createNumchartWithFileFaults } = await import(pathToFileURL(required('NUMCHART_WEB_TEST_MODULE')).href);
+  return createNumchartWithFileFaults();
 }
 
 // The locales the command line takes from LC_ALL, with the module's name for each.

@@ -34,6 +34,7 @@ test('the time of day matches numchart-render in the same locale', async () => {
 });
 
 // [locale, time, written]
+/** @type {[string, number[], string][]} */
 const RULES = [
   ['en-US', [22, 5, 7], '10:05:07 PM'], // the marker kept, the zone dropped
   ['en-US', [0, 0, 0], '12:00:00 AM'], // midnight on a 12-hour clock

@@ -1,6 +1,6 @@
 #include "chart/qt/chart_image.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -82,10 +82,10 @@ TEST_F(ChartImageTest, ASecondChartShowsNoTraceOfTheFirst) {
 }
 
 TEST(ChartClockTest, TakesTheTimeWithSecondsAndTheCalendarYearOfTheMoment) {
-  struct Case { QDateTime moment; int year; const char* minutesAndSeconds; };
-  const Case cases[] = {{QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)), 2024, ":59:59"},
-                        {QDateTime(QDate(2025, 1, 1), QTime(0, 0, 0)), 2025, ":00:00"},
-                        {QDateTime(QDate(1999, 6, 15), QTime(7, 5, 9)), 1999, ":05:09"}};
+  struct Case { LocalMoment moment; int year; const char* minutesAndSeconds; };
+  const Case cases[] = {{{2024, 12, 31, 23, 59, 59}, 2024, ":59:59"},
+                        {{2025, 1, 1, 0, 0, 0}, 2025, ":00:00"},
+                        {{1999, 6, 15, 7, 5, 9}, 1999, ":05:09"}};
   for (const Case& c : cases) {
     const ChartClock clock = ChartClockAt(c.moment);
     EXPECT_EQ(clock.year, c.year);
@@ -99,7 +99,11 @@ TEST(LocalClockNowTest, IsTheClockOfOneMomentBetweenTwoReadings) {
   const QDateTime before = QDateTime::currentDateTime();
   const ChartClock clock = LocalClockNow();
   const QDateTime after = QDateTime::currentDateTime();
-  const ChartClock first = ChartClockAt(before), last = ChartClockAt(after);
+  const auto clockAt = [](const QDateTime& t) {
+    return ChartClockAt({t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+                         t.time().second()});
+  };
+  const ChartClock first = clockAt(before), last = clockAt(after);
   const bool matches = (clock.timeOfDay == first.timeOfDay && clock.year == first.year) ||
                        (clock.timeOfDay == last.timeOfDay && clock.year == last.year);
   EXPECT_TRUE(matches) << clock.timeOfDay << " " << clock.year;

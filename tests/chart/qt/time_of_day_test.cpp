@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "chart/chart_layout.h"
+
 namespace numchart {
 namespace {
 
@@ -70,7 +72,7 @@ TEST(TimeOfDayText, EveryLocaleGivesShortAsciiWithTheHourMinutesAndSeconds) {
     for (int hour = 0; hour < 24; ++hour) {
       const std::string text = TimeOfDayText(QTime(hour, 37, 48), locale);
       ASSERT_FALSE(text.empty());
-      ASSERT_LE(text.size(), static_cast<std::size_t>(TimeOfDayMaxLength)) << text;
+      ASSERT_LE(text.size(), static_cast<std::size_t>(kTimeOfDayMaxLength)) << text;
       for (char c : text) ASSERT_TRUE(c >= 0x20 && c <= 0x7e) << text;
       const int twelve = hour % 12 == 0 ? 12 : hour % 12;
       const std::set<std::string> hours{std::to_string(hour), std::to_string(twelve),

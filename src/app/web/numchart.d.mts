@@ -14,6 +14,32 @@ export interface RenderOptions {
   locale?: string;
 }
 
+/** A slot of the chart: its Slovak label as the chart shows it, and its text ("" where the slot is empty). */
+export interface Slot {
+  label: string;
+  text: string;
+}
+
+/** The slots' keys, in the order a reader meets them on the chart. */
+export type SlotKey =
+  | 'date' | 'time' | 'personality' | 'karmicSum' | 'karma' | 'outerTarot' | 'soulTarot' | 'saturnCross'
+  | 'weekday' | 'zodiac' | 'zodiacElement' | 'chineseSign' | 'chineseElement' | 'tree' | 'childhood'
+  | 'growingUp' | 'bloom' | 'transformation' | 'cycle1' | 'cycle2' | 'cycle3' | 'cycle4' | 'annualVibration'
+  | 'growthTarot' | 'challenges';
+
+/** What a chart shows, as `numchart-render --readings` writes it (docs/readings.md). */
+export interface Readings {
+  /** The three date fields exactly as typed. */
+  date: { day: string; month: string; year: string };
+  slots: Record<SlotKey, Slot>;
+  /** The digit grid: 5 rows of 5 cells. */
+  grid: string[][];
+  /** The level table: its header row and a row per level, 6 cells each. */
+  levels: string[][];
+  /** The pyramid from the outer apex down: rows of 1, 1, 2 and 3 cells. */
+  pyramid: string[][];
+}
+
 export interface RenderResult {
   /** The chart, 640 by 480, byte for byte what `numchart-render D M Y -o x.svg` writes. */
   svg: string;
@@ -22,7 +48,7 @@ export interface RenderResult {
   /** One line per drawn text: x TAB y TAB colour TAB text, as `--draws` writes it. */
   draws: string;
   /** The readings, as `--readings` writes them (docs/readings.md). */
-  readings: Record<string, unknown>;
+  readings: Readings;
   /** The date check's texts, in order. */
   messages: string[];
   /** 0, or 2 when the date check rejected the date (the outputs are still there). */
@@ -38,6 +64,8 @@ export interface Numchart {
   render(options: RenderOptions): RenderResult;
   /** The time of day as the chart writes it for `date` in `locale` (the runtime's own when left out). */
   timeOfDay(date: Date, locale?: string): string;
+  /** The most characters each date field holds. */
+  readonly fieldLengths: { readonly day: number; readonly month: number; readonly year: number };
 }
 
 export default function createNumchart(): Promise<Numchart>;
