@@ -21,6 +21,18 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The kernel's protected-symlinks rule, which open(2) would apply: in a
+// sticky folder that others may write, such as /tmp, a link is followed only
+// when its owner is the caller or the folder's. Anyone may plant a link there.
+bool MayFollow(const std::string& linkPath, const struct stat& link) {
+  if (link.st_uid == ::geteuid()) return true;
+  const std::string folder = FolderOf(linkPath);
+  struct stat dir;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return false;
+  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+  return !shared || link.st_uid == dir.st_uid;
+}
+
 // The file a link points to, followed to its end even when that file does not
 // exist yet, so that saving through a link writes the file it names.
 std::string Resolved(const std::string& path) {
@@ -28,6 +40,7 @@ std::string Resolved(const std::string& path) {
   for (int links = 0; links < 40; ++links) {  // the kernel's own limit
     struct stat link;
     if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
+    if (!MayFollow(target, link)) throw IoError(path, EACCES);
     std::string to(static_cast<std::size_t>(link.st_size) + 1, '\0');
     const ssize_t n = ::readlink(target.c_str(), to.data(), to.size());
     if (n < 0 || static_cast<std::size_t>(n) >= to.size()) return target;  // changed meanwhile: open says what is there
@@ -50,7 +63,7 @@ std::string TempNameBeside(const std::string& target) {
 // write fails on the way.
 class TempFile {
  public:
-  explicit TempFile(const std::string& path) : path_(path), target_(Resolved(path)) {
+  TempFile(const std::string& path, const std::string& target) : path_(path), target_(target) {
     struct stat old;
     const bool replacing = ::stat(target_.c_str(), &old) == 0;
     for (int attempt = 0; fd_ < 0; ++attempt) {
@@ -142,9 +155,10 @@ void WriteInto(const std::string& path, int fd, std::string_view bytes) {
   if (const int err = WriteAll(fd, bytes); err != 0) Fail(path, err);
 }
 
-// A standard stream, a device, a FIFO or a socket is written into as it is:
-// replacing it would put a regular file in its place (in /dev, for root).
-// False when path is a regular file, a folder or nothing yet.
+// A standard stream, a device or a FIFO is written into as it is: replacing
+// it would put a regular file in its place (in /dev, for root). A socket
+// cannot be opened (ENXIO) and is left as it is too. False when path is a
+// regular file, a folder or nothing yet.
 bool WroteIntoExisting(const std::string& path, std::string_view bytes) {
   struct stat target;
   if (::stat(path.c_str(), &target) != 0 || S_ISDIR(target.st_mode)) return false;
@@ -154,13 +168,22 @@ bool WroteIntoExisting(const std::string& path, std::string_view bytes) {
   }
   if (S_ISREG(target.st_mode)) return false;
   file_faults::Check(path);
-  // Waits for a reader of a FIFO, as any writer of one does.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  // Without O_NONBLOCK a FIFO that nobody reads would hold the open for ever;
+  // with it, such a FIFO is ENXIO at once.
+  const bool fifo = S_ISFIFO(target.st_mode);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (fifo ? O_NONBLOCK : 0));
+  if (fd < 0 && fifo && errno == ENXIO) throw IoError(path, "no process reads this FIFO", ENXIO);
   if (fd < 0) Fail(path);
   struct stat opened;
   if (::fstat(fd, &opened) != 0 || S_ISREG(opened.st_mode)) {  // replaced by a file meanwhile
     ::close(fd);
     return false;
+  }
+  // The reader takes its bytes at its own pace: the writes wait for it.
+  if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int err = errno;
+    ::close(fd);
+    Fail(path, err);
   }
   try {
     WriteInto(path, fd, bytes);
@@ -176,8 +199,11 @@ bool WroteIntoExisting(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 void WriteFileWhole(const std::string& path, std::string_view bytes, Durability durability) {
+  // Before anything is opened, so that a planted link is refused for a FIFO
+  // or a device as for a file.
+  const std::string target = Resolved(path);
   if (WroteIntoExisting(path, bytes)) return;
-  TempFile file(path);
+  TempFile file(path, target);
   file.Write(bytes);
   file.Commit(durability);
 }

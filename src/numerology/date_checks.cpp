@@ -1,5 +1,6 @@
 #include "numerology/date_checks.h"
 
+#include "calendar/gregorian.h"
 #include "numerology/birth_numbers.h"
 
 namespace numchart {
@@ -18,7 +19,9 @@ void CheckBirthDate() {
     if (reporter) reporter->ShowDateError(text, kCaption);
   };
   if (BirthMonth < 1 || BirthMonth > 12) report("Chybne zadany mesiac!");
-  if (BirthDay < 1 || BirthDay > 31) report("Chybne zadany den!");
+  // A month that is none leaves only the longest month to go by.
+  const std::int32_t lastDay = BirthMonth >= 1 && BirthMonth <= 12 ? DaysInMonth(BirthYear, BirthMonth) : 31;
+  if (BirthDay < 1 || BirthDay > lastDay) report("Chybne zadany den!");
   if (failed && reporter) reporter->DateRejected();
 }
 

@@ -17,8 +17,9 @@ class DateCheckReporter {
 // The reporter the next CheckBirthDate calls; nullptr discards the reports.
 void SetDateCheckReporter(DateCheckReporter* reporter);
 
-// Reports a month outside 1..12 and a day outside 1..31, then that the date
-// was rejected.
+// Reports a month outside 1..12 and a day outside 1 to the last day of its
+// month (Gregorian; up to 31 when the month is none), then that the date was
+// rejected.
 void CheckBirthDate();
 
 }  // namespace numchart

@@ -4,14 +4,18 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <thread>
+#include <sys/un.h>
 
 #include "files/whole_file.h"
 #include "files/io_error.h"
 #include "files/file_faults.h"
+#include "support/fifo_reader.h"
 #include "support/scratch_dir.h"
+#include "support/small_disk.h"
 
 using namespace numchart;
 using testing_support::ReadWholeFile;
@@ -130,41 +134,127 @@ TEST(WholeFile, ALinkIntoAMissingFolderOrALoopIsAnErrorAndStaysALink) {
 
 // What is not a regular file is written into and stays what it was: a null
 // device takes the bytes, a full one refuses them, a FIFO hands them to its
-// reader, also through a link. Nothing else appears in the folder. The
-// devices are nodes of this test's own, never the machine's.
+// reader, also through a link; a FIFO that nobody reads is an error at once,
+// not a wait, and a socket cannot be opened. Nothing else appears in the
+// folder. The devices are nodes of this test's own, never the machine's;
+// where mknod is refused only their rows are left out.
 TEST(WholeFile, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
   testing_support::ScratchDir dir;
-  if (::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)) != 0 || ::mknod("full", S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
-    GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
-  }
+  const bool devices = ::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
+                       ::mknod("full", S_IFCHR | 0666, ::makedev(1, 7)) == 0;
+  const std::string noDevices = devices ? std::string() : std::strerror(errno);
   ASSERT_EQ(::mkfifo("fifo", 0666), 0);
+  ASSERT_EQ(::mkfifo("unread", 0666), 0);
   fs::create_symlink("null", "null-link");
   fs::create_symlink("fifo", "fifo-link");
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socket, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, "socket");
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   const std::vector<std::string> before = Entries();
   struct Case {
     const char* path;
     int err;  // 0 when written
+    const char* text;  // the error's text, when not the system's
+    bool device;
   };
-  const Case cases[] = {{"null", 0}, {"null-link", 0}, {"full", ENOSPC}, {"fifo", 0}, {"fifo-link", 0}};
+  const Case cases[] = {
+      {"null", 0, nullptr, true},
+      {"null-link", 0, nullptr, true},
+      {"full", ENOSPC, nullptr, true},
+      {"fifo", 0, nullptr, false},
+      {"fifo-link", 0, nullptr, false},
+      {"unread", ENXIO, "no process reads this FIFO", false},
+      {"socket", ENXIO, nullptr, false},
+  };
   for (Durability durability : {Durability::Renamed, Durability::Flushed}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.path);
-      std::string read;
-      std::thread reader;
-      if (std::string(c.path).starts_with("fifo")) reader = std::thread([&] { read = ReadWholeFile("fifo"); });
+      if (c.device && !devices) continue;
+      std::optional<testing_support::FifoReader> reader;
+      if (std::string(c.path).starts_with("fifo")) reader.emplace("fifo");
       try {
         WriteFileWhole(c.path, "chart bytes", durability);
         EXPECT_EQ(c.err, 0);
       } catch (const IoError& e) {
         EXPECT_EQ(e.errorNumber(), c.err);
+        EXPECT_EQ(e.osText(), c.text ? c.text : std::strerror(c.err));
         EXPECT_EQ(e.fileName(), c.path);
       }
-      if (reader.joinable()) {
-        reader.join();
-        EXPECT_EQ(read, "chart bytes");
-      }
+      EXPECT_EQ(reader ? reader->Finish() : "chart bytes", "chart bytes");
       EXPECT_EQ(Entries(), before);
-      EXPECT_TRUE(fs::is_character_file("null") && fs::is_character_file("full") && fs::is_fifo("fifo"));
+      EXPECT_TRUE(fs::is_fifo("fifo") && fs::is_fifo("unread") && fs::is_socket("socket"));
+      EXPECT_TRUE(!devices || (fs::is_character_file("null") && fs::is_character_file("full")));
+    }
+  }
+  ::close(socket);
+  if (!devices) GTEST_SKIP() << "the device rows were left out, no device nodes here: " << noDevices;
+}
+
+// The kernel's protected-symlinks rule: in a sticky folder that others may
+// write, a link is followed only when the caller or the folder's owner owns
+// it. A refused link is "Permission denied" and the file it names stays as
+// it was. Each row runs in a child as its caller; the file the link names
+// lives in an open folder, so that only the link decides.
+TEST(WholeFile, APlantedLinkInASharedStickyFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give links and folders to other users";
+  testing_support::ScratchDir dir;
+  ASSERT_EQ(::chmod(".", 0755), 0);
+  fs::create_directory("open");
+  ASSERT_EQ(::chmod("open", 0777), 0);
+  constexpr uid_t kRoot = 0, kNobody = 65534, kOther = 12345;
+  struct Case {
+    const char* why;
+    uid_t caller;
+    mode_t folderMode;
+    uid_t folderOwner, linkOwner;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"another's link in root's /tmp", kRoot, 01777, kRoot, kNobody, false},
+      {"another's link, caller nobody", kNobody, 01777, kRoot, kOther, false},
+      {"the caller's own link", kRoot, 01777, kRoot, kRoot, true},
+      {"nobody's own link", kNobody, 01777, kRoot, kNobody, true},
+      {"the folder owner's link", kRoot, 01777, kNobody, kNobody, true},
+      {"the folder owner's link, caller nobody", kNobody, 01777, kRoot, kRoot, true},
+      {"not sticky", kRoot, 00777, kRoot, kNobody, true},
+      {"sticky, others may not write", kRoot, 01775, kRoot, kNobody, true},
+  };
+  for (bool throughASafeLink : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.why) + (throughASafeLink ? ", reached through a safe link" : ""));
+      fs::create_directory("shared");
+      ASSERT_EQ(::chown("shared", c.folderOwner, 0), 0);
+      ASSERT_EQ(::chmod("shared", c.folderMode), 0);
+      WriteWholeFile("open/chart.jpg", "old");
+      ASSERT_EQ(::chmod("open/chart.jpg", 0666), 0);
+      fs::create_symlink("../open/chart.jpg", "shared/chart.jpg");
+      ASSERT_EQ(::lchown("shared/chart.jpg", c.linkOwner, 0), 0);
+      fs::create_symlink("shared/chart.jpg", "safe.jpg");
+      const std::string path = throughASafeLink ? "safe.jpg" : "shared/chart.jpg";
+      std::string text;
+      const int status = testing_support::RunInChild(
+          [&](std::string& out) {
+            if (c.caller != kRoot && (::setgid(c.caller) != 0 || ::setuid(c.caller) != 0)) return 3;
+            try {
+              WriteFileWhole(path, "new", Durability::Flushed);
+              return 0;
+            } catch (const IoError& e) {
+              out = e.what();
+              return 1;
+            }
+          },
+          &text);
+      EXPECT_EQ(status, c.followed ? 0 : 1) << text;
+      EXPECT_EQ(text, c.followed ? "" : path + ": " + std::strerror(EACCES));
+      EXPECT_EQ(ReadWholeFile("open/chart.jpg"), c.followed ? "new" : "old");
+      EXPECT_EQ(Entries(), (std::vector<std::string>{"open", "safe.jpg", "shared"}));
+      fs::remove_all("shared");
+      fs::remove_all("open/chart.jpg");
+      fs::remove("safe.jpg");
+      EXPECT_TRUE(fs::is_empty("open"));
     }
   }
 }

@@ -49,8 +49,11 @@ struct WeekdayCase {
 TEST(Weekday, NamedDates) {
   const WeekdayCase cases[] = {
       {31, 12, 2000, 7}, {1, 1, 2001, 1},  {29, 2, 1996, 4}, {29, 12, 1975, 1}, {1, 1, 1900, 1},
-      {1, 3, 1900, 4},   {27, 1, 1756, 2}, {31, 2, 1999, 3}, {1, 3, 2100, 1},   {1, 1, 0, 6},
-      {31, 4, 2024, 3},  // counts as 1 May 2024
+      {1, 3, 1900, 4},   {27, 1, 1756, 2}, {1, 3, 2100, 1},   {1, 1, 0, 6},
+      // Days the date check rejects, whose run still writes its Sheet: they
+      // count on into the next month.
+      {31, 2, 1999, 3},  // 3 March 1999
+      {31, 4, 2024, 3},  // 1 May 2024
   };
   for (const auto& c : cases) EXPECT_EQ(WeekdayNumber(c.day, c.month, c.year), c.w) << c.day << "." << c.month << "." << c.year;
 }

@@ -50,7 +50,8 @@ TEST(Zodiac, LineTextsAndOddDays) {
   EXPECT_EQ(ZodiacLineText(21, 3), "[ 9-Baran(Drak)-Mars  ohen(+),drevo(-) #");  // two blanks
   EXPECT_EQ(ZodiacLineText(29, 12), "[ 8-Kozorozec(Byvol)-Saturn zem(-),voda(-) #");
   EXPECT_EQ(ZodiacLineText(10, 10), "[ 6-Vahy(Pes)-Venusa vzduch(+),kov(+) #");
-  EXPECT_EQ(SignOf(31, 4), "6-Byk(Had)-Venusa");        // runs to the end of April
+  // Days the date check rejects still have a sign: the one the month ends in.
+  EXPECT_EQ(SignOf(31, 4), "6-Byk(Had)-Venusa");
   EXPECT_EQ(SignOf(31, 2), "7-Ryby(Zajac)-Neptun");
   EXPECT_EQ(SignOf(0, 3), "7-Ryby(Zajac)-Neptun");
   EXPECT_EQ(SignOf(99, 1), "4-Vodnar(Tiger)-Uran");

@@ -1,9 +1,11 @@
 // Where numchart-render's outputs go when they are no plain file: device
 // nodes, a FIFO and links to them are written into and stay what they were;
+// a FIFO that nobody reads and a socket are status 1 at once;
 // /dev/stdout and /dev/stderr are the standard streams whether those are a
 // file, a pipe or a terminal; a stream that refuses the bytes is exit status
 // 1 with the output's name and the reason. Device nodes are this test's own,
-// made in its folder; the machine's /dev is never an output here.
+// made in its folder; the machine's /dev is never an output here. Where
+// mknod is refused, only what needs a device is left out.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,13 +16,15 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <termios.h>
-#include <thread>
 #include <unistd.h>
 
 #include "app/cli/render_process.h"
+#include "support/fifo_reader.h"
 
 namespace numchart::test {
 namespace {
@@ -29,11 +33,13 @@ class RenderOutputs : public RenderCli {
  protected:
   void SetUp() override {
     const QByteArray null = Path("null").toLocal8Bit(), full = Path("full").toLocal8Bit();
-    if (::mknod(null.constData(), S_IFCHR | 0666, ::makedev(1, 3)) != 0 ||
-        ::mknod(full.constData(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
-      GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
-    }
+    devices_ = ::mknod(null.constData(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
+               ::mknod(full.constData(), S_IFCHR | 0666, ::makedev(1, 7)) == 0;
+    if (!devices_) noDevices_ = std::strerror(errno);
   }
+
+  bool devices_ = false;
+  std::string noDevices_;
 
   // The run with its standard output on fd; standard error as the result.
   Outcome RunWithStandardOutput(const QStringList& args, int fd) {
@@ -54,34 +60,55 @@ class RenderOutputs : public RenderCli {
 const QStringList kDate = QStringList{"29", "12", "1975"} + kNow;
 
 TEST_F(RenderOutputs, DevicesFifosAndLinksToThemAreWrittenIntoNeverReplaced) {
-  ASSERT_TRUE(QFile::link("null", Path("null-link")));
   ASSERT_EQ(::mkfifo(Path("fifo").toLocal8Bit().constData(), 0666), 0);
+  ASSERT_EQ(::mkfifo(Path("unread").toLocal8Bit().constData(), 0666), 0);
   ASSERT_TRUE(QFile::link("fifo", Path("fifo-link")));
+  if (devices_) {
+    ASSERT_TRUE(QFile::link("null", Path("null-link")));
+  }
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socket, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketPath = Path("socket").toLocal8Bit();
+  ASSERT_LT(static_cast<std::size_t>(socketPath.size()), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.constData());
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   const QByteArray sheet = Run(kDate + QStringList{"--sheet", "-"}).out;
   ASSERT_FALSE(sheet.isEmpty());
   const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 
-  for (const char* output : {"null", "null-link"}) {
-    const Outcome o = Run(kDate + QStringList{"-o", output, "--sheet", output, "--draws", output});
-    EXPECT_EQ(o.status, 0) << output << ": " << o.err.toStdString();
+  if (devices_) {
+    for (const char* output : {"null", "null-link"}) {
+      const Outcome o = Run(kDate + QStringList{"-o", output, "--sheet", output, "--draws", output});
+      EXPECT_EQ(o.status, 0) << output << ": " << o.err.toStdString();
+    }
+    const Outcome full = Run(kDate + QStringList{"-o", "full"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "numchart-render: full: " + QByteArray(std::strerror(ENOSPC)) + "\n");
+    EXPECT_TRUE(IsCharacterDevice("null") && IsCharacterDevice("full"));
   }
-  const Outcome full = Run(kDate + QStringList{"-o", "full"});
-  EXPECT_EQ(full.status, 1);
-  EXPECT_EQ(full.err, "numchart-render: full: " + QByteArray(std::strerror(ENOSPC)) + "\n");
   for (const char* output : {"fifo", "fifo-link"}) {
-    QByteArray read;
-    std::thread reader([&] {
-      QFile fifo(Path("fifo"));
-      if (fifo.open(QIODevice::ReadOnly)) read = fifo.readAll();
-    });
+    testing_support::FifoReader reader(Path("fifo").toStdString());
+    ASSERT_TRUE(reader.ok());
     const Outcome o = Run(kDate + QStringList{"--sheet", output});
-    reader.join();
     EXPECT_EQ(o.status, 0) << output << ": " << o.err.toStdString();
-    EXPECT_EQ(read, sheet) << output;
+    EXPECT_EQ(reader.Finish(), sheet.toStdString()) << output;
   }
-  EXPECT_TRUE(IsCharacterDevice("null") && IsCharacterDevice("full"));
+  // Refused at once with the reason, never a wait.
+  const struct {
+    const char* output;
+    QByteArray reason;
+  } refused[] = {{"unread", "no process reads this FIFO"}, {"socket", std::strerror(ENXIO)}};
+  for (const auto& r : refused) {
+    const Outcome o = Run(kDate + QStringList{"--sheet", r.output});
+    EXPECT_EQ(o.status, 1) << r.output;
+    EXPECT_EQ(o.err, "numchart-render: " + QByteArray(r.output) + ": " + r.reason + "\n");
+  }
+  ::close(socket);
   EXPECT_TRUE(QFileInfo(Path("fifo")).isFile() == false);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), before);
+  if (!devices_) GTEST_SKIP() << "the device rows were left out, no device nodes here: " << noDevices_;
 }
 
 TEST_F(RenderOutputs, StandardStreamsByNameInAFileAPipeAndATerminal) {
@@ -133,6 +160,7 @@ TEST_F(RenderOutputs, StandardStreamsByNameInAFileAPipeAndATerminal) {
 }
 
 TEST_F(RenderOutputs, AStandardOutputThatRefusesTheBytesIsStatusOneWithTheReason) {
+  if (!devices_) GTEST_SKIP() << "no device nodes here: " << noDevices_;
   const int full = ::open(Path("full").toLocal8Bit().constData(), O_WRONLY);
   ASSERT_GE(full, 0);
   const QByteArray reason = std::strerror(ENOSPC);

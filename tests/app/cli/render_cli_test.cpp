@@ -53,9 +53,19 @@ TEST_F(RenderCli, RejectedDateGivesItsMessagesAndStillWritesOutputs) {
   EXPECT_EQ(o.status, 2);
   EXPECT_EQ(o.err, "Chybne zadany mesiac!\nChybne zadany den!\n");
   EXPECT_FALSE(Read("chart.png").isEmpty());
-  const Outcome day = Run(QStringList{"0", "5", "1975"} + kNow);
-  EXPECT_EQ(day.status, 2);
-  EXPECT_EQ(day.err, "Chybne zadany den!\n");
+  // A day past the end of its month goes the way of day 0; 29 February only in a leap year.
+  const struct {
+    QStringList date;
+    int status;
+  } days[] = {
+      {{"0", "5", "1975"}, 2},  {{"31", "2", "1999"}, 2}, {{"30", "2", "2000"}, 2}, {{"29", "2", "2001"}, 2},
+      {{"31", "4", "1975"}, 2}, {{"31", "11", "1975"}, 2}, {{"29", "2", "2000"}, 0}, {{"30", "4", "1975"}, 0},
+  };
+  for (const auto& c : days) {
+    const Outcome day = Run(c.date + kNow);
+    EXPECT_EQ(day.status, c.status) << c.date.join('.').toStdString();
+    EXPECT_EQ(day.err, c.status == 2 ? "Chybne zadany den!\n" : "") << c.date.join('.').toStdString();
+  }
 }
 
 TEST_F(RenderCli, UsageErrors) {

@@ -9,6 +9,8 @@ const cases = [
   // day, month, the boxes in order
   ['5', '13', ['Chybne zadany mesiac!']],
   ['32', '5', ['Chybne zadany den!']],
+  ['29', '2', ['Chybne zadany den!']], // 1999 is no leap year
+  ['31', '4', ['Chybne zadany den!']],
   ['0', '0', ['Chybne zadany mesiac!', 'Chybne zadany den!']],
 ];
 

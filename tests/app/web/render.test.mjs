@@ -120,10 +120,23 @@ test('200 seeded random dates render as numchart-render does', async () => {
 });
 
 test('a rejected date still gives every output, with the messages in order and status 2', () => {
-  const r = nc.render({ day: '45', month: '13', year: '1980', now: NOW });
-  assert.equal(r.status, 2);
-  assert.deepEqual(r.messages, ['Chybne zadany mesiac!', 'Chybne zadany den!']);
-  assert.ok(r.sheet.length > 0 && r.draws.length > 0);
+  const day = ['Chybne zadany den!'];
+  // [day, month, year, messages]
+  const cases = [
+    ['45', '13', '1980', ['Chybne zadany mesiac!', ...day]],
+    ['31', '2', '1999', day],
+    ['30', '2', '2000', day],
+    ['29', '2', '2001', day],
+    ['31', '6', '1980', day],
+    ['31', '9', '1980', day],
+    ['29', '2', '2000', []],
+  ];
+  for (const [d, month, year, messages] of cases) {
+    const r = nc.render({ day: d, month, year, now: NOW });
+    assert.equal(r.status, messages.length ? 2 : 0, `${d}.${month}.${year}`);
+    assert.deepEqual(r.messages, messages, `${d}.${month}.${year}`);
+    assert.ok(r.sheet.length > 0 && r.draws.length > 0);
+  }
 });
 
 test('calls do not mix: a date drawn again after others gives the same result', () => {

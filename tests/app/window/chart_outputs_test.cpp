@@ -1,6 +1,7 @@
 // Printing and saving the chart from the chart state.
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -16,6 +17,8 @@
 #include "app/window/save_name.h"
 #include "app/window/window_test_registry.h"
 #include "chart/chart_svg.h"
+
+#include <sys/stat.h>
 
 namespace numchart::test {
 
@@ -259,16 +262,30 @@ class ChartOutputsTest : public QObject {
     QCOMPARE(images.trimmed().split('\n').size(), 2);  // the heading only
   }
 
+  // A missing folder, and a FIFO that nobody reads, which must not hold the
+  // window: the box with the reason, and the chart state as it was.
   void unwritableSaveNameShowsTheError() {
-    FormFixture fx;
-    fx.runWithEnter("29", "12", "1975");
-    fx.recorded.saveAnswers = {fx.path(QStringLiteral("missing/chart"))};
-    QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.\n"
-                                                            "Pricina: subor alebo priecinok neexistuje.")
-                                                 .arg(fx.path(QStringLiteral("missing/chart.jpg")))});
-    QVERIFY(!QFile::exists(fx.path(QStringLiteral("missing/chart.jpg"))));
-    QVERIFY(fx.form->Uloz->isVisible());
+    const QString fifo = QStringLiteral("unread.jpg");
+    const struct {
+      QString chosen, written, reason;
+    } cases[] = {
+        {QStringLiteral("missing/chart"), QStringLiteral("missing/chart.jpg"),
+         QStringLiteral("subor alebo priecinok neexistuje")},
+        {fifo, fifo, QStringLiteral("no process reads this FIFO")},
+    };
+    for (const auto& c : cases) {
+      FormFixture fx;
+      QVERIFY(::mkfifo(QFile::encodeName(fx.path(fifo)).constData(), 0666) == 0);
+      fx.runWithEnter("29", "12", "1975");
+      fx.recorded.saveAnswers = {fx.path(c.chosen)};
+      QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
+      QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.\n"
+                                                              "Pricina: %2.")
+                                                   .arg(fx.path(c.written), c.reason)});
+      QVERIFY(!QFile::exists(fx.path(QStringLiteral("missing/chart.jpg"))));
+      QVERIFY(QFileInfo(fx.path(fifo)).isFile() == false && QFileInfo::exists(fx.path(fifo)));
+      QVERIFY(fx.form->Uloz->isVisible());
+    }
   }
 };
 

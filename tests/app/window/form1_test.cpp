@@ -320,6 +320,8 @@ class Form1Test : public QObject {
         {"5", "13", {month}},
         {"0", "3", {day}},
         {"32", "0", {month, day}},
+        {"30", "2", {day}},  // 1980 is a leap year: 29 February would pass
+        {"31", "4", {day}},
     };
     for (const Case& c : cases) {
       FormFixture fx;
@@ -392,7 +394,7 @@ class Form1Test : public QObject {
 
   void validDateLeavesTheWindowOpen() {
     FormFixture fx;
-    fx.runWithEnter("31", "2", "1999");
+    fx.runWithEnter("29", "2", "2000");
     QVERIFY(fx.recorded.messages.isEmpty());
     QVERIFY(fx.form->isVisible());
   }
