@@ -8,8 +8,11 @@
 
 #include "app/web/web_render.h"
 
+using numchart::ChartSvg;
+using numchart::SvgFace;
 using numchart::web::RenderForWeb;
 using numchart::web::WebRenderResult;
+using numchart::web::WebRenderWants;
 
 namespace {
 
@@ -17,6 +20,14 @@ namespace {
 enum Part { Svg, Sheet, Draws, Readings, Messages, Error, PartCount };
 
 std::string parts[PartCount];
+
+// What a call makes, as bits: 1 << part for each part wanted, and FaceLeft
+// for an SVG without its face (a page that keeps the face once).
+constexpr int FaceLeft = 1 << PartCount;
+
+constexpr bool Wants(int wanted, Part part) { return (wanted & (1 << part)) != 0; }
+
+SvgFace FaceOf(int wanted) { return (wanted & FaceLeft) != 0 ? SvgFace::Left : SvgFace::Inside; }
 
 constexpr int StatusDone = 0;
 constexpr int StatusFailed = 1;
@@ -26,13 +37,16 @@ constexpr int StatusRejected = 2;
 
 extern "C" {
 
-// Returns StatusDone, StatusRejected (the date check failed; the outputs are
-// still there) or StatusFailed with the reason in the Error part.
+// wanted: the parts to make, as above. Returns StatusDone, StatusRejected
+// (the date check failed; the outputs asked for are still there) or
+// StatusFailed with the reason in the Error part.
 int numchart_render(const char* day, const char* month, const char* year, const char* timeOfDay,
-                    std::int32_t clockYear) {
+                    std::int32_t clockYear, int wanted) {
   for (std::string& p : parts) p.clear();
   try {
-    WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}});
+    const WebRenderWants wants{Wants(wanted, Svg), FaceOf(wanted), Wants(wanted, Sheet), Wants(wanted, Draws),
+                               Wants(wanted, Readings)};
+    WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}, wants});
     parts[Svg] = std::move(r.svg);
     parts[Sheet] = std::move(r.sheet);
     parts[Draws] = std::move(r.draws);
@@ -46,6 +60,12 @@ int numchart_render(const char* day, const char* month, const char* year, const 
     parts[Error] = "unknown error";
   }
   return StatusFailed;
+}
+
+// The empty chart, as before the first run, into the Svg part.
+void numchart_background(int wanted) {
+  for (std::string& p : parts) p.clear();
+  parts[Svg] = ChartSvg({}, FaceOf(wanted));
 }
 
 const char* numchart_part(int part) { return part >= 0 && part < PartCount ? parts[part].data() : nullptr; }
