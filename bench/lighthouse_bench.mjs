@@ -1,8 +1,10 @@
 // Lighthouse on the page in Debian's chromium, in its mobile profile (a CPU
 // four times slower, slow 4G, simulated) and its desktop profile, against
 // the site as scripts/web.sh --serve serves it and against the one file,
-// numchart.html. Lighthouse refuses file: addresses, so the one file is
-// served alone by the same server, as a host would serve it. Prints the four scores and First Contentful Paint,
+// numchart.html, as opened from disk. Lighthouse refuses file: addresses:
+// the one file is served alone from 127.0.0.1 and measured as a file from
+// disk comes, without a network between (devtools throttling of the CPU
+// alone, four times slower in the mobile profile). Prints the four scores and First Contentful Paint,
 // Largest Contentful Paint, Total Blocking Time and Cumulative Layout Shift
 // of each, medians of its runs, with their targets; exits with 1 when one is
 // missed.
@@ -33,7 +35,7 @@ const Metrics = [
   ['total-blocking-time', 'TBT', 'ms'],
   ['cumulative-layout-shift', 'CLS', ''],
 ];
-// [what, profile, lowest score or highest figure]
+// Per profile: the lowest score or the highest figure.
 const Targets = {
   mobile: { performance: 0.95, accessibility: 1, seo: 1, TBT: 200, FCP: 1800 },
   desktop: { performance: 1, accessibility: 1, 'best-practices': 1, seo: 1 },
@@ -41,10 +43,20 @@ const Targets = {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function audit(url, profile) {
+// A file from disk: no latency, no limit on throughput; the profile's CPU.
+const fromDisk = (profile) => ({
+  throttlingMethod: 'devtools',
+  throttling: {
+    rttMs: 0, throughputKbps: 0, requestLatencyMs: 0, downloadThroughputKbps: 0, uploadThroughputKbps: 0,
+    cpuSlowdownMultiplier: profile === 'mobile' ? 4 : 1,
+  },
+});
+
+async function audit(url, profile, disk) {
   const chrome = await chromeLauncher.launch({ chromePath: process.env.CHROME_PATH ?? '/usr/bin/chromium', chromeFlags: ChromeFlags });
   try {
-    const options = { port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: Categories };
+    const options = { port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: Categories,
+      ...(disk ? fromDisk(profile) : {}) };
     const result = await lighthouse(url, options, profile === 'desktop' ? desktopConfig : undefined);
     const { lhr } = result;
     if (lhr.runtimeError) throw new Error(`${url}: ${lhr.runtimeError.code} ${lhr.runtimeError.message}`);
@@ -64,17 +76,18 @@ const server = await serveFolder(path.join(buildWeb, 'site'));
 const oneFileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'numchart-lighthouse-'));
 fs.copyFileSync(path.join(buildWeb, 'numchart.html'), path.join(oneFileDir, 'numchart.html'));
 const oneFile = await serveFolder(oneFileDir);
+// [name, address, measured as from disk]
 const pages = [
-  ['site', `${server.url}?now=${Now}`],
-  ['one file', `${oneFile.url}numchart.html?now=${Now}`],
+  ['site', `${server.url}?now=${Now}`, false],
+  ['one file', `${oneFile.url}numchart.html?now=${Now}`, true],
 ];
 const rows = [];
 let missed = false;
 try {
   for (const profile of ['mobile', 'desktop']) {
-    for (const [where, url] of pages) {
+    for (const [where, url, disk] of pages) {
       const all = [];
-      for (let i = 0; i < runs; i += 1) all.push(await audit(url, profile));
+      for (let i = 0; i < runs; i += 1) all.push(await audit(url, profile, disk));
       const row = { profile, where, failed: [...new Set(all.flatMap((f) => f.failed))] };
       for (const key of [...Categories, ...Metrics.map((m) => m[1])]) row[key] = median(all.map((f) => f[key]));
       row.missed = Object.entries(Targets[profile]).filter(([key, target]) =>

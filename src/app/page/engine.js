@@ -13,13 +13,22 @@ let loading = null;
 // idle. The browser compiles the engine's code, its faster tiers and the
 // locale's time format only as they are used, and the user's first chart
 // should not wait for that: 6 charts, parsed as the page parses them, take
-// the first chart from about 27 ms to about 24 (bench/). Each chart and each
-// parse is a step of its own, so that input never waits for more than one.
+// the first chart from about 27 ms to about 24 (bench/). Each is a step of
+// its own, so that input never waits for more than one; the first use of
+// each part of the engine (the time format, the SVG, the run, the readings)
+// is a step of its own too, as compiling it makes the first chart several
+// times as long as the next (a long task on a slow phone).
 const WarmUpCharts = 6;
 
 function warmUp() {
   const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
-  const steps = [];
+  const date = { day: '7', month: '7', year: '1997', now: chartMoment() };
+  const steps = [
+    () => engine.timeOfDay(new Date()),
+    () => engine.background({ fontFace: false }),
+    () => engine.render({ ...date, parts: [] }),
+    () => engine.render({ ...date, parts: ['readings'] }).readings,
+  ];
   for (let left = WarmUpCharts; left > 0; left -= 1) {
     let svg = '';
     steps.push(() => { ({ svg } = renderChart(String(left), String(left), String(1990 + left), chartMoment())); });
