@@ -18,7 +18,8 @@ const types = {
   '.png': 'image/png',
 };
 
-export function serveFolder(folder) {
+// `transform(file, data)`, if given, may change a file's bytes on their way out.
+export function serveFolder(folder, { transform } = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     let file;
@@ -42,7 +43,7 @@ export function serveFolder(folder) {
         'content-type': types[path.extname(file)] ?? 'application/octet-stream',
         'cache-control': 'no-cache',
       });
-      response.end(data);
+      response.end(transform ? transform(file, data) : data);
     });
   });
   return new Promise((resolve) => {
