@@ -49,6 +49,7 @@ export const cannot = {
     firefox: 'input methods and drops from outside need the DevTools protocol, which Firefox does not speak',
     webkit: 'input methods and drops from outside need the DevTools protocol, which WebKitWebDriver does not speak',
   },
+  phoneWidth: { webkit: "MiniBrowser's window narrows to no less than 447 pixels (its toolbar)" },
   installability: {
     firefox: 'Firefox reports no installability of a web app',
     webkit: 'WebKitGTK reports no installability of a web app',
@@ -76,6 +77,16 @@ function watcher() {
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) if (!local(entry.name)) problems.push(`network: ${entry.name}`);
   }).observe({ type: 'resource', buffered: true });
+}
+
+// MiniBrowser under WebKitWebDriver answers 'en-US' for the default locale
+// whatever LANG says; its pages get a Slovak system's default instead.
+function slovakDefault() {
+  const Format = Intl.DateTimeFormat;
+  const slovak = function DateTimeFormat(locale, options) { return new Format(locale ?? 'sk-SK', options); };
+  slovak.prototype = Format.prototype;
+  slovak.supportedLocalesOf = Format.supportedLocalesOf;
+  Intl.DateTimeFormat = slovak;
 }
 
 const scriptOf = (fn) => `(${fn})();`;
@@ -123,8 +134,6 @@ async function puppeteerBrowser(options, profile) {
   }
   const prefs = {
     'intl.locale.requested': 'sk-SK', 'intl.accept_languages': 'sk-SK', 'intl.regional_prefs.use_os_locales': true,
-    // Headless, no window has the system's focus: the page behaves as the focused one.
-    'focusmanager.testmode': true,
     'browser.download.folderList': 2, 'browser.download.useDownloadDir': true,
     'browser.download.always_ask_before_handling_new_types': false,
   };
@@ -138,7 +147,11 @@ async function puppeteerBrowser(options, profile) {
 async function puppeteerSession(options, where, scripts) {
   const profile = tempDir('profile');
   const browser = await puppeteerBrowser(options, profile);
-  const page = (await browser.pages())[0] ?? await browser.newPage();
+  // Firefox's first tab never gets the focus (no focus or blur events): a
+  // page of our own does.
+  const first = await browser.pages();
+  const page = await browser.newPage();
+  for (const other of first) await other.close();
   const problems = [];
   const own = new URL(where.address);
   page.on('console', (message) => {
@@ -170,7 +183,6 @@ async function puppeteerSession(options, where, scripts) {
     problems,
     async goto(address) {
       await page.goto(address);
-      await page.bringToFront();  // Firefox gives the focus to an active page only
     },
     async reload() { await page.reload(); },
     async back() { await page.goBack(); },
@@ -210,6 +222,10 @@ function run(command, args, env) {
     execFile(command, args, { env }, (error, stdout) => (error ? reject(error) : resolve(stdout)));
   });
 }
+
+// An X server without a window manager focuses no window by itself.
+const focusWindow = (name, display) =>
+  run('xdotool', ['search', '--sync', '--onlyvisible', '--class', name, 'windowfocus', '--sync'], { ...process.env, DISPLAY: display });
 
 async function startXvfb() {
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
@@ -252,8 +268,7 @@ async function seleniumSession(options, where) {
     await driver.manage().window().setRect({
       width: 2 * options.width - inner[0], height: 2 * options.height - inner[1],
     });
-    // An X server without a window manager focuses no window by itself.
-    await run('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'MiniBrowser', 'windowfocus', '--sync'], env);
+    await focusWindow('MiniBrowser', xvfb.display);
   } catch (error) {
     await driver?.quit().catch(() => {});
     await service.kill();
@@ -301,9 +316,16 @@ async function seleniumSession(options, where) {
       for (const modifier of parts.reverse()) actions = actions.keyUp(modifier);
       await actions.perform();
     },
+    // WebKit's element screenshot leaves what was scrolled past black: the
+    // element is cut from a screenshot of the viewport instead.
     async screenshot(file, selector) {
-      const data = selector ? await element(selector).takeScreenshot() : await driver.takeScreenshot();
-      fs.writeFileSync(file, data, 'base64');
+      fs.writeFileSync(file, await driver.takeScreenshot(), 'base64');
+      if (!selector) return;
+      const [x, y, width, height] = await evaluate((sel) => {
+        const r = document.querySelector(sel).getBoundingClientRect();
+        return [r.x, r.y, r.width, r.height].map((v) => Math.round(v * devicePixelRatio));
+      }, selector);
+      await run('convert', [file, '-crop', `${width}x${height}+${x}+${y}`, '+repage', file], process.env);
     },
     async pdf() { throw new Error(cannot.pdf.webkit); },
     devtools() { throw new Error(cannot.devtools.webkit); },
@@ -344,7 +366,10 @@ export async function openSession(way = 'file', {
   width = 800, height = 700, scale = 1, touch = false, downloads = null,
 } = {}) {
   const options = { width, height, scale, touch, downloads };
-  const scripts = [...(engine === 'webkit' ? [scriptOf(watcher)] : []), ...(init ? [scriptOf(init)] : [])];
+  const scripts = [
+    ...(engine === 'webkit' ? [scriptOf(watcher), scriptOf(slovakDefault)] : []),
+    ...(init ? [scriptOf(init)] : []),
+  ];
   const where = await pageAddress(way, query, hash, engine === 'webkit' ? scripts : []);
   let driven;
   try {
