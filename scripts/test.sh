@@ -10,9 +10,9 @@ root=$(pwd)
 NUMCHART_SETUP_EXTRA="${NUMCHART_SETUP_EXTRA:-} cups printer-driver-cups-pdf poppler-utils" bash scripts/setup.sh
 export NUMCHART_WERROR=ON
 bash scripts/build.sh
-# The page's tests: playwright-core and axe-core as locked, no browser
-# download.
-PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
+# The page's tests: puppeteer-core, selenium-webdriver and axe-core as
+# locked, no browser download.
+PUPPETEER_SKIP_DOWNLOAD=1 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
 # The WebAssembly module and the page, which the web_module and web_page tests
 # load. When they cannot be written, those tests fail and say so, and the
 # other stages still run.

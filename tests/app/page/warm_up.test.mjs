@@ -28,14 +28,14 @@ function failingParse() {
 test('a failing warm-up chart is caught and told, and the next chart works', async () => {
   const s = await session('file', { init: failingParse });
   try {
-    await s.page.waitForFunction(() => window.warnings.length > 0);
-    assert.deepEqual(await s.page.evaluate(() => window.warnings),
+    await s.waitFor(() => window.warnings.length > 0);
+    assert.deepEqual(await s.evaluate(() => window.warnings),
       ['numchart: warming up the engine failed: the parse fails (test)']);
-    assert.deepEqual(s.problems, [], 'nothing uncaught');
-    await s.page.evaluate(() => { window.parseFails = false; });
-    await chartOf(s.page, '29', '12', '1975');
-    assert.equal(await rowShown(s.page), 'chart');
-    assert.match(await chartText(s.page), /29\.12\.1975/);
+    await s.assertClean();  // nothing uncaught
+    await s.evaluate(() => { window.parseFails = false; });
+    await chartOf(s, '29', '12', '1975');
+    assert.equal(await rowShown(s), 'chart');
+    assert.match(await chartText(s), /29\.12\.1975/);
   } finally {
     await s.done();
   }
