@@ -1,43 +1,30 @@
-// The browsers the page's benchmark drives, each behind the same four
-// steps: open an address, evaluate in the page, wait for a condition, press
-// Enter in a field. Chromium and Firefox ESR through puppeteer-core
-// (Firefox over WebDriver BiDi), from Debian's packages; no browser is
-// downloaded.
-import fs from 'node:fs';
-import path from 'node:path';
+// The browser the page's benchmark drives, through the page tests' session
+// layer (tests/app/page/session.mjs): the engine NUMCHART_ENGINE names,
+// chromium, firefox or webkit, from Debian's packages. One session, opened
+// on the page; every measurement then opens its address in it.
+import { engine, openSession } from '../tests/app/page/session.mjs';
 
-const ChromiumFlags = [
-  '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-];
-const Viewport = { width: 800, height: 700 };
+export { engine };
 
-async function puppeteerBrowser(name, work) {
-  const { default: puppeteer } = await import('puppeteer-core');
-  const userDataDir = path.join(work, 'profile');
-  fs.mkdirSync(userDataDir);
-  const browser = await puppeteer.launch(name === 'chromium'
-    ? { executablePath: '/usr/bin/chromium', headless: true, userDataDir, args: ChromiumFlags, defaultViewport: Viewport }
-    : { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, userDataDir, defaultViewport: Viewport });
+export async function openBrowser() {
+  const s = await openSession('file', { wait: true });
   return {
     async open(url) {
-      const page = await browser.newPage();
-      await page.goto(url);
+      await s.open(url);
       return {
-        evaluate: (fn, arg) => page.evaluate(fn, arg),
-        waitFor: (fn) => page.waitForFunction(fn, { polling: 'raf' }),
+        evaluate: (fn, arg) => s.evaluate(fn, arg),
+        waitFor: (fn) => s.waitFor(fn),
         async pressEnter(id) {
-          await page.focus(`#${id}`);
-          await page.keyboard.press('Enter');
+          await s.focus(`#${id}`);
+          await s.press('Enter');
         },
-        close: () => page.close(),
+        close: async () => {},
       };
     },
-    close: () => browser.close(),
+    // The benchmark's pages are its own: what they write to the console is not checked here.
+    close: async () => {
+      s.problems.length = 0;
+      await s.done();
+    },
   };
-}
-
-export async function openBrowser(name, work) {
-  if (name === 'chromium' || name === 'firefox') return puppeteerBrowser(name, work);
-  throw new Error(`no driver for ${name} here`);
 }

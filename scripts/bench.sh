@@ -46,8 +46,11 @@ python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $m
 # one file (bench/lighthouse_bench.mjs). scripts/web.sh above wrote the page.
 [[ -d node_modules/lighthouse && -d node_modules/puppeteer-core ]] ||
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
-echo "Running the page in chromium, firefox and webkit..." >&2
-node bench/page_bench.mjs build-web $quick || status=1
+for engine in chromium firefox webkit; do
+  echo "Running the page in $engine..." >&2
+  sizes=""; [[ $engine == webkit ]] && sizes=--sizes
+  NUMCHART_ENGINE=$engine node bench/page_bench.mjs build-web $quick $sizes || status=1
+done
 echo "Running Lighthouse..." >&2
 CHROME_PATH=/usr/bin/chromium node bench/lighthouse_bench.mjs build-web $quick || status=1
 exit $status

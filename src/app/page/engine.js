@@ -34,6 +34,8 @@ function warmUp() {
     steps.push(() => { ({ svg } = renderChart(String(left), String(left), String(1990 + left), chartMoment())); });
     steps.push(() => { document.createElement('template').innerHTML = svg; });
   }
+  // Done, or given up: the benchmark waits for this, as a user typing a date would.
+  const finish = () => { document.documentElement.dataset.warm = ''; };
   const next = () => {
     try {
       steps.shift()();
@@ -41,9 +43,11 @@ function warmUp() {
       // A warm-up chart is nobody's chart: its failure is only told, and
       // the user's own run reports its own.
       console.warn(`numchart: warming up the engine failed: ${error?.message ?? error}`);
+      finish();
       return;
     }
     if (steps.length > 0) idle(next);
+    else finish();
   };
   idle(next);
 }
