@@ -111,11 +111,13 @@ async function run() {
   // The file's SVG, with its face, is made only when a save asks for it.
   lastRun = { day, month, year, get svg() { return chartFile(day, month, year, now); } };
   showChartState();
-  // The readings' tables follow once the chart is painted.
+  // The readings' tables follow once the chart is painted, when the page is
+  // idle: a key pressed meanwhile comes first.
   const shown = lastRun;
-  requestAnimationFrame(() => setTimeout(() => {
+  const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+  requestAnimationFrame(() => idle(() => {
     if (lastRun === shown) showReadings(result.readings);
-  }));
+  }, { timeout: 1000 }));
 }
 
 const isDigits = (text) => /^[0-9]*$/.test(text);
