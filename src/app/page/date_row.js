@@ -115,9 +115,9 @@ async function run() {
   // idle: a key pressed meanwhile comes first.
   const shown = lastRun;
   const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
-  requestAnimationFrame(() => idle(() => {
+  requestAnimationFrame(() => setTimeout(() => idle(() => {
     if (lastRun === shown) showReadings(result.readings);
-  }, { timeout: 1000 }));
+  }, { timeout: 1000 })));
 }
 
 const isDigits = (text) => /^[0-9]*$/.test(text);
