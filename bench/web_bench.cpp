@@ -14,7 +14,7 @@ void BM_WebRenderNative(benchmark::State& state) {
   ScratchDir dir;
   const ChartClock clock{"12:00:00 PM", 2024};
   for (auto _ : state) {
-    for (const BenchDate& d : dates) benchmark::DoNotOptimize(web::RenderForWeb({d.day, d.month, d.year, clock}));
+    for (const BenchDate& d : dates) benchmark::DoNotOptimize(web::RenderForWeb({d.day, d.month, d.year, clock, {}}));
   }
 }
 BENCHMARK(BM_WebRenderNative)->UseRealTime()->Unit(benchmark::kMillisecond);

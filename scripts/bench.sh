@@ -40,9 +40,17 @@ node --no-experimental-fetch bench/web_bench.mjs build-web/numchart.mjs "$out/we
 status=0
 python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $markdown || status=$?
 
-# The page in headless chromium against a floor page that only shows the
-# same chart's SVG (bench/page_bench.mjs); scripts/web.sh above wrote it.
-[[ -d node_modules/playwright-core ]] || PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
-echo "Running the page in headless chromium..." >&2
-node bench/page_bench.mjs build-web $quick
+# The page against a floor page that only shows the same chart's SVG, in
+# Chromium, Firefox ESR and WebKitGTK (bench/page_bench.mjs); then Lighthouse
+# in Debian's chromium, mobile and desktop, on the served site and on the
+# one file (bench/lighthouse_bench.mjs). scripts/web.sh above wrote the page.
+[[ -d node_modules/lighthouse && -d node_modules/puppeteer-core && -d node_modules/selenium-webdriver ]] ||
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
+for engine in chromium firefox webkit; do
+  echo "Running the page in $engine..." >&2
+  sizes=""; [[ $engine == webkit ]] && sizes=--sizes
+  NUMCHART_ENGINE=$engine node bench/page_bench.mjs build-web $quick $sizes || status=1
+done
+echo "Running Lighthouse..." >&2
+CHROME_PATH=/usr/bin/chromium node bench/lighthouse_bench.mjs build-web $quick || status=1
 exit $status

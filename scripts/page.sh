@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Writes the page from the WebAssembly module build-web/numchart.mjs:
+# Writes the page from the WebAssembly module (build-web/numchart-web.mjs
+# and numchart.wasm; build-web/numchart.mjs draws the empty chart):
 #   build-web/numchart.html  one self-contained file (module, script, styles,
 #                            icon and font inside), to open from disk, send
 #                            as an attachment or put on any static host;
@@ -20,7 +21,11 @@ done
 
 out=build-web
 engine=$out/numchart.mjs
-[[ -f $engine ]] || { echo "page.sh: $engine is missing; bash scripts/web.sh builds it" >&2; exit 1; }
+web_engine=$out/numchart-web.mjs
+wasm=$out/numchart.wasm
+for file in $engine $web_engine $wasm; do
+  [[ -f $file ]] || { echo "page.sh: $file is missing; bash scripts/web.sh builds it" >&2; exit 1; }
+done
 for tool in node /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "page.sh: $tool is missing; bash scripts/setup.sh installs it" >&2; exit 1; }
 done
@@ -39,17 +44,20 @@ trap 'rm -rf "$work"' EXIT
 # The chart's empty background, shown from the page's first paint.
 node --no-experimental-fetch scripts/page_background.mjs "$engine" >"$work/background.svg"
 
-node --no-experimental-fetch scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg" "$out/numchart.html"
+bundle=(node --no-experimental-fetch scripts/page_bundle.mjs "$web_engine" "$wasm" "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg")
+"${bundle[@]}" "$out/numchart.html"
 
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site"
-node --no-experimental-fetch scripts/page_bundle.mjs "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg" "$site/index.html" \
-  --site
+"${bundle[@]}" "$site/index.html" --site
+cp "$web_engine" "$site/numchart.mjs"
+cp "$wasm" "$site/numchart.wasm"
 cp packaging/numchart.svg "$site/icon.svg"
 cp "$page/manifest.webmanifest" "$site/manifest.webmanifest"
 # A new page is a new cache: the service worker names it by the files' hash.
-version=$(cat "$site/index.html" "$site/icon.svg" "$site/manifest.webmanifest" | sha256sum | cut -c1-16)
+version=$(cat "$site/index.html" "$site/numchart.mjs" "$site/numchart.wasm" "$site/icon.svg" "$site/manifest.webmanifest" |
+  sha256sum | cut -c1-16)
 sed "s/@PAGE_VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
 
 size=$(stat -c %s "$out/numchart.html")

@@ -1,23 +1,25 @@
-// Writes the page as one self-contained HTML file: the ES modules of
-// src/app/page joined into one inline module script, the styles, the font,
-// the icon and the chart's empty background inlined, the fields' lengths
-// written in from the engine. A module with
-// WebAssembly inside cannot be imported by URL from a file opened from disk,
-// so the engine waits in a data block, and the page's `import('./numchart.mjs')`
-// imports it from there through a blob: URL once the fields are ready; the
-// page opens without compiling it first.
+// Writes the page as one HTML file: the ES modules of src/app/page joined
+// into one inline module script, the styles, the font, the icon and the
+// chart's empty background inlined, the fields' lengths written in from the
+// engine (ENGINE-FOR-NODE.mjs, the module that runs under Node). A module cannot be imported by URL
+// from a file opened from disk, so in the one-file page the engine's
+// script and its wasm wait in data blocks: the page's
+// `import('./numchart.mjs')` imports the script through a blob: URL once
+// the fields are ready, and the engine compiles its wasm from a data: URL
+// while it streams in; the page opens without compiling it first.
 //
-// Usage: node scripts/page_bundle.mjs ENGINE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]
-// With --site the page links its web app manifest (manifest.webmanifest)
-// and so registers its service worker (sw.js).
+// Usage: node scripts/page_bundle.mjs ENGINE.mjs ENGINE.wasm ENGINE-FOR-NODE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]
+// With --site the engine stays outside, in numchart.mjs and numchart.wasm
+// beside the page (page.sh puts them there), and the page links its web app
+// manifest (manifest.webmanifest) and so registers its service worker (sw.js).
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../src/app/page');
-const [enginePath, fontPath, iconPath, backgroundPath, outPath, ...flags] = process.argv.slice(2);
+const [enginePath, wasmPath, nodeEnginePath, fontPath, iconPath, backgroundPath, outPath, ...flags] = process.argv.slice(2);
 if (!outPath) {
-  console.error('usage: node scripts/page_bundle.mjs ENGINE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]');
+  console.error('usage: node scripts/page_bundle.mjs ENGINE.mjs ENGINE.wasm ENGINE-FOR-NODE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]');
   process.exit(64);
 }
 const site = flags.includes('--site');
@@ -34,9 +36,9 @@ const moduleVar = (file) => `module_${path.basename(file).replace(/\W/g, '_')}`;
 // a declaration, and the engine imported with import().
 function wrapModule(file, source, order, seen) {
   const exportsOf = [];
-  let body = source.replaceAll("import('./numchart.mjs')", () => {
+  let body = source.replaceAll("import('./numchart.mjs')", (call) => {
     engineImported = true;
-    return 'importEngine()';
+    return site ? call : 'importEngine()';
   });
   body = body.replace(
     /^import\s+\{([^}]*)\}\s+from\s+'\.\/([\w.]+)';\s*$/gm,
@@ -66,7 +68,7 @@ function visit(file, order, seen) {
 const source = (file) => fs.readFileSync(path.join(pageDir, file), 'utf8');
 
 let engineImported = false;
-const order = [`const importEngine = () => {
+const order = site ? [] : [`const importEngine = () => {
   const code = document.getElementById('numchart-engine').textContent;
   const url = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
   return import(url).finally(() => URL.revokeObjectURL(url));
@@ -75,10 +77,13 @@ const order = [`const importEngine = () => {
 visit('main.js', order, new Set());
 if (!engineImported) fail("no module imports the engine with import('./numchart.mjs')");
 const script = order.join('\n');
-const engine = fs.readFileSync(enginePath, 'utf8');
+const engine = site ? '' : fs.readFileSync(enginePath, 'utf8');
 for (const [what, text] of [['script', script], ['engine', engine]]) {
   if (/<\/script|<!--/i.test(text)) fail(`the ${what} holds a sequence that would end its element early`);
 }
+// Base64 holds nothing that could end its element.
+const engineBlocks = site ? '' : `<script type="text/plain" id="numchart-engine">\n${engine}</script>\n` +
+  `<script type="text/plain" id="numchart-wasm">\n${fs.readFileSync(wasmPath).toString('base64')}\n</script>\n`;
 
 const css = fs.readFileSync(path.join(pageDir, 'style.css'), 'utf8');
 const font = fs.readFileSync(fontPath).toString('base64');
@@ -93,7 +98,7 @@ const replaceOnce = (pattern, replacement) => {
 };
 // The fields' lengths, from the engine that checks them: written in, so
 // that the fields hold them before the engine has loaded.
-const { default: createNumchart } = await import(pathToFileURL(path.resolve(enginePath)).href);
+const { default: createNumchart } = await import(pathToFileURL(path.resolve(nodeEnginePath)).href);
 const { fieldLengths } = await createNumchart();
 html = html.replace(/@(DAY|MONTH|YEAR)_LENGTH@/g, (_, name) => String(fieldLengths[name.toLowerCase()]));
 if (/@\w+_LENGTH@/.test(html) || /maxlength="(?!\d+")/.test(html)) fail('index.html has a field length the engine does not give');
@@ -101,6 +106,5 @@ replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="ima
   (site ? '\n<link rel="manifest" href="manifest.webmanifest">\n<meta name="theme-color" content="#f0f0f0">' : ''));
 replaceOnce(/<link rel="stylesheet" href="style.css">/, `<style>\n${fontFace}${css}</style>`);
 replaceOnce(/<div id="Image"([^>]*)><\/div>/, html.match(/<div id="Image"[^>]*>/)?.[0] + fs.readFileSync(backgroundPath, 'utf8').trim() + '</div>');
-replaceOnce(/<script type="module" src="main.js"><\/script>/, `<script type="module">\n${script}</script>\n` +
-  `<script type="text/plain" id="numchart-engine">\n${engine}</script>`);
+replaceOnce(/<script type="module" src="main.js"><\/script>\n/, `<script type="module">\n${script}</script>\n` + engineBlocks);
 fs.writeFileSync(outPath, html);

@@ -51,7 +51,7 @@ run_ctest() {
 npm_install() {
   local stamp=node_modules/.numchart-package-lock.json
   if [[ -d node_modules ]] && cmp -s package-lock.json "$stamp"; then return 0; fi
-  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null &&
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null &&
     cp package-lock.json "$stamp"
 }
 

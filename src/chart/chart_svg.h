@@ -9,7 +9,11 @@
 
 namespace numchart {
 
-// The same draws give the same bytes.
-std::string ChartSvg(std::span<const DrawnText> draws);
+// Whether the face goes inside the file (with its licence), or is left to
+// a page that keeps it once for every chart it shows.
+enum class SvgFace { Inside, Left };
+
+// The same draws give the same bytes. Without draws, the empty background.
+std::string ChartSvg(std::span<const DrawnText> draws, SvgFace face = SvgFace::Inside);
 
 }  // namespace numchart

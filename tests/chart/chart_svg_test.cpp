@@ -85,6 +85,23 @@ TEST_F(ChartSvgTest, CarriesItsFaceNamedFirstInEveryFamilyWithTheLicence) {
   EXPECT_NE(font.licence.find("Copyright (c) 2012 Red Hat, Inc. with Reserved Font Name Liberation."), std::string::npos);
 }
 
+TEST_F(ChartSvgTest, LeavesOutOnlyTheFaceAndItsLicenceWhenAskedTo) {
+  const std::string left = ChartSvg(draws_, SvgFace::Left);
+  const std::size_t from = svg_.find("<!--"), to = svg_.find("</style>\n");
+  ASSERT_LT(from, to);
+  EXPECT_EQ(left, svg_.substr(0, from) + svg_.substr(to + 9));
+  EXPECT_EQ(left.find("@font-face"), std::string::npos);
+}
+
+TEST(ChartSvgBackgroundTest, WithoutDrawsIsTheEmptyBackground) {
+  const std::string svg = ChartSvg({});
+  for (const BackgroundLabel& label : BackgroundLabels()) {
+    EXPECT_NE(svg.find(">" + Escaped(label.text) + "</text>\n"), std::string::npos) << label.text;
+  }
+  EXPECT_EQ(Count(svg, "<text "), static_cast<int>(BackgroundLabels().size()));
+  EXPECT_EQ(Count(svg, "<line "), static_cast<int>(BackgroundLines().size()));
+}
+
 TEST(ChartSvgFontTest, IsFixedPitchAsTheChartFontWithCapitalsAndBearingsOfLiberationMonoBold) {
   const SvgFont& font = ChartSvgFont();
   // Liberation Mono: 1229 of 2048 units a character, capitals 1349 high.

@@ -2,7 +2,7 @@
 // their keys and exit handlers, "Prepocitaj", and the chart row that
 // replaces them ("Tlac", "Novy vypocet", "Uloz").
 import { Texts } from './texts.js';
-import { loadEngine, renderChart, today } from './engine.js';
+import { chartFile, chartMoment, loadEngine, renderChart, today } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
 import { showBackground, showChart, showReadings } from './chart_view.js';
 
@@ -93,9 +93,10 @@ async function run() {
     await showBox(Texts.engineFailed, Texts.errorCaption);
     return;
   }
+  const now = chartMoment();
   let result;
   try {
-    result = renderChart(day, month, year);
+    result = renderChart(day, month, year, now);
   } catch {
     // As after the window's failed run: the box, and date entry as it was.
     await showBox(Texts.runFailed, Texts.errorCaption);
@@ -108,13 +109,16 @@ async function run() {
     return;
   }
   showChart(result.svg, Texts.chartTitle(`${day}.${month}.${year}`));
-  lastRun = { day, month, year, svg: result.svg };
+  // The file's SVG, with its face, is made only when a save asks for it.
+  lastRun = { day, month, year, get svg() { return chartFile(day, month, year, now); } };
   showChartState();
-  // The readings' tables follow once the chart is painted.
+  // The readings' tables follow once the chart is painted, when the page is
+  // idle: a key pressed meanwhile comes first.
   const shown = lastRun;
-  requestAnimationFrame(() => setTimeout(() => {
+  const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+  requestAnimationFrame(() => setTimeout(() => idle(() => {
     if (lastRun === shown) showReadings(result.readings);
-  }));
+  }, { timeout: 1000 })));
 }
 
 const isDigits = (text) => /^[0-9]*$/.test(text);

@@ -11,33 +11,67 @@ let engine = null;
 /** @type {Promise<import('./numchart.mjs').Numchart> | null} */
 let loading = null;
 
-// Charts drawn and thrown away once the engine is there, one each time the
-// page is idle. The browser compiles the engine's code, its faster tiers
-// and the locale's time format only as they are used, and the user's first
-// chart should not wait for that: 6 charts, parsed as the page parses
-// them, take the first chart from about 27 ms to about 24 (bench/).
+// Charts drawn and thrown away once the engine is there, while the page is
+// idle. The browser compiles the engine's code, its faster tiers and the
+// locale's time format only as they are used, and the user's first chart
+// should not wait for that: 6 charts, parsed as the page parses them, take
+// the first chart from about 27 ms to about 24 (bench/). Each is a step of
+// its own, so that input never waits for more than one; the first use of
+// each part of the engine (the time format, the SVG, the run, the readings)
+// is a step of its own too, as compiling it makes the first chart several
+// times as long as the next (a long task on a slow phone).
 const WarmUpCharts = 6;
 
 function warmUp() {
   const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
-  let left = WarmUpCharts;
-  const drawOne = () => {
-    const { svg } = engine.render({ day: String(left), month: String(left), year: String(1990 + left) });
-    document.createElement('template').innerHTML = svg;
-    left -= 1;
-    if (left > 0) idle(drawOne);
+  const date = { day: '7', month: '7', year: '1997', now: chartMoment() };
+  const steps = [
+    () => engine.timeOfDay(new Date()),
+    () => engine.background({ fontFace: false }),
+    () => engine.render({ ...date, parts: [] }),
+    () => engine.render({ ...date, parts: ['readings'] }).readings,
+  ];
+  for (let left = WarmUpCharts; left > 0; left -= 1) {
+    let svg = '';
+    steps.push(() => { ({ svg } = renderChart(String(left), String(left), String(1990 + left), chartMoment())); });
+    steps.push(() => { document.createElement('template').innerHTML = svg; });
+  }
+  // Done, or given up: the benchmark waits for this, as a user typing a date would.
+  const finish = () => { document.documentElement.dataset.warm = ''; };
+  const next = () => {
+    try {
+      steps.shift()();
+    } catch (error) {
+      // A warm-up chart is nobody's chart: its failure is only told, and
+      // the user's own run reports its own.
+      console.warn(`numchart: warming up the engine failed: ${error?.message ?? error}`);
+      finish();
+      return;
+    }
+    if (steps.length > 0) idle(next);
+    else finish();
   };
-  idle(drawOne);
+  idle(next);
+}
+
+// Where the engine's code is: in the one-file page a data block inside it,
+// on the site a file beside the page. Either way it is compiled while it
+// streams in, off the main thread.
+function wasmSource() {
+  const inside = document.getElementById('numchart-wasm');
+  return inside ? `data:application/wasm;base64,${inside.textContent.trim()}` : new URL('numchart.wasm', location.href).href;
 }
 
 // The engine, loaded once, after the fields are ready: the page opens
 // without waiting for its code to be compiled.
 export function loadEngine() {
-  loading ??= import('./numchart.mjs').then(({ default: createNumchart }) => createNumchart()).then((loaded) => {
-    engine = loaded;
-    warmUp();
-    return engine;
-  });
+  loading ??= import('./numchart.mjs')
+    .then(({ default: createNumchart }) => createNumchart({ wasm: wasmSource() }))
+    .then((loaded) => {
+      engine = loaded;
+      warmUp();
+      return engine;
+    });
   return loading;
 }
 
@@ -49,10 +83,27 @@ export function today() {
   return { day: date.getDate(), month: date.getMonth() + 1 };
 }
 
-// One calculation run on the digits of the three fields.
-export function renderChart(day, month, year) {
+const pad = (value, width) => String(value).padStart(width, '0');
+
+// The moment a chart is drawn for, as the engine takes it: kept with the
+// chart, so that a save draws the same chart again.
+export function chartMoment() {
+  if (fixedNow) return fixedNow;
+  const d = new Date();
+  return `${pad(d.getFullYear(), 4)}-${pad(d.getMonth() + 1, 2)}-${pad(d.getDate(), 2)} ` +
+    `${pad(d.getHours(), 2)}:${pad(d.getMinutes(), 2)}:${pad(d.getSeconds(), 2)}`;
+}
+
+// One calculation run on the digits of the three fields, for the screen:
+// the SVG without the face the page keeps once, and the readings.
+export function renderChart(day, month, year, now) {
   /** @type {import('./numchart.mjs').RenderOptions} */
-  const request = { day, month, year };
-  if (fixedNow) request.now = fixedNow;
+  const request = { day, month, year, now, parts: ['svg', 'readings'], fontFace: false };
   return engine.render(request);
+}
+
+// The same chart as a file: the SVG with its face inside, made when a save
+// asks for it.
+export function chartFile(day, month, year, now) {
+  return engine.render({ day, month, year, now, parts: ['svg'] }).svg;
 }

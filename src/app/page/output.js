@@ -62,9 +62,20 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(url), 60_000);
 }
 
+// While a save runs, the page says so on its root element (data-saving),
+// for those who drive it from outside.
 export async function ulozClick() {
   const chart = lastChart();
   if (!chart) return;
+  document.documentElement.dataset.saving = '';
+  try {
+    await save(chart);
+  } finally {
+    delete document.documentElement.dataset.saving;
+  }
+}
+
+async function save(chart) {
   const name = `numchart-${chart.day}-${chart.month}-${chart.year}`;
   if (typeof window.showSaveFilePicker !== 'function') {
     try {

@@ -19,8 +19,11 @@
 #include "files/file_faults.h"
 #endif
 
+using numchart::ChartSvg;
+using numchart::SvgFace;
 using numchart::web::RenderForWeb;
 using numchart::web::WebRenderResult;
+using numchart::web::WebRenderWants;
 
 namespace {
 
@@ -36,6 +39,14 @@ consteval std::size_t Part(std::string_view name) {
 
 std::string parts[kPartNames.size()];
 
+// What a call makes, as bits: 1 << part for each part wanted, and FaceLeft
+// for an SVG without its face (a page that keeps the face once).
+constexpr int FaceLeft = 1 << kPartNames.size();
+
+constexpr bool Wants(int wanted, std::size_t part) { return (wanted & (1 << part)) != 0; }
+
+SvgFace FaceOf(int wanted) { return (wanted & FaceLeft) != 0 ? SvgFace::Left : SvgFace::Inside; }
+
 constexpr int StatusDone = 0;
 constexpr int StatusFailed = 1;
 constexpr int StatusRejected = 2;
@@ -49,6 +60,7 @@ std::string FactsJson() {
                            {"year", numchart::kYearFieldLength}};
   facts["timeOfDayMaxLength"] = numchart::kTimeOfDayMaxLength;
   facts["statusFailed"] = StatusFailed;
+  facts["faceLeft"] = FaceLeft;
   return facts.dump();
 }
 
@@ -56,13 +68,16 @@ std::string FactsJson() {
 
 extern "C" {
 
-// Returns StatusDone, StatusRejected (the date check failed; the outputs are
-// still there) or StatusFailed with the reason in the error part.
+// wanted: the parts to make, as above. Returns StatusDone, StatusRejected
+// (the date check failed; the outputs asked for are still there) or
+// StatusFailed with the reason in the error part.
 int numchart_render(const char* day, const char* month, const char* year, const char* timeOfDay,
-                    std::int32_t clockYear) {
+                    std::int32_t clockYear, int wanted) {
   for (std::string& p : parts) p.clear();
   try {
-    WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}});
+    const WebRenderWants wants{Wants(wanted, Part("svg")), FaceOf(wanted), Wants(wanted, Part("sheet")),
+                               Wants(wanted, Part("draws")), Wants(wanted, Part("readings"))};
+    WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}, wants});
     parts[Part("svg")] = std::move(r.svg);
     parts[Part("sheet")] = std::move(r.sheet);
     parts[Part("draws")] = std::move(r.draws);
@@ -76,6 +91,12 @@ int numchart_render(const char* day, const char* month, const char* year, const 
     parts[Part("error")] = "unknown error";
   }
   return StatusFailed;
+}
+
+// The empty chart, as before the first run, into the svg part.
+void numchart_background(int wanted) {
+  for (std::string& p : parts) p.clear();
+  parts[Part("svg")] = ChartSvg({}, FaceOf(wanted));
 }
 
 const char* numchart_part(int part) {

@@ -12,6 +12,10 @@ export interface RenderOptions {
   now?: string;
   /** The BCP 47 locale whose long time format writes the time of day; the runtime's own when left out. */
   locale?: string;
+  /** The outputs to make; all four when left out. The result holds only these. */
+  parts?: Array<'svg' | 'sheet' | 'draws' | 'readings'>;
+  /** false: the SVG without its face and the face's licence, for a page that keeps the face once. */
+  fontFace?: boolean;
 }
 
 /** A slot of the chart: its Slovak label as the chart shows it, and its text ("" where the slot is empty). */
@@ -40,15 +44,16 @@ export interface Readings {
   pyramid: string[][];
 }
 
+/** What render() gives; a part left out of `parts` is missing. */
 export interface RenderResult {
   /** The chart, 640 by 480, byte for byte what `numchart-render D M Y -o x.svg` writes. */
-  svg: string;
+  svg?: string;
   /** The Sheet, as `--sheet` writes it. */
-  sheet: Uint8Array;
+  sheet?: Uint8Array;
   /** One line per drawn text: x TAB y TAB colour TAB text, as `--draws` writes it. */
-  draws: string;
-  /** The readings, as `--readings` writes them (docs/readings.md). */
-  readings: Readings;
+  draws?: string;
+  /** The readings, as `--readings` writes them (docs/readings.md); parsed when first read. */
+  readings?: Readings;
   /** The date check's texts, in order. */
   messages: string[];
   /** 0, or 2 when the date check rejected the date (the outputs are still there). */
@@ -62,10 +67,21 @@ export interface Numchart {
    * the run itself fails; the module keeps working after any of them.
    */
   render(options: RenderOptions): RenderResult;
+  /** The empty chart, as before the first run: the SVG of a chart without a date's texts. */
+  background(options?: { fontFace?: boolean }): string;
   /** The time of day as the chart writes it for `date` in `locale` (the runtime's own when left out). */
   timeOfDay(date: Date, locale?: string): string;
   /** The most characters each date field holds. */
   readonly fieldLengths: { readonly day: number; readonly month: number; readonly year: number };
 }
 
-export default function createNumchart(): Promise<Numchart>;
+export interface NumchartSetup {
+  /**
+   * Where the engine's code is, for numchart-web.mjs, which has none inside:
+   * a URL (a data: URL included) of numchart.wasm, compiled while it streams in.
+   */
+  wasm?: string | URL;
+}
+
+/** Rejects when the engine's code cannot be had or compiled. */
+export default function createNumchart(setup?: NumchartSetup): Promise<Numchart>;

@@ -6,6 +6,8 @@
 // parts the engine keeps after a call and the time of day's room come from
 // the engine's facts (module_api.cpp).
 const FIELD_NAMES = ['day', 'month', 'year'];
+// What render() makes unless asked for less.
+const MADE_PARTS = ['svg', 'sheet', 'draws', 'readings'];
 
 function describe(value) {
   if (value === null || value === undefined) return String(value);
@@ -167,14 +169,58 @@ function checkDate(date) {
   return date;
 }
 
+const isPlainObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+
 function checkOptions(options) {
-  if (typeof options !== 'object' || options === null || Array.isArray(options)) {
+  if (!isPlainObject(options)) {
     throw new TypeError(`render takes an object { day, month, year, now?, locale? }, not ${describe(options)}`);
   }
 }
 
-export default async function createNumchart() {
-  return numchartOn(await createNumchartEngine());
+function checkParts(parts) {
+  if (parts === undefined) return MADE_PARTS;
+  if (!Array.isArray(parts)) throw new TypeError(`parts must be an array of ${MADE_PARTS.join(', ')}, not ${describe(parts)}`);
+  for (const part of parts) {
+    if (!MADE_PARTS.includes(part)) throw new RangeError(`parts holds only ${MADE_PARTS.join(', ')}, not ${describe(part)}`);
+  }
+  return parts;
+}
+
+function checkFontFace(fontFace) {
+  if (fontFace !== undefined && typeof fontFace !== 'boolean') {
+    throw new TypeError(`fontFace must be true or false, not ${describe(fontFace)}`);
+  }
+  return fontFace !== false;
+}
+
+// The engine's settings for where its code comes from: by default the wasm
+// inside this file; with setup.wasm (a URL, a data: URL included), compiled
+// while it streams in, off the page's main thread. A server that sends
+// another type than application/wasm still gets it compiled, whole.
+function engineSettings(setup, failed) {
+  if (setup === undefined) return {};
+  if (!isPlainObject(setup)) throw new TypeError(`createNumchart takes an object { wasm? }, not ${describe(setup)}`);
+  if (setup.wasm === undefined) return {};
+  const url = String(setup.wasm);
+  return {
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiateStreaming(fetch(url), imports)
+        .catch(() => fetch(url).then((response) => {
+          if (!response.ok) throw new Error(`numchart: ${url}: ${response.status}`);
+          return response.arrayBuffer();
+        }).then((bytes) => WebAssembly.instantiate(bytes, imports)))
+        .then(({ instance, module }) => receive(instance, module), failed);
+      return {};
+    },
+  };
+}
+
+export default async function createNumchart(setup) {
+  // The engine's runtime waits for its code for ever when the code cannot
+  // be had: the failure ends the wait.
+  let failed;
+  const failure = new Promise((_, reject) => { failed = reject; });
+  return numchartOn(await Promise.race([createNumchartEngine(engineSettings(setup, failed)), failure]));
 }
 
 function numchartOn(engine) {
@@ -239,18 +285,32 @@ function numchartOn(engine) {
       } else {
         clock = parseNow(options.now);
       }
+      const parts = checkParts(options.parts);
+      const fontFace = checkFontFace(options.fontFace);
       const timeOfDay = clockText(clock, locale);
-      const status = withTexts([day, month, year, timeOfDay], (...texts) => engine._numchart_render(...texts, clock.year));
+      const wanted = parts.reduce((bits, part) => bits | (1 << PART[part]), fontFace ? 0 : facts.faceLeft);
+      const status = withTexts([day, month, year, timeOfDay], (...texts) => engine._numchart_render(...texts, clock.year, wanted));
       if (status === facts.statusFailed) throw new Error(`numchart: ${textOf(PART.error)}`);
+      const result = {};
+      if (parts.includes('svg')) result.svg = textOf(PART.svg);
+      if (parts.includes('sheet')) result.sheet = bytesOf(PART.sheet);
+      if (parts.includes('draws')) result.draws = textOf(PART.draws);
+      if (parts.includes('readings')) {
+        // Parsed when first read: a page reads them after the chart is painted.
+        const json = textOf(PART.readings);
+        let readings;
+        Object.defineProperty(result, 'readings', { enumerable: true, get: () => (readings ??= JSON.parse(json)) });
+      }
       const messages = textOf(PART.messages);
-      return {
-        svg: textOf(PART.svg),
-        sheet: bytesOf(PART.sheet),
-        draws: textOf(PART.draws),
-        readings: JSON.parse(textOf(PART.readings)),
-        messages: messages === '' ? [] : messages.slice(0, -1).split('\n'),
-        status,
-      };
+      result.messages = messages === '' ? [] : messages.slice(0, -1).split('\n');
+      result.status = status;
+      return result;
+    },
+
+    background(options = {}) {
+      if (!isPlainObject(options)) throw new TypeError(`background takes an object { fontFace? }, not ${describe(options)}`);
+      engine._numchart_background(checkFontFace(options.fontFace) ? 0 : facts.faceLeft);
+      return textOf(PART.svg);
     },
 
     timeOfDay(date, locale) {

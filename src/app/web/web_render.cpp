@@ -12,7 +12,7 @@ namespace numchart::web {
 namespace {
 
 // The module's RunHost: the fields from the call, the chart recorded once
-// and written as SVG from the record.
+// and written from the record as the call asks.
 class WebHost : public RunHost {
  public:
   WebHost(const WebRenderRequest& request, WebRenderResult& result) : request_(request), result_(result) {}
@@ -23,12 +23,13 @@ class WebHost : public RunHost {
   // Every chart is recorded afresh in PaintChart.
   void ResetChart() override {}
   void PaintChart() override {
+    const WebRenderWants& wants = request_.wants;
     const ChartReadings readings = ReadChartReadings(request_.clock);
     RecordingCanvas recorder;
     DrawChart(recorder, readings);
-    result_.draws = DrawsToTsv(recorder.Draws());
-    result_.svg = ChartSvg(recorder.Draws());
-    result_.readings = ReadingsJson(readings, request_.day, request_.month, request_.year);
+    if (wants.draws) result_.draws = DrawsToTsv(recorder.Draws());
+    if (wants.svg) result_.svg = ChartSvg(recorder.Draws(), wants.face);
+    if (wants.readings) result_.readings = ReadingsJson(readings, request_.day, request_.month, request_.year);
   }
   // The module has no chart state to switch to.
   void ShowChart() override {}
@@ -46,7 +47,7 @@ WebRenderResult RenderForWeb(const WebRenderRequest& request) {
   WebRenderResult result;
   WebHost host(request, result);
   RunCalculation(host);
-  result.sheet.assign(SheetContent());
+  if (request.wants.sheet) result.sheet.assign(SheetContent());
   return result;
 }
 

@@ -1,17 +1,29 @@
 #pragma once
 // One chart for the WebAssembly module: the calculation run in the module's
-// in-memory file system, drawn once, with every output the command line
-// writes.
+// in-memory file system, drawn once, with the outputs the command line
+// writes that the caller asks for.
 #include <string>
 #include <vector>
 
 #include "chart/chart_readings.h"
+#include "chart/chart_svg.h"
 
 namespace numchart::web {
+
+// Which outputs a call makes: a page that shows only the picture should not
+// pay for the rest with every chart.
+struct WebRenderWants {
+  bool svg = true;
+  SvgFace face = SvgFace::Inside;
+  bool sheet = true;
+  bool draws = true;
+  bool readings = true;
+};
 
 struct WebRenderRequest {
   std::string day, month, year;
   ChartClock clock;
+  WebRenderWants wants;
 };
 
 struct WebRenderResult {
@@ -23,7 +35,8 @@ struct WebRenderResult {
   std::string readings;               // the readings as JSON
 };
 
-// Throws IoError when a scratch-file operation fails.
+// Throws IoError when a scratch-file operation fails. Outputs not asked for
+// stay empty.
 WebRenderResult RenderForWeb(const WebRenderRequest& request);
 
 }  // namespace numchart::web

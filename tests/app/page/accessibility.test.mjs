@@ -5,62 +5,76 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import { test } from 'node:test';
-import { chartOf, session } from './browser.mjs';
+import { boxOf, chartOf, session } from './browser.mjs';
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-async function violations(page) {
-  await page.evaluate(axeSource);
-  const result = await page.evaluate(() => window.axe.run(document));
-  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+async function violations(s) {
+  await s.evaluate((source) => { (0, eval)(source); }, axeSource);
+  const found = await s.evaluate(() => window.axe.run(document).then((r) => r.violations.map((v) => ({ id: v.id, targets: v.nodes.map((n) => n.target.join(' ')) }))));
+  return found.map((v) => `${v.id}: ${v.targets.join(', ')}`);
 }
 
 test('labels, title and readings for a screen reader; no axe violation in either state', async () => {
-  const s = await session('file', { permissions: ['clipboard-read', 'clipboard-write'] });
+  const s = await session('file');
   try {
-    const { page } = s;
-    assert.deepEqual(await violations(page), [], 'date entry');
+    const labelled = (id) => s.evaluate((i) => [...document.getElementById(i).labels].map((l) => l.textContent), id);
+    // The chart's accessible name: its role, and the text its title gives it.
+    const imageName = () => s.evaluate(() => {
+      const image = document.querySelector('[role="img"]');
+      return document.getElementById(image.getAttribute('aria-labelledby')).textContent;
+    });
+    assert.deepEqual(await violations(s), [], 'date entry');
     for (const [label, id] of [['Deň', 'Input1'], ['Mesiac', 'Input2'], ['Rok', 'Input3']]) {
-      assert.equal(await page.getByLabel(label, { exact: true }).getAttribute('id'), id);
+      assert.deepEqual(await labelled(id), [label]);
     }
-    assert.equal(await page.getByRole('img', { name: 'Prázdna numerologická mapa' }).count(), 1);
+    assert.equal(await imageName(), 'Prázdna numerologická mapa');
 
-    await chartOf(page, '29', '12', '1975');
+    await chartOf(s, '29', '12', '1975');
     // The readings' tables follow the painted chart.
-    await page.waitForSelector('#readings caption:text-is("Hodnoty mapy")', { state: 'attached' });
-    assert.deepEqual(await violations(page), [], 'chart');
-    assert.equal(await page.getByRole('img', { name: 'Numerologická mapa pre dátum 29.12.1975' }).count(), 1);
+    await s.waitFor(() => [...document.querySelectorAll('#readings caption')].some((c) => c.textContent === 'Hodnoty mapy'));
+    assert.deepEqual(await violations(s), [], 'chart');
+    assert.equal(await imageName(), 'Numerologická mapa pre dátum 29.12.1975');
 
     // The readings are read out before they are shown...
-    const tables = page.locator('#readings table');
-    assert.ok((await tables.count()) >= 1);
-    assert.equal(await page.locator('#readings').isVisible(), true);  // in the tree, one pixel
-    const hidden = await page.locator('#readings').boundingBox();
+    assert.ok((await s.evaluate(() => document.querySelectorAll('#readings table').length)) >= 1);
+    const hidden = await boxOf(s, '#readings');
     assert.ok(hidden.width <= 1 && hidden.height <= 1, 'out of sight');
-    const readingsText = await page.locator('#readings').innerText();
-    assert.match(readingsText, /12:00:00/);
+    assert.ok(hidden.width > 0 && hidden.height > 0, 'in the tree, one pixel');
+    assert.match(await s.evaluate(() => document.getElementById('readings').textContent), /12:00:00/);
     // A reading by its label, as a screen reader reads the row.
-    const karma = page.getByRole('row', { name: /^Karma:/ });
-    assert.deepEqual(await karma.getByRole('cell').allTextContents(), ['63']);
+    const karma = await s.evaluate(() => {
+      const row = [...document.querySelectorAll('#readings tr')].find((r) => /^Karma:/.test(r.querySelector('th')?.textContent ?? ''));
+      return [...row.querySelectorAll('td')].map((td) => td.textContent);
+    });
+    assert.deepEqual(karma, ['63']);
 
     // ...and shown, and copied, with the button.
-    const toggle = page.getByRole('button', { name: 'Zobraziť ako text' });
-    await toggle.click();
-    assert.equal(await page.locator('#showText').getAttribute('aria-expanded'), 'true');
-    const shown = await page.locator('#readings').boundingBox();
+    await s.click('#showText');
+    assert.equal(await s.evaluate(() => document.getElementById('showText').getAttribute('aria-expanded')), 'true');
+    const shown = await boxOf(s, '#readings');
     assert.ok(shown.width > 100 && shown.height > 50, 'in sight');
-    assert.deepEqual(await violations(page), [], 'chart with its readings shown');
-    await page.evaluate(() => {
+    assert.deepEqual(await violations(s), [], 'chart with its readings shown');
+    await s.evaluate(() => {
       const range = document.createRange();
       range.selectNodeContents(document.getElementById('readings'));
       getSelection().removeAllRanges();
       getSelection().addRange(range);
     });
-    await page.keyboard.press('Control+C');
-    const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.match(copied, /12:00:00/);
-    await page.getByRole('button', { name: 'Skryť text' }).click();
-    assert.ok((await page.locator('#readings').boundingBox()).width <= 1);
+    await s.press('Control+C');
+    // Pasted back into a text box of its own, what was copied.
+    await s.evaluate(() => {
+      const target = document.createElement('textarea');
+      target.id = 'pasteTarget';
+      document.body.append(target);
+      target.focus();
+    });
+    await s.press('Control+V');
+    assert.match(await s.evaluate(() => document.getElementById('pasteTarget').value), /12:00:00/);
+    await s.evaluate(() => document.getElementById('pasteTarget').remove());
+    assert.equal(await s.evaluate(() => document.getElementById('showText').textContent), 'Skryť text');
+    await s.click('#showText');
+    assert.ok((await boxOf(s, '#readings')).width <= 1);
   } finally {
     await s.done();
   }

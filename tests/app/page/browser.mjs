@@ -1,125 +1,31 @@
-// What every page test shares: Debian's chromium driven by playwright-core,
-// with a fresh profile and no network of its own; the page opened from disk
-// or from a server on 127.0.0.1; and the check that the page wrote no error
-// to the console, threw nothing and asked for nothing beyond itself.
+// What every page test shares, on top of the session layer (session.mjs):
+// the session opened one way in the engine NUMCHART_ENGINE names, the page's
+// state read from outside, and the command line's picture of a date.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
-import { serveFolder } from '../../../scripts/serve_site.mjs';
+import { fileURLToPath } from 'node:url';
+import { Now, openSession } from './session.mjs';
+
+export { Now, engine, tempDir, unable } from './session.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
-export const buildWeb = process.env.NUMCHART_BUILD_WEB ?? path.join(root, 'build-web');
-export const pageFile = path.join(buildWeb, 'numchart.html');
-export const siteDir = path.join(buildWeb, 'site');
 export const renderBin = process.env.NUMCHART_RENDER ?? path.join(root, 'build/src/numchart-render');
-export const Now = '2024-06-01 12:00:00';
-
-const Flags = [
-  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-];
-
-export function tempDir(name) {
-  return fs.mkdtempSync(path.join(os.tmpdir(), `numchart-page-${name}-`));
-}
-
-// A browser with a profile of its own; `close` removes it again.
-export async function launch(options = {}) {
-  assert.ok(fs.existsSync(pageFile), `${pageFile} is missing: bash scripts/page.sh writes it`);
-  const profile = tempDir('profile');
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: Flags,
-    viewport: { width: 800, height: 700 },
-    locale: 'sk-SK',  // the chart's time of day as numchart-render writes it under sk_SK
-    deviceScaleFactor: 1,
-    acceptDownloads: true,
-    ...options,
-  });
-  return {
-    context,
-    async close() {
-      await context.close();
-      fs.rmSync(profile, { recursive: true, force: true });
-    },
-  };
-}
-
-// The page at its address, watched: console errors, uncaught exceptions and
-// requests to anything but the page's own place are collected.
-export async function openPage(context, address) {
-  const page = await context.newPage();
-  const problems = [];
-  const own = new URL(address);
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
-  });
-  page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
-  page.on('request', (request) => {
-    const url = new URL(request.url());
-    const local = ['data:', 'blob:'].includes(url.protocol) ||
-      (url.protocol === own.protocol && url.host === own.host);
-    if (!local) problems.push(`network: ${request.url()}`);
-  });
-  await page.goto(address);
-  await page.waitForSelector('html[data-ready]');
-  return {
-    page,
-    problems,
-    assertClean() {
-      assert.deepEqual(problems, [], 'the page wrote errors, threw or used the network');
-    },
-  };
-}
 
 // How a user opens the page: the file from disk, or the site from a server.
 export const Ways = ['file', 'http'];
 
-export async function pageAddress(way, query = `now=${encodeURIComponent(Now)}`) {
-  if (way === 'file') {
-    return { address: `${pathToFileURL(pageFile).href}?${query}`, close: async () => {} };
-  }
-  const server = await serveFolder(siteDir);
-  return { address: `${server.url}?${query}`, close: server.close, server };
-}
-
 // One test's browser and page, opened one way; `done` checks and closes.
-// `init` runs in the page before its own script (a stand-in for a browser
-// dialog the test cannot answer).
-export async function session(way = 'file', { query, init, ...options } = {}) {
-  const browser = await launch(options);
-  if (init) await browser.context.addInitScript(init);
-  const where = await pageAddress(way, query);
-  const opened = await openPage(browser.context, where.address);
-  return {
-    ...opened,
-    context: browser.context,
-    address: where.address,
-    server: where.server,
-    async done() {
-      try {
-        opened.assertClean();
-      } finally {
-        await browser.close();
-        await where.close();
-      }
-    },
-  };
-}
+export const session = (way = 'file', options = {}) => openSession(way, options);
 
-export const fieldValues = (page) =>
-  page.evaluate(() => ['Input1', 'Input2', 'Input3'].map((id) => document.getElementById(id).value));
+export const fieldValues = (s) =>
+  s.evaluate(() => ['Input1', 'Input2', 'Input3'].map((id) => document.getElementById(id).value));
 
-export const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+export const focusedId = (s) => s.evaluate(() => document.activeElement?.id ?? '');
 
 // Which row stands: 'date', 'chart', or both/neither as a text.
-export const rowShown = (page) =>
-  page.evaluate(() => {
+export const rowShown = (s) =>
+  s.evaluate(() => {
     const shown = (id) => !document.getElementById(id).hidden && document.getElementById(id).offsetParent !== null;
     const date = shown('dateRow');
     const chart = shown('chartRow');
@@ -127,8 +33,8 @@ export const rowShown = (page) =>
   });
 
 // The message box on show, or null.
-export const openBox = (page) =>
-  page.evaluate(() => {
+export const openBox = (s) =>
+  s.evaluate(() => {
     const box = document.getElementById('box');
     if (!box.open) return null;
     return {
@@ -141,29 +47,38 @@ export const openBox = (page) =>
 
 // OK on the box on show, by its key; returns when no box stands or waits
 // and the page has done what comes after them.
-export async function answerBox(page) {
-  await page.waitForSelector('#box[open]');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('html:not([data-boxes])');
+export async function answerBox(s) {
+  await s.waitForSelector('#box[open]');
+  await s.press('Enter');
+  await s.waitForSelector('html:not([data-boxes])');
 }
 
-export async function typeInto(page, id, text) {
-  await page.focus(`#${id}`);
-  await page.keyboard.press('End');
-  for (let i = 0; i < 4; i += 1) await page.keyboard.press('Backspace');
-  await page.keyboard.type(text);
+export async function typeInto(s, id, text) {
+  await s.focus(`#${id}`);
+  await s.press('End');
+  for (let i = 0; i < 4; i += 1) await s.press('Backspace');
+  if (text) await s.type(text);
 }
 
 // A date typed into the three fields, then Enter in the year.
-export async function chartOf(page, day, month, year) {
-  await typeInto(page, 'Input1', day);
-  await typeInto(page, 'Input2', month);
-  await typeInto(page, 'Input3', year);
-  await page.keyboard.press('Enter');
+export async function chartOf(s, day, month, year) {
+  await typeInto(s, 'Input1', day);
+  await typeInto(s, 'Input2', month);
+  await typeInto(s, 'Input3', year);
+  await s.press('Enter');
 }
 
 // The chart on show as one text, to find its date in.
-export const chartText = (page) => page.evaluate(() => document.querySelector('#Image svg').textContent);
+export const chartText = (s) => s.evaluate(() => document.querySelector('#Image svg').textContent);
+
+// The value of a field.
+export const inputValue = (s, id) => s.evaluate((i) => document.getElementById(i).value, id);
+
+// An element's box on the page: x, y, width, height.
+export const boxOf = (s, selector) => s.evaluate((sel) => {
+  const r = document.querySelector(sel).getBoundingClientRect();
+  return { x: r.x, y: r.y, width: r.width, height: r.height };
+}, selector);
 
 // The same chart from the command line, as the module would draw it.
 export function runRender(args, output) {
@@ -179,8 +94,8 @@ export function renderedTexts(args) {
 }
 
 // The texts of the chart on the page that its empty background lacks, sorted.
-export function chartTexts(page, background) {
-  return page.evaluate((backgroundTexts) => {
+export function chartTexts(s, background) {
+  return s.evaluate((backgroundTexts) => {
     const left = [...backgroundTexts];
     const texts = [];
     for (const element of document.querySelectorAll('#Image svg text')) {
@@ -194,8 +109,8 @@ export function chartTexts(page, background) {
 }
 
 // The texts of the chart on show (the background's, on a fresh page).
-export const shownTexts = (page) =>
-  page.evaluate(() => [...document.querySelectorAll('#Image svg text')].map((t) => t.textContent.trim()));
+export const shownTexts = (s) =>
+  s.evaluate(() => [...document.querySelectorAll('#Image svg text')].map((t) => t.textContent.trim()));
 
 export function magick(tool, args) {
   try {

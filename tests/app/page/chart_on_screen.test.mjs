@@ -1,26 +1,38 @@
 // The chart on screen is the command line's picture of the same date and
-// moment: root-mean-square error at most 0.12 after a 1-pixel blur.
+// moment, and clearly not the picture of another date: root-mean-square
+// error after a 1-pixel blur below the threshold against 29.12.1975, above
+// it against 30.12.1975 (same background, one digit apart).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { Ways, blurredRmse, chartOf, runRender, session, tempDir } from './browser.mjs';
+import { Ways, blurredRmse, boxOf, chartOf, engine, runRender, session, tempDir } from './browser.mjs';
+
+// Between the two scores measured in each engine (same date, other date):
+// chromium 0.037 and 0.061, firefox 0.038 and 0.061, webkit 0.062 and 0.074
+// (WebKit draws the chart's narrowed bold labels lighter).
+const Threshold = { chromium: 0.05, firefox: 0.05, webkit: 0.068 }[engine];
 
 for (const way of Ways) {
-  test(`opened from ${way}: 29.12.1975 as numchart-render draws it`, async () => {
+  test(`opened from ${way}: 29.12.1975 as numchart-render draws it, not 30.12.1975`, async () => {
     const work = tempDir('chart');
     const s = await session(way);
     try {
-      await chartOf(s.page, '29', '12', '1975');
+      await chartOf(s, '29', '12', '1975');
+      await s.waitFor(() => /29\.12\.1975/.test(document.getElementById('chartTitle').textContent));
       const shown = path.join(work, 'page.png');
-      const image = s.page.locator('#Image');
-      const box = await image.boundingBox();
+      const box = await boxOf(s, '#Image');
       assert.deepEqual([box.width, box.height], [640, 480]);
-      await image.screenshot({ path: shown });
-      const reference = path.join(work, 'render.png');
-      runRender(['29', '12', '1975'], reference);
-      const rmse = blurredRmse(shown, reference, work);
-      assert.ok(rmse <= 0.12, `RMSE ${rmse}`);
+      await s.screenshot(shown, '#Image');
+      const same = path.join(work, 'render.png');
+      runRender(['29', '12', '1975'], same);
+      const other = path.join(work, 'other.png');
+      runRender(['30', '12', '1975'], other);
+      const rmse = blurredRmse(shown, same, work);
+      const control = blurredRmse(shown, other, work);
+      console.log(`${engine} ${way}: RMSE ${rmse} against the same date, ${control} against another`);
+      assert.ok(rmse <= Threshold, `RMSE ${rmse} against the same date`);
+      assert.ok(control > Threshold, `RMSE ${control} against another date`);
     } finally {
       await s.done();
       fs.rmSync(work, { recursive: true, force: true });

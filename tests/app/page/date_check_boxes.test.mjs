@@ -18,33 +18,34 @@ test('the date-check boxes, in order, then a freshly opened page', async () => {
   const s = await session('file');
   try {
     // A chart first, so that the fresh page shows it is gone.
-    await typeInto(s.page, 'Input3', '1975');
-    await s.page.keyboard.press('Enter');
-    const background = await chartText(s.page);
+    const background = await chartText(s);
+    await typeInto(s, 'Input3', '1975');
+    await s.press('Enter');
+    assert.match(await chartText(s), /1\.6\.1975/);
     for (const [day, month, boxes] of cases) {
-      await s.page.click('#Novy');
-      await chartOf(s.page, day, month, '1999');
+      await s.click('#Novy');
+      await chartOf(s, day, month, '1999');
       for (const text of boxes) {
-        await s.page.waitForSelector('#box[open]');
-        assert.deepEqual(await openBox(s.page), { caption: 'Chyba', text, button: 'OK', modal: true });
-        assert.equal(await focusedId(s.page), 'boxOk');
+        await s.waitForSelector('#box[open]');
+        assert.deepEqual(await openBox(s), { caption: 'Chyba', text, button: 'OK', modal: true });
+        assert.equal(await focusedId(s), 'boxOk');
         // The page behind is out of reach while the box stands.
-        await s.page.mouse.click(5, 5);
-        assert.equal(await focusedId(s.page), 'boxOk');
-        if (text === boxes.at(-1)) await answerBox(s.page);
-        else await s.page.keyboard.press('Enter');
+        await s.clickAt(5, 5);
+        assert.equal(await focusedId(s), 'boxOk');
+        if (text === boxes.at(-1)) await answerBox(s);
+        else await s.press('Enter');
       }
-      assert.equal(await openBox(s.page), null, `${day}.${month}: no more boxes`);
-      assert.deepEqual(await fieldValues(s.page), ['1', '6', '2000']);
-      assert.equal(await rowShown(s.page), 'date');
-      assert.equal(await focusedId(s.page), 'Input1');
-      assert.equal(await s.page.locator('#chartTitle').textContent(), 'Prázdna numerologická mapa');
-      assert.doesNotMatch(await chartText(s.page), /1999/);
+      assert.equal(await openBox(s), null, `${day}.${month}: no more boxes`);
+      assert.deepEqual(await fieldValues(s), ['1', '6', '2000']);
+      assert.equal(await rowShown(s), 'date');
+      assert.equal(await focusedId(s), 'Input1');
+      assert.equal(await s.evaluate(() => document.getElementById('chartTitle').textContent), 'Prázdna numerologická mapa');
+      // The chart before is gone: the empty background stands.
+      assert.equal(await chartText(s), background);
       // Back where it began: a good date draws its chart again.
-      await s.page.click('#Spust');
-      assert.equal(await rowShown(s.page), 'chart');
+      await s.click('#Spust');
+      assert.equal(await rowShown(s), 'chart');
     }
-    assert.ok(background.length > 0);
   } finally {
     await s.done();
   }

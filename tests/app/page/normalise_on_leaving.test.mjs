@@ -18,12 +18,12 @@ test('Tab, Shift+Tab and a click leave a field normalised', async () => {
       ['Input2', '09', 'click', '9', 'Input1'],
     ];
     for (const [id, text, leave, expected, focus] of cases) {
-      await typeInto(s.page, id, text);
-      if (leave === 'click') await s.page.click('#Input1');
-      else await s.page.keyboard.press(leave);
+      await typeInto(s, id, text);
+      if (leave === 'click') await s.click('#Input1');
+      else await s.press(leave);
       const index = Number(id.slice(-1)) - 1;
-      assert.equal((await fieldValues(s.page))[index], expected, `${text} in ${id}, left by ${leave}`);
-      assert.equal(await focusedId(s.page), focus);
+      assert.equal((await fieldValues(s))[index], expected, `${text} in ${id}, left by ${leave}`);
+      assert.equal(await focusedId(s), focus);
     }
   } finally {
     await s.done();
@@ -33,13 +33,10 @@ test('Tab, Shift+Tab and a click leave a field normalised', async () => {
 test('another window taking the focus leaves the field as it is', async () => {
   const s = await session('file');
   try {
-    await typeInto(s.page, 'Input1', '07');
-    const other = await s.context.newPage();
-    await other.bringToFront();
-    await s.page.bringToFront();
-    assert.equal(await focusedId(s.page), 'Input1');
-    assert.equal((await fieldValues(s.page))[0], '07');
-    await other.close();
+    await typeInto(s, 'Input1', '07');
+    await s.otherWindow();
+    assert.equal(await focusedId(s), 'Input1');
+    assert.equal((await fieldValues(s))[0], '07');
   } finally {
     await s.done();
   }

@@ -3,14 +3,14 @@
 // sharp at any zoom.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { focusedId, rowShown, session } from './browser.mjs';
+import { boxOf, focusedId, rowShown, session, unable } from './browser.mjs';
 
-const Phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const Phone = { width: 360, height: 740, scale: 3, touch: true };
 
-test('360 pixels wide: the chart fits, the row works by touch, the chart stays vectors', async () => {
+test('360 pixels wide: the chart fits, the row works by touch, the chart stays vectors', { skip: unable('phoneWidth') ?? false }, async () => {
   const s = await session('file', Phone);
   try {
-    const fits = () => s.page.evaluate(() => {
+    const fits = () => s.evaluate(() => {
       const chart = document.getElementById('Image').getBoundingClientRect();
       return {
         scrollWidth: document.documentElement.scrollWidth,
@@ -26,23 +26,23 @@ test('360 pixels wide: the chart fits, the row works by touch, the chart stays v
 
     // Every control of the row is on screen and large enough to touch.
     for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
-      const box = await s.page.locator(`#${id}`).boundingBox();
+      const box = await boxOf(s, `#${id}`);
       assert.ok(box.x >= 0 && box.x + box.width <= 360, `${id} on screen`);
       assert.ok(box.height >= 32, `${id} ${box.height} high`);
     }
-    await s.page.tap('#Input1');
-    assert.equal(await focusedId(s.page), 'Input1');
-    assert.equal(await s.page.getAttribute('#Input1', 'inputmode'), 'numeric');
-    await s.page.tap('#Spust');
-    assert.equal(await rowShown(s.page), 'chart');
+    await s.click('#Input1');
+    assert.equal(await focusedId(s), 'Input1');
+    assert.equal(await s.evaluate(() => document.getElementById('Input1').getAttribute('inputmode')), 'numeric');
+    await s.click('#Spust');
+    assert.equal(await rowShown(s), 'chart');
     const after = await fits();
     assert.ok(after.scrollWidth <= 360 && after.right <= 360);
     for (const id of ['Tlac', 'Novy', 'Uloz']) {
-      const box = await s.page.locator(`#${id}`).boundingBox();
+      const box = await boxOf(s, `#${id}`);
       assert.ok(box.x >= 0 && box.x + box.width <= 360, `${id} on screen`);
     }
     // Vectors: the chart is an SVG of texts and shapes, no picture inside.
-    const kinds = await s.page.evaluate(() => ({
+    const kinds = await s.evaluate(() => ({
       texts: document.querySelectorAll('#Image svg text').length,
       pictures: document.querySelectorAll('#Image img, #Image canvas, #Image svg image').length,
     }));

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { chartOf, magick, rowShown, session, tempDir } from './browser.mjs';
+import { chartOf, magick, rowShown, session, tempDir, unable } from './browser.mjs';
 
 const Margin = 12.7;
 const Dpi = 300;
@@ -18,19 +18,24 @@ function inkBox(file) {
   return { x, y, width, height };
 }
 
-test('Tlac prints; the PDF holds one page with the chart in the print rectangle, as text', async () => {
+test('Tlac prints; the PDF holds one page with the chart in the print rectangle, as text', async (t) => {
   const work = tempDir('print');
   const s = await session('file', { init: () => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; } });
   try {
-    await chartOf(s.page, '29', '12', '1975');
-    await s.page.click('#Tlac');
-    assert.equal(await s.page.evaluate(() => window.printed), 1);
-    assert.equal(await rowShown(s.page), 'chart', 'printing leaves the state as it is');
+    await chartOf(s, '29', '12', '1975');
+    await s.click('#Tlac');
+    assert.equal(await s.evaluate(() => window.printed), 1);
+    assert.equal(await rowShown(s), 'chart', 'printing leaves the state as it is');
 
     const screen = path.join(work, 'screen.png');
-    await s.page.locator('#Image').screenshot({ path: screen });
+    // What remains needs the browser's own printing to a PDF.
+    if (unable('pdf')) {
+      t.diagnostic(`no PDF: ${unable('pdf')}`);
+      return;
+    }
+    await s.screenshot(screen, '#Image');
     const pdf = path.join(work, 'page.pdf');
-    await s.page.pdf({ path: pdf, format: 'A4', printBackground: true });
+    await s.pdf(pdf);
 
     const info = magick('pdfinfo', [pdf]);
     assert.match(info, /^Pages:\s+1$/m);
@@ -40,7 +45,7 @@ test('Tlac prints; the PDF holds one page with the chart in the print rectangle,
     assert.equal(magick('pdfimages', ['-list', pdf]).trim().split('\n').length, 2, 'no picture: vectors and text');
 
     // Every drawn text can be found in the PDF's text.
-    const drawn = await s.page.evaluate(() => [...document.querySelectorAll('#Image svg text')].map((t) => t.textContent));
+    const drawn = await s.evaluate(() => [...document.querySelectorAll('#Image svg text')].map((t) => t.textContent));
     const squeeze = (text) => text.replace(/\s+/g, '');
     const pdfText = squeeze(magick('pdftotext', [pdf, '-']));
     for (const text of drawn.filter((t) => t.trim())) assert.ok(pdfText.includes(squeeze(text)), `"${text}" is in the PDF`);

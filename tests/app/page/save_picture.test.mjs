@@ -6,28 +6,59 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { blurredRmse, chartOf, magick, openBox, rowShown, session, tempDir } from './browser.mjs';
+import { blurredRmse, chartOf, engine, magick, openBox, rowShown, runRender, session, tempDir } from './browser.mjs';
+
+// Between the saved picture's scores against the screen and against another
+// date, in every engine (see the report of each run).
+const Threshold = 0.045;
+
+// The page's download, caught as the link is clicked: its name and bytes.
+// MiniBrowser saves downloads by itself, with no driver command to find
+// them, so every engine is checked at the link.
+function catchDownload() {
+  delete Window.prototype.showSaveFilePicker;
+  delete window.showSaveFilePicker;
+  const click = HTMLAnchorElement.prototype.click;
+  HTMLAnchorElement.prototype.click = function clickLink() {
+    if (this.download) {
+      const name = this.download;
+      fetch(this.href).then((r) => r.arrayBuffer()).then((bytes) => {
+        window.downloaded = { name, bytes: [...new Uint8Array(bytes)] };
+      });
+      return;
+    }
+    click.call(this);
+  };
+}
 
 test('without a save-file picker: numchart-29-12-1975.jpg, 640 by 480, baseline, quality 90', async () => {
   const work = tempDir('save');
-  const s = await session('file', { init: () => { delete Window.prototype.showSaveFilePicker; delete window.showSaveFilePicker; } });
+  const s = await session('file', { init: catchDownload });
   try {
-    await chartOf(s.page, '29', '12', '1975');
-    const [download] = await Promise.all([s.page.waitForEvent('download'), s.page.click('#Uloz')]);
-    assert.equal(download.suggestedFilename(), 'numchart-29-12-1975.jpg');
+    await chartOf(s, '29', '12', '1975');
+    await s.click('#Uloz');
+    await s.waitFor(() => window.downloaded);
+    const download = await s.evaluate(() => window.downloaded);
+    assert.equal(download.name, 'numchart-29-12-1975.jpg');
     const saved = path.join(work, 'saved.jpg');
-    await download.saveAs(saved);
+    fs.writeFileSync(saved, Buffer.from(download.bytes));
     const info = magick('identify', ['-verbose', saved]);
     assert.match(info, /^\s*Geometry: 640x480\+0\+0$/m);
     assert.match(info, /^\s*Interlace: None$/m);
     assert.match(info, /^\s*Quality: 90$/m);
     assert.match(info, /^\s*Type: (TrueColor|Grayscale)/m);
-    // What was saved is the chart on screen, fonts and all.
+    // What was saved is the chart on screen, fonts and all, and clearly not
+    // the command line's picture of another date.
     const screen = path.join(work, 'screen.png');
-    await s.page.locator('#Image').screenshot({ path: screen });
+    await s.screenshot(screen, '#Image');
+    const other = path.join(work, 'other.png');
+    runRender(['30', '12', '1975'], other);
     const rmse = blurredRmse(saved, screen, work);
-    assert.ok(rmse <= 0.05, `RMSE ${rmse}`);
-    assert.equal(await rowShown(s.page), 'chart');
+    const control = blurredRmse(saved, other, work);
+    console.log(`${engine}: RMSE ${rmse} against the screen, ${control} against another date`);
+    assert.ok(rmse <= Threshold, `RMSE ${rmse} against the screen`);
+    assert.ok(control > Threshold, `RMSE ${control} against another date`);
+    assert.equal(await rowShown(s), 'chart');
   } finally {
     await s.done();
     fs.rmSync(work, { recursive: true, force: true });
@@ -61,38 +92,38 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
   const work = tempDir('picker');
   const s = await session('file', { init: fakePicker });
   try {
-    await chartOf(s.page, '5', '3', '1980');
-    const written = () => s.page.waitForFunction(() => window.written).then(() => s.page.evaluate(() => {
+    await chartOf(s, '5', '3', '1980');
+    const written = () => s.waitFor(() => window.written).then(() => s.evaluate(() => {
       const w = window.written;
       window.written = undefined;
       return w;
     }));
 
-    await s.page.evaluate(() => { window.pickedName = 'chart.jpg'; });
-    await s.page.click('#Uloz');
+    await s.evaluate(() => { window.pickedName = 'chart.jpg'; });
+    await s.click('#Uloz');
     const jpeg = await written();
     assert.equal(jpeg.type, 'image/jpeg');
     fs.writeFileSync(path.join(work, 'chart.jpg'), Buffer.from(jpeg.bytes));
     assert.match(magick('identify', [path.join(work, 'chart.jpg')]), /JPEG 640x480/);
-    const [options] = await s.page.evaluate(() => window.pickerCalls);
+    const [options] = await s.evaluate(() => window.pickerCalls);
     assert.equal(options.suggestedName, 'numchart-5-3-1980.jpg');
     assert.deepEqual(options.types.map((t) => Object.keys(t.accept)[0]), ['image/jpeg', 'image/svg+xml']);
     assert.deepEqual(options.types.map((t) => t.description), ['Obrázok JPEG', 'Obrázok SVG']);
 
-    await s.page.evaluate(() => { window.pickedName = 'chart.svg'; });
-    await s.page.click('#Uloz');
+    await s.evaluate(() => { window.pickedName = 'chart.svg'; });
+    await s.click('#Uloz');
     const svg = await written();
     assert.equal(svg.type, 'image/svg+xml');
     const svgText = Buffer.from(svg.bytes).toString('utf8');
     assert.match(svgText, /<svg[\s>]/);
     assert.match(svgText, /5\.3\.1980/);
 
-    await s.page.evaluate(() => { window.pickedName = ''; });
-    await s.page.click('#Uloz');
-    await s.page.waitForFunction(() => window.pickerCalls.length === 3);
-    await s.page.waitForTimeout(200);
-    assert.equal(await s.page.evaluate(() => window.written), undefined);
-    assert.equal(await openBox(s.page), null, 'a cancelled picker shows no box');
+    await s.evaluate(() => { window.pickedName = ''; });
+    await s.click('#Uloz');
+    // The page says when a save is over (data-saving goes); nothing was written.
+    await s.waitFor(() => window.pickerCalls.length === 3 && !('saving' in document.documentElement.dataset));
+    assert.equal(await s.evaluate(() => window.written === undefined), true, 'nothing written');
+    assert.equal(await openBox(s), null, 'a cancelled picker shows no box');
   } finally {
     await s.done();
     fs.rmSync(work, { recursive: true, force: true });

@@ -12,16 +12,16 @@ test('Enter runs the year as typed, a click runs it normalised', async () => {
   assert.notDeepEqual(asTyped, normalised, 'the leading zero shows on the chart');
   const s = await session('file');
   try {
-    const background = await shownTexts(s.page);
-    await chartOf(s.page, '29', '12', '0980');
-    assert.deepEqual(await chartTexts(s.page, background), asTyped);
+    const background = await shownTexts(s);
+    await chartOf(s, '29', '12', '0980');
+    assert.deepEqual(await chartTexts(s, background), asTyped);
     // Left by the switch to the chart row, the field is normalised after the run.
-    assert.deepEqual(await fieldValues(s.page), ['29', '12', '980']);
+    assert.deepEqual(await fieldValues(s), ['29', '12', '980']);
 
-    await s.page.click('#Novy');
-    await typeInto(s.page, 'Input3', '0980');
-    await s.page.click('#Spust');
-    assert.deepEqual(await chartTexts(s.page, background), normalised);
+    await s.click('#Novy');
+    await typeInto(s, 'Input3', '0980');
+    await s.click('#Spust');
+    assert.deepEqual(await chartTexts(s, background), normalised);
   } finally {
     await s.done();
   }

@@ -56,6 +56,9 @@ const BAD_OPTIONS = [
   ['numeric locale', { ...GOOD, locale: 7 }, TypeError, 'locale'],
   ['no language tag', { ...GOOD, locale: 'not a locale!' }, RangeError, 'locale'],
   ['empty locale', { ...GOOD, locale: '' }, RangeError, 'locale'],
+  ['parts as one name', { ...GOOD, parts: 'svg' }, TypeError, 'parts'],
+  ['an unknown part', { ...GOOD, parts: ['svg', 'png'] }, RangeError, 'parts'],
+  ['fontFace as a text', { ...GOOD, fontFace: 'false' }, TypeError, 'fontFace'],
 ];
 
 test('bad render() arguments throw a TypeError or RangeError naming the argument', () => {
@@ -63,6 +66,11 @@ test('bad render() arguments throw a TypeError or RangeError naming the argument
     expectThrows(() => untyped.render(options), type, argument, what);
     assert.deepEqual(nc.render(GOOD), baseline, `a render after: ${what}`);
   }
+});
+
+test('bad background() arguments throw a TypeError naming the argument', () => {
+  expectThrows(() => nc.background(null), TypeError, 'background');
+  expectThrows(() => nc.background({ fontFace: 0 }), TypeError, 'fontFace');
 });
 
 test('bad timeOfDay() arguments throw a TypeError or RangeError naming the argument', () => {

@@ -1,0 +1,42 @@
+// The engine's warm-up charts, drawn while the page is idle, are nobody's
+// charts: one that fails is caught and told as a warning, never an uncaught
+// error, and the user's own chart still comes. Here the warm-up's parse of
+// its SVG fails until the test lets it work again.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { chartOf, chartText, rowShown, session } from './browser.mjs';
+
+function failingParse() {
+  window.warnings = [];
+  const warn = console.warn.bind(console);
+  console.warn = (...args) => {
+    window.warnings.push(args.join(' '));
+    warn(...args);
+  };
+  window.parseFails = true;
+  const inner = Object.getOwnPropertyDescriptor(Element.prototype, 'innerHTML');
+  Object.defineProperty(HTMLTemplateElement.prototype, 'innerHTML', {
+    configurable: true,
+    get() { return inner.get.call(this); },
+    set(text) {
+      if (window.parseFails) throw new Error('the parse fails (test)');
+      inner.set.call(this, text);
+    },
+  });
+}
+
+test('a failing warm-up chart is caught and told, and the next chart works', async () => {
+  const s = await session('file', { init: failingParse });
+  try {
+    await s.waitFor(() => window.warnings.length > 0);
+    assert.deepEqual(await s.evaluate(() => window.warnings),
+      ['numchart: warming up the engine failed: the parse fails (test)']);
+    await s.assertClean();  // nothing uncaught
+    await s.evaluate(() => { window.parseFails = false; });
+    await chartOf(s, '29', '12', '1975');
+    assert.equal(await rowShown(s), 'chart');
+    assert.match(await chartText(s), /29\.12\.1975/);
+  } finally {
+    await s.done();
+  }
+});
