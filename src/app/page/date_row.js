@@ -5,6 +5,7 @@ import { Texts } from './texts.js';
 import { loadEngine, renderChart, today } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
 import { showBackground, showChart, showReadings } from './chart_view.js';
+import { chartLeft, chartShown } from './address.js';
 
 const byId = (id) => document.getElementById(id);
 const fields = () => [byId('Input1'), byId('Input2'), byId('Input3')];
@@ -106,9 +107,11 @@ async function run() {
     formCreate();
     return;
   }
-  showChart(result.svg, Texts.chartTitle(`${day}.${month}.${year}`));
+  const date = `${day}.${month}.${year}`;
+  showChart(result.svg, Texts.chartTitle(date));
   lastRun = { day, month, year, svg: result.svg };
   showChartState();
+  chartShown(date);
   // The readings' tables follow once the chart is painted.
   const shown = lastRun;
   requestAnimationFrame(() => setTimeout(() => {
@@ -182,5 +185,17 @@ export function setupDateRow() {
   byId('Novy').textContent = Texts.newCalculation;
   byId('Uloz').textContent = Texts.save;
   byId('Spust').addEventListener('click', spustClick);
-  byId('Novy').addEventListener('click', showDateEntry);
+  byId('Novy').addEventListener('click', () => {
+    showDateEntry();
+    chartLeft();
+  });
+}
+
+export const chartOnShow = () => !byId('chartRow').hidden;
+
+// A date from outside (the page's address), run as if typed and Enter.
+export function openDate(day, month, year) {
+  fields().forEach((field, index) => { field.value = [day, month, year][index]; });
+  showDateEntry();
+  spustClick();
 }

@@ -2,7 +2,7 @@
 // visit and served from the store from then on. A new page comes with a new
 // version, whose store replaces the old one.
 const Store = 'numchart-@PAGE_VERSION@';
-const Files = ['./', 'index.html', 'manifest.webmanifest', 'icon.svg'];
+const Files = ['./', 'index.html', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(Store).then((store) => store.addAll(Files)).then(() => self.skipWaiting()));

@@ -49,6 +49,10 @@ export const cannot = {
     firefox: 'input methods and drops from outside need the DevTools protocol, which Firefox does not speak',
     webkit: 'input methods and drops from outside need the DevTools protocol, which WebKitWebDriver does not speak',
   },
+  backOverUngestured: {
+    webkit: "WebKit's back skips a history entry that a page made without the user's gesture (a chart opened by its link)",
+  },
+  touch: { firefox: 'WebDriver BiDi in Firefox emulates no touch screen (pointer: coarse)' },
   phoneWidth: { webkit: "MiniBrowser's window narrows to no less than 447 pixels (its toolbar)" },
   installability: {
     firefox: 'Firefox reports no installability of a web app',
@@ -97,7 +101,7 @@ function withScripts(html, scripts) {
   return html.replace(/<head>/i, () => `<head>${tags}`);
 }
 
-async function pageAddress(way, query, hash, scripts) {
+async function pageAddress(way, query, hash, scripts, pageFile) {
   const search = query ? `?${query}` : '';
   if (way === 'file') {
     assert.ok(fs.existsSync(pageFile), `${pageFile} is missing: bash scripts/page.sh writes it`);
@@ -360,17 +364,17 @@ async function seleniumSession(options, where) {
 // `init` is a function run in the page before its own script (a stand-in for
 // a browser dialog or failure the test cannot cause). `wait: false` returns
 // before the engine is ready. `downloads` names a folder for real downloads
-// (chromium and firefox).
+// (chromium and firefox). `file` is the page opened from disk (numchart.html).
 export async function openSession(way = 'file', {
   query = `now=${encodeURIComponent(Now)}`, hash = '', init = null, wait = true,
-  width = 800, height = 700, scale = 1, touch = false, downloads = null,
+  width = 800, height = 700, scale = 1, touch = false, downloads = null, file = pageFile,
 } = {}) {
   const options = { width, height, scale, touch, downloads };
   const scripts = [
     ...(engine === 'webkit' ? [scriptOf(watcher), scriptOf(slovakDefault)] : []),
     ...(init ? [scriptOf(init)] : []),
   ];
-  const where = await pageAddress(way, query, hash, engine === 'webkit' ? scripts : []);
+  const where = await pageAddress(way, query, hash, engine === 'webkit' ? scripts : [], file);
   let driven;
   try {
     driven = engine === 'webkit' ? await seleniumSession(options, where) : await puppeteerSession(options, where, scripts);
