@@ -133,15 +133,11 @@ async function puppeteerBrowser(options, profile) {
     return puppeteer.launch({
       executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile, args: ChromiumFlags, env,
       defaultViewport: null,
-      downloadBehavior: options.downloads ? { policy: 'allow', downloadPath: options.downloads } : undefined,
     });
   }
   const prefs = {
     'intl.locale.requested': 'sk-SK', 'intl.accept_languages': 'sk-SK', 'intl.regional_prefs.use_os_locales': true,
-    'browser.download.folderList': 2, 'browser.download.useDownloadDir': true,
-    'browser.download.always_ask_before_handling_new_types': false,
   };
-  if (options.downloads) prefs['browser.download.dir'] = options.downloads;
   return puppeteer.launch({
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, userDataDir: profile,
     extraPrefsFirefox: prefs, env, defaultViewport: null,
@@ -363,13 +359,21 @@ async function seleniumSession(options, where) {
 // (a fixed clock unless told otherwise), `hash` its fragment ('#29.12.1975').
 // `init` is a function run in the page before its own script (a stand-in for
 // a browser dialog or failure the test cannot cause). `wait: false` returns
-// before the engine is ready. `downloads` names a folder for real downloads
-// (chromium and firefox). `file` is the page opened from disk (numchart.html).
+// before the engine is ready. `width`, `height` and `scale` make the viewport,
+// `touch` a touch screen (chromium). `file` is the page opened from disk
+// (numchart.html).
+//
+// The session: open(address?), reload(), back(), evaluate(fn, ...args),
+// waitFor(fn, ...args), waitForSelector(selector), focus(selector),
+// click(selector), clickAt(x, y), type(text), press('Shift+Tab'),
+// screenshot(file, selector?), pdf(file), devtools() (chromium),
+// otherWindow(); address, server, engine,
+// problems; done() checks that nothing went wrong and closes, close() closes.
 export async function openSession(way = 'file', {
   query = `now=${encodeURIComponent(Now)}`, hash = '', init = null, wait = true,
-  width = 800, height = 700, scale = 1, touch = false, downloads = null, file = pageFile,
+  width = 800, height = 700, scale = 1, touch = false, file = pageFile,
 } = {}) {
-  const options = { width, height, scale, touch, downloads };
+  const options = { width, height, scale, touch };
   const scripts = [
     ...(engine === 'webkit' ? [scriptOf(watcher), scriptOf(slovakDefault)] : []),
     ...(init ? [scriptOf(init)] : []),
@@ -393,8 +397,6 @@ export async function openSession(way = 'file', {
       await driven.goto(address);
       if (wait) await s.waitForSelector('html[data-ready]');
     },
-    // A file's address with another query or fragment (for a link to the page).
-    addressWith: (search, fragment = '') => `${where.address.replace(/[?#].*$/, '')}${search}${fragment}`,
     async assertClean() {
       await driven.collect?.();
       assert.deepEqual(driven.problems, [], 'the page wrote errors, threw or used the network');
