@@ -185,7 +185,13 @@ async function puppeteerSession(options, where, scripts) {
       await page.goto(address);
     },
     async reload() { await page.reload(); },
-    async back() { await page.goBack(); },
+    // Back within the page (a chart's entry) loads nothing, and puppeteer's
+    // goBack over BiDi waits for a load: in Firefox it is only started, and
+    // the test waits for what the page does.
+    async back() {
+      if (engine === 'firefox') page.goBack({ timeout: 0 }).catch(() => {});
+      else await page.goBack();
+    },
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     async waitFor(fn, ...args) { await page.waitForFunction(fn, { polling: 'raf' }, ...args); },
     async focus(selector) { await page.focus(selector); },
