@@ -58,7 +58,6 @@ export const cannot = {
     firefox: 'Firefox reports no installability of a web app',
     webkit: 'WebKitGTK reports no installability of a web app',
   },
-  serviceWorkerFromServer: {},
 };
 export const unable = (step) => cannot[step][engine] ?? null;
 
