@@ -215,7 +215,8 @@ async function puppeteerSession(options, where, scripts) {
     },
     async close() {
       await browser.close();
-      fs.rmSync(profile, { recursive: true, force: true });
+      // Firefox's helpers may still be writing into the profile as it closes.
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
     },
   };
 }
