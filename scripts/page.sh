@@ -26,7 +26,7 @@ wasm=$out/numchart.wasm
 for file in $engine $web_engine $wasm; do
   [[ -f $file ]] || { echo "page.sh: $file is missing; bash scripts/web.sh builds it" >&2; exit 1; }
 done
-for tool in node /usr/bin/python3; do
+for tool in node /usr/bin/python3 rsvg-convert convert; do
   command -v "$tool" >/dev/null || { echo "page.sh: $tool is missing; bash scripts/setup.sh installs it" >&2; exit 1; }
 done
 /usr/bin/python3 -c 'import fontTools.subset, brotli' 2>/dev/null ||
@@ -54,10 +54,15 @@ mkdir -p "$site"
 cp "$web_engine" "$site/numchart.mjs"
 cp "$wasm" "$site/numchart.wasm"
 cp packaging/numchart.svg "$site/icon.svg"
+# The home screen's icons: 192 pixels, and 512 maskable (the emblem inside
+# the middle 80 %, which a launcher's mask leaves whole, on the page's grey).
+rsvg-convert -w 192 -h 192 packaging/numchart.svg -o "$site/icon-192.png"
+rsvg-convert -w 400 -h 400 -b '#f0f0f0' packaging/numchart.svg -o "$work/icon-400.png"
+convert "$work/icon-400.png" -background '#f0f0f0' -gravity center -extent 512x512 "$site/icon-512.png"
 cp "$page/manifest.webmanifest" "$site/manifest.webmanifest"
 # A new page is a new cache: the service worker names it by the files' hash.
-version=$(cat "$site/index.html" "$site/numchart.mjs" "$site/numchart.wasm" "$site/icon.svg" "$site/manifest.webmanifest" |
-  sha256sum | cut -c1-16)
+version=$(cat "$site/index.html" "$site/numchart.mjs" "$site/numchart.wasm" "$site/icon.svg" "$site/icon-"*.png \
+  "$site/manifest.webmanifest" | sha256sum | cut -c1-16)
 sed "s/@PAGE_VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
 
 size=$(stat -c %s "$out/numchart.html")

@@ -103,7 +103,13 @@ const { fieldLengths } = await createNumchart();
 html = html.replace(/@(DAY|MONTH|YEAR)_LENGTH@/g, (_, name) => String(fieldLengths[name.toLowerCase()]));
 if (/@\w+_LENGTH@/.test(html) || /maxlength="(?!\d+")/.test(html)) fail('index.html has a field length the engine does not give');
 replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="image/svg+xml">` +
-  (site ? '\n<link rel="manifest" href="manifest.webmanifest">\n<meta name="theme-color" content="#f0f0f0">' : ''));
+  (site
+    // Opened from disk, a manifest cannot be fetched (the browser says so
+    // in its console): the link is put in only when the page is served.
+    ? '\n<link rel="apple-touch-icon" href="icon-192.png">\n' +
+      '<script>if (location.protocol !== \'file:\') document.head.append(Object.assign(document.createElement(\'link\'), ' +
+      '{ rel: \'manifest\', href: \'manifest.webmanifest\' }));</script>'
+    : ''));
 replaceOnce(/<link rel="stylesheet" href="style.css">/, `<style>\n${fontFace}${css}</style>`);
 replaceOnce(/<div id="Image"([^>]*)><\/div>/, html.match(/<div id="Image"[^>]*>/)?.[0] + fs.readFileSync(backgroundPath, 'utf8').trim() + '</div>');
 replaceOnce(/<script type="module" src="main.js"><\/script>\n/, `<script type="module">\n${script}</script>\n` + engineBlocks);

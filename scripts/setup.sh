@@ -6,17 +6,17 @@ set -euo pipefail
 # The WebAssembly module: Debian's Emscripten, Node.js to test it, the JSON
 # header, and what cuts the SVG's face (and the page's) from Liberation Mono
 # Bold at build time.
-web_packages=(cmake ninja-build emscripten nodejs nlohmann-json3-dev python3 python3-fonttools python3-brotli fonts-liberation2)
+web_packages=(cmake ninja-build emscripten nodejs nlohmann-json3-dev python3 python3-fonttools python3-brotli fonts-liberation2
+  librsvg2-bin imagemagick)  # the page's home-screen icons
 packages=(
   build-essential pkg-config git
   qt6-base-dev libjpeg62-turbo-dev libcups2-dev fontconfig qt6-translations-l10n
-  librsvg2-bin
   qt6-svg-dev  # the benchmark alone: it sets the SVG writer against Qt's
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev poppler-utils
+  xvfb xauth xdotool xclip x11-utils libx11-dev poppler-utils
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
   clang libclang-rt-14-dev
-  "${web_packages[@]}"  # cmake, ninja, the JSON header, python3, the font and its tools
+  "${web_packages[@]}"  # cmake, ninja, the JSON header, python3, the font and its tools, rsvg-convert, ImageMagick
   chromium firefox-esr webkit2gtk-driver  # the page's tests: three browser engines
 )
 # npm too, unless the Node.js already here brings its own (its package then

@@ -5,6 +5,7 @@ import { Texts } from './texts.js';
 import { chartFile, chartMoment, loadEngine, renderChart, today } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
 import { showBackground, showChart, showReadings } from './chart_view.js';
+import { chartLeft, chartShown } from './address.js';
 
 const byId = (id) => document.getElementById(id);
 const field = (id) => /** @type {HTMLInputElement} */ (byId(id));
@@ -108,10 +109,12 @@ async function run() {
     formCreate();
     return;
   }
-  showChart(result.svg, Texts.chartTitle(`${day}.${month}.${year}`));
+  const date = `${day}.${month}.${year}`;
+  showChart(result.svg, Texts.chartTitle(date));
   // The file's SVG, with its face, is made only when a save asks for it.
   lastRun = { day, month, year, get svg() { return chartFile(day, month, year, now); } };
   showChartState();
+  chartShown(date);
   // The readings' tables follow once the chart is painted, when the page is
   // idle: a key pressed meanwhile comes first.
   const shown = lastRun;
@@ -187,5 +190,17 @@ export function setupDateRow() {
   byId('Novy').textContent = Texts.newCalculation;
   byId('Uloz').textContent = Texts.save;
   byId('Spust').addEventListener('click', spustClick);
-  byId('Novy').addEventListener('click', showDateEntry);
+  byId('Novy').addEventListener('click', () => {
+    showDateEntry();
+    chartLeft();
+  });
+}
+
+export const chartOnShow = () => !byId('chartRow').hidden;
+
+// A date from outside (the page's address), run as if typed and Enter.
+export function openDate(day, month, year) {
+  fields().forEach((field, index) => { field.value = [day, month, year][index]; });
+  showDateEntry();
+  spustClick();
 }

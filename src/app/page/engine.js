@@ -4,7 +4,7 @@
 // on the chart alike, so that tests can compare the page with the command
 // line's picture of the same moment.
 
-const fixedNow = new URLSearchParams(location.search).get('now');
+let fixedNow = new URLSearchParams(location.search).get('now');
 
 /** @type {import('./numchart.mjs').Numchart | null} */
 let engine = null;
@@ -73,6 +73,20 @@ export function loadEngine() {
       return engine;
     });
   return loading;
+}
+
+// A `now` the engine refuses is dropped once the engine is there, rather
+// than failing every run; returns it, or null when there is none to drop.
+export function dropBadNow() {
+  if (!fixedNow) return null;
+  try {
+    engine.render({ day: '1', month: '1', year: '2000', now: fixedNow });
+    return null;
+  } catch {
+    const bad = fixedNow;
+    fixedNow = null;
+    return bad;
+  }
 }
 
 // Today's day and month, as the window fills its fields on opening.

@@ -1,8 +1,10 @@
 // The page's start: the engine loaded, the date row and the chart's outputs
 // wired, then the fields opened for typing.
 import { Texts } from './texts.js';
-import { loadEngine } from './engine.js';
-import { formCreate, setupDateRow } from './date_row.js';
+import { dropBadNow, loadEngine } from './engine.js';
+import { chartOnShow, formCreate, openDate, setupDateRow, showDateEntry } from './date_row.js';
+import { showBox } from './message_box.js';
+import { setupAddress } from './address.js';
 import { setupReadingsToggle, takeBackground } from './chart_view.js';
 import { tlacClick, ulozClick } from './output.js';
 
@@ -19,8 +21,15 @@ function start() {
   }
   formCreate();
   performance.mark('numchart-fields-ready');
+  setupAddress({ openDate, showDateEntry, chartOnShow });
   loadEngine().then(
     () => {
+      // A bad clock in the address: one box now, and the computer's clock.
+      const bad = dropBadNow();
+      if (bad !== null) {
+        showBox(Texts.badNow(bad), Texts.errorCaption);
+        formCreate();
+      }
       // Fields and engine ready: tests wait for this before they type.
       document.documentElement.dataset.ready = '';
     },

@@ -18,9 +18,11 @@ function count(change) {
   else delete document.documentElement.dataset.boxes;
 }
 
+// A box that cannot open (showModal throws) is skipped: the boxes after it
+// still come.
 export function showBox(text, caption) {
   count(+1);
-  queue = queue.then(() => showNow(text, caption)).finally(() => count(-1));
+  queue = queue.then(() => showNow(text, caption)).catch(() => {}).finally(() => count(-1));
   return queue;
 }
 

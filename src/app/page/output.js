@@ -86,6 +86,7 @@ async function save(chart) {
     return;
   }
   let handle;
+  let writable = null;
   try {
     handle = await window.showSaveFilePicker({ suggestedName: `${name}.jpg`, types: [jpegType(), svgType()] });
   } catch {
@@ -94,10 +95,12 @@ async function save(chart) {
   try {
     const asSvg = handle.name.toLowerCase().endsWith('.svg');
     const data = asSvg ? new Blob([chart.svg], { type: 'image/svg+xml' }) : await chartJpeg(chart.svg);
-    const writable = await handle.createWritable();
+    writable = await handle.createWritable();
     await writable.write(data);
     await writable.close();
   } catch {
+    // A stream left open would keep its half-written file.
+    await writable?.abort().catch(() => {});
     await showBox(Texts.saveFailed(handle.name), Texts.errorCaption);
   }
 }

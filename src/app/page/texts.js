@@ -17,6 +17,7 @@ export const Texts = {
   saveFailed: (file) => `Obrazok sa nepodarilo ulozit do suboru '${file}'.\nPricina: chyba vstupu/vystupu.`,
   runFailed: 'Vypocet zlyhal.',
   engineFailed: 'Vypoctovy modul sa nepodarilo nacitat.',
+  badNow: (now) => `Čas v adrese (now=${now}) nie je platný; mapa použije hodiny počítača.`,
   emptyChartTitle: 'Prázdna numerologická mapa',
   chartTitle: (date) => `Numerologická mapa pre dátum ${date}`,
   showAsText: 'Zobraziť ako text',

@@ -2,8 +2,10 @@
 // after the first visit, works with the server gone: its service worker
 // keeps everything it needs.
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import { test } from 'node:test';
 import { chartOf, chartText, rowShown, session, unable } from './browser.mjs';
+import { siteDir } from './session.mjs';
 
 test('installable, then reloaded and used with the server stopped', async (t) => {
   const s = await session('http');
@@ -20,12 +22,42 @@ test('installable, then reloaded and used with the server stopped', async (t) =>
       assert.deepEqual(manifest.errors, []);
     }
 
+    // On a home screen: PNG icons of 192 and 512 pixels, one maskable, the
+    // icon for Apple's home screen, and the theme colour.
+    const icons = await s.evaluate(async () => {
+      const manifest = await (await fetch(document.querySelector('link[rel="manifest"]').href)).json();
+      const sizes = [];
+      for (const icon of manifest.icons.filter((i) => i.type === 'image/png')) {
+        const picture = await createImageBitmap(await (await fetch(icon.src)).blob());
+        sizes.push([icon.sizes, icon.purpose, `${picture.width}x${picture.height}`]);
+      }
+      return {
+        sizes,
+        apple: document.querySelector('link[rel="apple-touch-icon"]')?.getAttribute('href'),
+        theme: document.querySelector('meta[name="theme-color"]')?.content,
+      };
+    });
+    assert.deepEqual(icons.sizes, [['192x192', 'any', '192x192'], ['512x512', 'maskable', '512x512']]);
+    assert.equal(icons.apple, 'icon-192.png');
+    assert.equal(icons.theme, '#f0f0f0');
+
     await s.server.close();  // closing it again at the end does nothing
     await s.reload();
     await s.waitForSelector('html[data-ready]');
     await chartOf(s, '29', '12', '1975');
     assert.equal(await rowShown(s), 'chart');
     assert.match(await chartText(s), /29\.12\.1975/);
+  } finally {
+    await s.done();
+  }
+});
+
+test('the site opened from disk asks for no manifest, so the console stays clean', async () => {
+  const s = await session('file', { file: path.join(siteDir, 'index.html') });
+  try {
+    assert.equal(await s.evaluate(() => document.querySelector('link[rel="manifest"]')), null);
+    await chartOf(s, '29', '12', '1975');
+    assert.equal(await rowShown(s), 'chart');
   } finally {
     await s.done();
   }

@@ -7,9 +7,10 @@ import { boxOf, focusedId, rowShown, session, unable } from './browser.mjs';
 
 const Phone = { width: 360, height: 740, scale: 3, touch: true };
 
-test('360 pixels wide: the chart fits, the row works by touch, the chart stays vectors', { skip: unable('phoneWidth') ?? false }, async () => {
+test('360 pixels wide: the chart fits, the row works by touch, the chart stays vectors', { skip: unable('phoneWidth') ?? false }, async (t) => {
   const s = await session('file', Phone);
   try {
+    if (unable('touch')) t.diagnostic(`controls' touch size not checked: ${unable('touch')}`);
     const fits = () => s.evaluate(() => {
       const chart = document.getElementById('Image').getBoundingClientRect();
       return {
@@ -28,7 +29,8 @@ test('360 pixels wide: the chart fits, the row works by touch, the chart stays v
     for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
       const box = await boxOf(s, `#${id}`);
       assert.ok(box.x >= 0 && box.x + box.width <= 360, `${id} on screen`);
-      assert.ok(box.height >= 32, `${id} ${box.height} high`);
+      // Only a touch screen (pointer: coarse) gets the larger controls.
+      if (!unable('touch')) assert.ok(box.height >= 32, `${id} ${box.height} high`);
     }
     await s.click('#Input1');
     assert.equal(await focusedId(s), 'Input1');

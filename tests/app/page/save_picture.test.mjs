@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { blurredRmse, chartOf, engine, magick, openBox, rowShown, runRender, session, tempDir } from './browser.mjs';
+import { answerBox, blurredRmse, chartOf, engine, magick, openBox, rowShown, runRender, session, tempDir } from './browser.mjs';
 
 // Between the saved picture's scores against the screen and against another
 // date, in every engine (see the report of each run).
@@ -66,7 +66,8 @@ test('without a save-file picker: numchart-29-12-1975.jpg, 640 by 480, baseline,
 });
 
 // A picker that answers with the name in window.pickedName (or cancels when
-// it is empty) and keeps what is written to it.
+// it is empty) and keeps what is written to it; writing to 'full.jpg' fails
+// as on a full disk, and an aborted stream says so (window.aborted).
 function fakePicker() {
   window.pickerCalls = [];
   window.showSaveFilePicker = async (options) => {
@@ -77,7 +78,11 @@ function fakePicker() {
       async createWritable() {
         const parts = [];
         return {
-          async write(data) { parts.push(data); },
+          async write(data) {
+            if (window.pickedName === 'full.jpg') throw new DOMException('planted', 'QuotaExceededError');
+            parts.push(data);
+          },
+          async abort() { window.aborted = (window.aborted ?? 0) + 1; },
           async close() {
             const bytes = new Uint8Array(await new Blob(parts).arrayBuffer());
             window.written = { type: parts[0].type, bytes: [...bytes] };
@@ -88,7 +93,7 @@ function fakePicker() {
   };
 }
 
-test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when cancelled', async () => {
+test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when cancelled, a box when it fails', async () => {
   const work = tempDir('picker');
   const s = await session('file', { init: fakePicker });
   try {
@@ -124,6 +129,21 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
     await s.waitFor(() => window.pickerCalls.length === 3 && !('saving' in document.documentElement.dataset));
     assert.equal(await s.evaluate(() => window.written === undefined), true, 'nothing written');
     assert.equal(await openBox(s), null, 'a cancelled picker shows no box');
+
+    // A write that fails: its stream aborted, and the box.
+    await s.evaluate(() => { window.pickedName = 'full.jpg'; });
+    await s.click('#Uloz');
+    await s.waitForSelector('#box[open]');
+    assert.deepEqual(await openBox(s), {
+      caption: 'numchart',
+      text: "Obrazok sa nepodarilo ulozit do suboru 'full.jpg'.\nPricina: chyba vstupu/vystupu.",
+      button: 'OK',
+      modal: true,
+    });
+    assert.equal(await s.evaluate(() => window.aborted), 1);
+    assert.equal(await s.evaluate(() => window.written === undefined), true, 'nothing written');
+    await answerBox(s);
+    assert.equal(await rowShown(s), 'chart');
   } finally {
     await s.done();
     fs.rmSync(work, { recursive: true, force: true });

@@ -49,12 +49,15 @@ export const cannot = {
     firefox: 'input methods and drops from outside need the DevTools protocol, which Firefox does not speak',
     webkit: 'input methods and drops from outside need the DevTools protocol, which WebKitWebDriver does not speak',
   },
+  backOverUngestured: {
+    webkit: "WebKit's back skips a history entry that a page made without the user's gesture (a chart opened by its link)",
+  },
+  touch: { firefox: 'WebDriver BiDi in Firefox emulates no touch screen (pointer: coarse)' },
   phoneWidth: { webkit: "MiniBrowser's window narrows to no less than 447 pixels (its toolbar)" },
   installability: {
     firefox: 'Firefox reports no installability of a web app',
     webkit: 'WebKitGTK reports no installability of a web app',
   },
-  serviceWorkerFromServer: {},
 };
 export const unable = (step) => cannot[step][engine] ?? null;
 
@@ -97,7 +100,7 @@ function withScripts(html, scripts) {
   return html.replace(/<head>/i, () => `<head>${tags}`);
 }
 
-async function pageAddress(way, query, hash, scripts) {
+async function pageAddress(way, query, hash, scripts, pageFile) {
   const search = query ? `?${query}` : '';
   if (way === 'file') {
     assert.ok(fs.existsSync(pageFile), `${pageFile} is missing: bash scripts/page.sh writes it`);
@@ -129,15 +132,11 @@ async function puppeteerBrowser(options, profile) {
     return puppeteer.launch({
       executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile, args: ChromiumFlags, env,
       defaultViewport: null,
-      downloadBehavior: options.downloads ? { policy: 'allow', downloadPath: options.downloads } : undefined,
     });
   }
   const prefs = {
     'intl.locale.requested': 'sk-SK', 'intl.accept_languages': 'sk-SK', 'intl.regional_prefs.use_os_locales': true,
-    'browser.download.folderList': 2, 'browser.download.useDownloadDir': true,
-    'browser.download.always_ask_before_handling_new_types': false,
   };
-  if (options.downloads) prefs['browser.download.dir'] = options.downloads;
   return puppeteer.launch({
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, userDataDir: profile,
     extraPrefsFirefox: prefs, env, defaultViewport: null,
@@ -185,7 +184,13 @@ async function puppeteerSession(options, where, scripts) {
       await page.goto(address);
     },
     async reload() { await page.reload(); },
-    async back() { await page.goBack(); },
+    // Back within the page (a chart's entry) loads nothing, and puppeteer's
+    // goBack over BiDi waits for a load: in Firefox it is only started, and
+    // the test waits for what the page does.
+    async back() {
+      if (engine === 'firefox') page.goBack({ timeout: 0 }).catch(() => {});
+      else await page.goBack();
+    },
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     async waitFor(fn, ...args) { await page.waitForFunction(fn, { polling: 'raf' }, ...args); },
     async focus(selector) { await page.focus(selector); },
@@ -210,7 +215,8 @@ async function puppeteerSession(options, where, scripts) {
     },
     async close() {
       await browser.close();
-      fs.rmSync(profile, { recursive: true, force: true });
+      // Firefox's helpers may still be writing into the profile as it closes.
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
     },
   };
 }
@@ -359,18 +365,26 @@ async function seleniumSession(options, where) {
 // (a fixed clock unless told otherwise), `hash` its fragment ('#29.12.1975').
 // `init` is a function run in the page before its own script (a stand-in for
 // a browser dialog or failure the test cannot cause). `wait: false` returns
-// before the engine is ready. `downloads` names a folder for real downloads
-// (chromium and firefox).
+// before the engine is ready. `width`, `height` and `scale` make the viewport,
+// `touch` a touch screen (chromium). `file` is the page opened from disk
+// (numchart.html).
+//
+// The session: open(address?), reload(), back(), evaluate(fn, ...args),
+// waitFor(fn, ...args), waitForSelector(selector), focus(selector),
+// click(selector), clickAt(x, y), type(text), press('Shift+Tab'),
+// screenshot(file, selector?), pdf(file), devtools() (chromium),
+// otherWindow(); address, server, engine,
+// problems; done() checks that nothing went wrong and closes, close() closes.
 export async function openSession(way = 'file', {
   query = `now=${encodeURIComponent(Now)}`, hash = '', init = null, wait = true,
-  width = 800, height = 700, scale = 1, touch = false, downloads = null,
+  width = 800, height = 700, scale = 1, touch = false, file = pageFile,
 } = {}) {
-  const options = { width, height, scale, touch, downloads };
+  const options = { width, height, scale, touch };
   const scripts = [
     ...(engine === 'webkit' ? [scriptOf(watcher), scriptOf(slovakDefault)] : []),
     ...(init ? [scriptOf(init)] : []),
   ];
-  const where = await pageAddress(way, query, hash, engine === 'webkit' ? scripts : []);
+  const where = await pageAddress(way, query, hash, engine === 'webkit' ? scripts : [], file);
   let driven;
   try {
     driven = engine === 'webkit' ? await seleniumSession(options, where) : await puppeteerSession(options, where, scripts);
@@ -389,8 +403,6 @@ export async function openSession(way = 'file', {
       await driven.goto(address);
       if (wait) await s.waitForSelector('html[data-ready]');
     },
-    // A file's address with another query or fragment (for a link to the page).
-    addressWith: (search, fragment = '') => `${where.address.replace(/[?#].*$/, '')}${search}${fragment}`,
     async assertClean() {
       await driven.collect?.();
       assert.deepEqual(driven.problems, [], 'the page wrote errors, threw or used the network');

@@ -1,0 +1,160 @@
+// What a user meets when something fails: Enter before the engine is there
+// waits for it; an engine that cannot load says so; a run that fails inside
+// the engine shows "Vypocet zlyhal." and the next chart works; a bad clock in
+// the address is one box at once, not a failed run on every Enter; a box that
+// cannot open does not keep every later box away. Stand-ins in the page hold
+// back or break the engine's WebAssembly, or a box, as a browser could.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { answerBox, chartOf, chartText, fieldValues, openBox, rowShown, session } from './browser.mjs';
+
+// The engine's WebAssembly waits until the test releases it.
+function holdEngine() {
+  window.engineGate = new Promise((resolve) => { window.releaseEngine = resolve; });
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = (...args) => window.engineGate.then(() => original.apply(WebAssembly, args));
+  }
+}
+
+// The engine's WebAssembly cannot be made.
+function breakEngine() {
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    WebAssembly[name] = () => Promise.reject(new Error('planted: no WebAssembly'));
+  }
+}
+
+// A run whose texts include window.failingText throws inside the engine's
+// call. The module's exports have minified names: every call of three or
+// more arguments has them read as texts in the engine's memory.
+function failingRuns() {
+  const wrap = (result) => {
+    const instance = result instanceof WebAssembly.Instance ? result : result.instance;
+    const memory = Object.values(instance.exports).find((value) => value instanceof WebAssembly.Memory);
+    const text = (at) => {
+      const bytes = new Uint8Array(memory.buffer);
+      return at > 0 && at < bytes.length ? new TextDecoder().decode(bytes.subarray(at, bytes.indexOf(0, at))) : '';
+    };
+    const exports = {};
+    for (const [name, value] of Object.entries(instance.exports)) {
+      exports[name] = typeof value !== 'function' ? value : (...args) => {
+        if (window.failingText && args.length >= 3 && args.map(text).includes(window.failingText)) throw new Error('planted: run failed');
+        return value(...args);
+      };
+    }
+    return result instanceof WebAssembly.Instance ? { exports } : { module: result.module, instance: { exports } };
+  };
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(wrap);
+  }
+}
+
+// The first box's showModal throws, as it does for a dialog not in the page.
+function firstBoxFails() {
+  const showModal = HTMLDialogElement.prototype.showModal;
+  let failed = false;
+  HTMLDialogElement.prototype.showModal = function showModalOnce() {
+    if (!failed) {
+      failed = true;
+      throw new DOMException('planted', 'InvalidStateError');
+    }
+    return showModal.call(this);
+  };
+}
+
+const title = (s) => s.evaluate(() => document.getElementById('chartTitle').textContent);
+
+test('Enter before the engine is there: the chart comes once it is, once', async () => {
+  const s = await session('file', { init: holdEngine, wait: false });
+  try {
+    await s.waitFor(() => !document.getElementById('Input1').disabled);
+    await chartOf(s, '29', '12', '1975');
+    await s.press('Enter');  // again, while the first waits
+    assert.equal(await rowShown(s), 'date');
+    assert.equal(await s.evaluate(() => 'ready' in document.documentElement.dataset), false, 'the engine is held back');
+    await s.evaluate(() => window.releaseEngine());
+    await s.waitFor(() => document.getElementById('chartTitle').textContent.includes('29.12.1975'));
+    assert.equal(await rowShown(s), 'chart');
+    assert.match(await chartText(s), /29\.12\.1975/);
+    assert.equal(await openBox(s), null);
+  } finally {
+    await s.done();
+  }
+});
+
+test('an engine that cannot load: said at once, and a box on Enter', async () => {
+  const s = await session('file', { init: breakEngine, wait: false });
+  try {
+    await s.waitFor(() => document.getElementById('Napis').textContent === 'Vypoctovy modul sa nepodarilo nacitat.');
+    await chartOf(s, '29', '12', '1975');
+    await s.waitForSelector('#box[open]');
+    assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Vypoctovy modul sa nepodarilo nacitat.', button: 'OK', modal: true });
+    await answerBox(s);
+    assert.equal(await rowShown(s), 'date');
+    // The engine's own loader says why in the console; nothing else may.
+    const own = s.problems.filter((p) => !/planted: no WebAssembly|Aborted|wasm/i.test(p));
+    s.problems.splice(0, s.problems.length, ...own);
+  } finally {
+    await s.done();
+  }
+});
+
+test('a run that fails in the engine: "Vypocet zlyhal.", date entry as it was, then the next chart', async () => {
+  const s = await session('file', { init: failingRuns });
+  try {
+    await s.evaluate(() => { window.failingText = '1975'; });
+    await chartOf(s, '29', '12', '1975');
+    await s.waitForSelector('#box[open]');
+    assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Vypocet zlyhal.', button: 'OK', modal: true });
+    await answerBox(s);
+    assert.equal(await rowShown(s), 'date');
+    assert.deepEqual(await fieldValues(s), ['29', '12', '1975']);
+    assert.equal(await title(s), 'Prázdna numerologická mapa');
+    await chartOf(s, '5', '3', '1980');
+    assert.equal(await rowShown(s), 'chart');
+    assert.match(await chartText(s), /5\.3\.1980/);
+  } finally {
+    await s.done();
+  }
+});
+
+test('a bad clock in the address: one box at once, then charts by the computer\'s clock', async () => {
+  const s = await session('file', { query: 'now=2024-13-45%2099:00:00', wait: false });
+  try {
+    await s.waitForSelector('#box[open]');
+    const box = await openBox(s);
+    assert.equal(box.caption, 'numchart');
+    assert.match(box.text, /now=2024-13-45 99:00:00/);
+    await answerBox(s);
+    const today = new Date();
+    const [day, month] = await fieldValues(s);
+    assert.ok(Math.abs(Number(day) - today.getDate()) <= 1 && Number(month) >= 1 && Number(month) <= 12, `${day}.${month}`);
+    for (const year of ['1975', '1980']) {
+      await chartOf(s, '29', '12', year);
+      assert.equal(await openBox(s), null, `no box for 29.12.${year}`);
+      assert.equal(await rowShown(s), 'chart');
+      assert.match(await chartText(s), new RegExp(`29\\.12\\.${year}`));
+      await s.click('#Novy');
+    }
+  } finally {
+    await s.done();
+  }
+});
+
+test('a box that cannot open does not keep the later boxes away', async () => {
+  const s = await session('file', { init: firstBoxFails });
+  try {
+    await chartOf(s, '32', '5', '1999');  // its box cannot open; the page starts afresh
+    await s.waitFor(() => !('boxes' in document.documentElement.dataset) && document.getElementById('Input1').value === '1');
+    assert.equal(await openBox(s), null);
+    await chartOf(s, '5', '13', '1999');
+    await s.waitForSelector('#box[open]');
+    assert.equal((await openBox(s)).text, 'Chybne zadany mesiac!');
+    await answerBox(s);
+    await chartOf(s, '29', '12', '1975');
+    assert.equal(await rowShown(s), 'chart');
+  } finally {
+    await s.done();
+  }
+});
