@@ -25,6 +25,7 @@ const WarmUpCharts = 6;
 function warmUp() {
   const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
   const date = { day: '7', month: '7', year: '1997', now: chartMoment() };
+  /** @type {Array<() => unknown>} */
   const steps = [
     () => engine.timeOfDay(new Date()),
     () => engine.background({ fontFace: false }),

@@ -69,8 +69,8 @@ test('bad render() arguments throw a TypeError or RangeError naming the argument
 });
 
 test('bad background() arguments throw a TypeError naming the argument', () => {
-  expectThrows(() => nc.background(null), TypeError, 'background');
-  expectThrows(() => nc.background({ fontFace: 0 }), TypeError, 'fontFace');
+  expectThrows(() => untyped.background(null), TypeError, 'background');
+  expectThrows(() => untyped.background({ fontFace: 0 }), TypeError, 'fontFace');
 });
 
 test('bad timeOfDay() arguments throw a TypeError or RangeError naming the argument', () => {

@@ -8,6 +8,7 @@ import { loadNumchart } from './support.mjs';
 
 const NOW = '2024-06-01 12:00:00';
 const DATE = { day: '29', month: '12', year: '1975', now: NOW, locale: 'en-US' };
+/** @type {Array<'svg' | 'sheet' | 'draws' | 'readings'>} */
 const PARTS = ['svg', 'sheet', 'draws', 'readings'];
 
 const nc = await loadNumchart();
@@ -18,8 +19,11 @@ const rejected = nc.render({ ...DATE, month: '13' });
 const withoutFace = (svg) => svg.replace(/(<title>numchart<\/title>\n)<!--[^]*?-->\n<style>[^<]*<\/style>\n/, '$1');
 
 test('each set of parts gives those parts of the whole result and no other', () => {
+  /** @type {Array<typeof PARTS>} */
   const sets = [[], ['svg'], ['readings'], ['svg', 'readings'], ['sheet', 'draws'], PARTS];
-  for (const [base, date] of [[whole, DATE], [rejected, { ...DATE, month: '13' }]]) {
+  /** @type {Array<[import('../../../src/app/web/numchart.mjs').RenderResult, typeof DATE]>} */
+  const bases = [[whole, DATE], [rejected, { ...DATE, month: '13' }]];
+  for (const [base, date] of bases) {
     for (const parts of sets) {
       const r = nc.render({ ...date, parts });
       assert.deepEqual(Object.keys(r), [...PARTS.filter((p) => parts.includes(p)), 'messages', 'status'], `${parts}`);

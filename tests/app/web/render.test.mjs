@@ -122,6 +122,7 @@ test('200 seeded random dates render as numchart-render does', async () => {
 test('a rejected date still gives every output, with the messages in order and status 2', () => {
   const day = ['Chybne zadany den!'];
   // [day, month, year, messages]
+  /** @type {Array<[string, string, string, string[]]>} */
   const cases = [
     ['45', '13', '1980', ['Chybne zadany mesiac!', ...day]],
     ['31', '2', '1999', day],

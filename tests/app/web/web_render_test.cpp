@@ -22,7 +22,7 @@ namespace {
 const ChartClock kClock{"12:00:00", 2024};
 
 web::WebRenderResult Web(const std::string& day, const std::string& month, const std::string& year) {
-  return web::RenderForWeb({day, month, year, kClock});
+  return web::RenderForWeb({day, month, year, kClock, {}});
 }
 
 TEST(RenderForWeb, GivesTheCommandLinesOutputsForTheSameDate) {
