@@ -66,6 +66,12 @@ function wasmSource() {
 // The engine, loaded once, after the fields are ready: the page opens
 // without waiting for its code to be compiled.
 export function loadEngine() {
+  // The site's page keeps its engine in files beside it, which a browser
+  // does not import from disk: it says so at once (numchart.html is the page
+  // for opening from disk).
+  if (!document.getElementById('numchart-wasm') && location.protocol === 'file:') {
+    loading ??= Promise.reject(new Error('the engine is not imported from disk'));
+  }
   loading ??= import('./numchart.mjs')
     .then(({ default: createNumchart }) => createNumchart({ wasm: wasmSource() }))
     .then((loaded) => {

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
-import { chartOf, chartText, rowShown, session, unable } from './browser.mjs';
+import { answerBox, chartOf, chartText, openBox, rowShown, session, unable } from './browser.mjs';
 import { siteDir } from './session.mjs';
 
 test('installable, then reloaded and used with the server stopped', async (t) => {
@@ -52,12 +52,18 @@ test('installable, then reloaded and used with the server stopped', async (t) =>
   }
 });
 
-test('the site opened from disk asks for no manifest, so the console stays clean', async () => {
-  const s = await session('file', { file: path.join(siteDir, 'index.html') });
+// Its engine stays in files beside it, which browsers do not import from
+// disk: the page says so instead of failing in the console.
+test('the site opened from disk asks for no manifest nor engine, and says the engine cannot load', async () => {
+  const s = await session('file', { file: path.join(siteDir, 'index.html'), wait: false });
   try {
-    assert.equal(await s.evaluate(() => document.querySelector('link[rel="manifest"]')), null);
+    await s.waitFor(() => document.getElementById('Napis').textContent === 'Vypoctovy modul sa nepodarilo nacitat.');
+    assert.equal(await s.evaluate(() => document.querySelector('link[rel="manifest"]') === null), true);
     await chartOf(s, '29', '12', '1975');
-    assert.equal(await rowShown(s), 'chart');
+    await s.waitForSelector('#box[open]');
+    assert.equal((await openBox(s)).text, 'Vypoctovy modul sa nepodarilo nacitat.');
+    await answerBox(s);
+    assert.equal(await rowShown(s), 'date');
   } finally {
     await s.done();
   }
