@@ -41,10 +41,7 @@ trap 'rm -rf "$work"' EXIT
 /usr/bin/python3 cmake/make_chart_font.py --page /usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf \
   "$page/texts.js" "$work/font.woff2"
 
-# The chart's empty background, shown from the page's first paint.
-node --no-experimental-fetch scripts/page_background.mjs "$engine" >"$work/background.svg"
-
-bundle=(node --no-experimental-fetch scripts/page_bundle.mjs "$web_engine" "$wasm" "$engine" "$work/font.woff2" packaging/numchart.svg "$work/background.svg")
+bundle=(node --no-experimental-fetch scripts/page_bundle.mjs "$web_engine" "$wasm" "$engine" "$work/font.woff2" packaging/numchart.svg)
 "${bundle[@]}" "$out/numchart.html"
 
 site=$out/site

@@ -8,7 +8,7 @@
 // the fields are ready, and the engine compiles its wasm from a data: URL
 // while it streams in; the page opens without compiling it first.
 //
-// Usage: node scripts/page_bundle.mjs ENGINE.mjs ENGINE.wasm ENGINE-FOR-NODE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]
+// Usage: node scripts/page_bundle.mjs ENGINE.mjs ENGINE.wasm ENGINE-FOR-NODE.mjs FONT.woff2 ICON.svg OUT.html [--site]
 // With --site the engine stays outside, in numchart.mjs and numchart.wasm
 // beside the page (page.sh puts them there), and the page links its web app
 // manifest (manifest.webmanifest) and so registers its service worker (sw.js).
@@ -17,9 +17,9 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../src/app/page');
-const [enginePath, wasmPath, nodeEnginePath, fontPath, iconPath, backgroundPath, outPath, ...flags] = process.argv.slice(2);
+const [enginePath, wasmPath, nodeEnginePath, fontPath, iconPath, outPath, ...flags] = process.argv.slice(2);
 if (!outPath) {
-  console.error('usage: node scripts/page_bundle.mjs ENGINE.mjs ENGINE.wasm ENGINE-FOR-NODE.mjs FONT.woff2 ICON.svg BACKGROUND.svg OUT.html [--site]');
+  console.error('usage: node scripts/page_bundle.mjs ENGINE.mjs ENGINE.wasm ENGINE-FOR-NODE.mjs FONT.woff2 ICON.svg OUT.html [--site]');
   process.exit(64);
 }
 const site = flags.includes('--site');
@@ -99,7 +99,12 @@ const replaceOnce = (pattern, replacement) => {
 // The fields' lengths, from the engine that checks them: written in, so
 // that the fields hold them before the engine has loaded.
 const { default: createNumchart } = await import(pathToFileURL(path.resolve(nodeEnginePath)).href);
-const { fieldLengths } = await createNumchart();
+const nc = await createNumchart();
+const { fieldLengths } = nc;
+// The engine's own empty chart, shown from the page's first paint, with the
+// face that the page then keeps once for every chart; inline, so without
+// an XML declaration and with the page's own title.
+const background = nc.background().replace(/^<\?xml[^>]*>\n/, '').replace(/<title>numchart<\/title>\n/, '');
 html = html.replace(/@(DAY|MONTH|YEAR)_LENGTH@/g, (_, name) => String(fieldLengths[name.toLowerCase()]));
 if (/@\w+_LENGTH@/.test(html) || /maxlength="(?!\d+")/.test(html)) fail('index.html has a field length the engine does not give');
 replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="image/svg+xml">` +
@@ -111,6 +116,6 @@ replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="ima
       '{ rel: \'manifest\', href: \'manifest.webmanifest\' }));</script>'
     : ''));
 replaceOnce(/<link rel="stylesheet" href="style.css">/, `<style>\n${fontFace}${css}</style>`);
-replaceOnce(/<div id="Image"([^>]*)><\/div>/, html.match(/<div id="Image"[^>]*>/)?.[0] + fs.readFileSync(backgroundPath, 'utf8').trim() + '</div>');
+replaceOnce(/<div id="Image"([^>]*)><\/div>/, html.match(/<div id="Image"[^>]*>/)?.[0] + background.trim() + '</div>');
 replaceOnce(/<script type="module" src="main.js"><\/script>\n/, `<script type="module">\n${script}</script>\n` + engineBlocks);
 fs.writeFileSync(outPath, html);

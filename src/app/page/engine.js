@@ -87,7 +87,7 @@ export function loadEngine() {
 export function dropBadNow() {
   if (!fixedNow) return null;
   try {
-    engine.render({ day: '1', month: '1', year: '2000', now: fixedNow });
+    engine.render({ day: '1', month: '1', year: '2000', now: fixedNow, parts: [] });
     return null;
   } catch {
     const bad = fixedNow;

@@ -135,3 +135,14 @@ export function blurredRmse(a, b, work) {
   assert.ok(match, `compare said: ${text}`);
   return Number(match[1]);
 }
+
+// An engine that cannot load: the page says so at once, and Enter gives the
+// box with the same text and leaves date entry as it was.
+export async function expectEngineCannotLoad(s) {
+  await s.waitFor(() => document.getElementById('Napis').textContent === 'Vypoctovy modul sa nepodarilo nacitat.');
+  await chartOf(s, '29', '12', '1975');
+  await s.waitForSelector('#box[open]');
+  assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Vypoctovy modul sa nepodarilo nacitat.', button: 'OK', modal: true });
+  await answerBox(s);
+  assert.equal(await rowShown(s), 'date');
+}

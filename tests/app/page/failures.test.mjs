@@ -6,7 +6,7 @@
 // back or break the engine's WebAssembly, or a box, as a browser could.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answerBox, chartOf, chartText, fieldValues, openBox, rowShown, session } from './browser.mjs';
+import { answerBox, chartOf, chartText, expectEngineCannotLoad, fieldValues, openBox, rowShown, session } from './browser.mjs';
 
 // The engine's WebAssembly waits until the test releases it.
 function holdEngine() {
@@ -86,12 +86,7 @@ test('Enter before the engine is there: the chart comes once it is, once', async
 test('an engine that cannot load: said at once, and a box on Enter', async () => {
   const s = await session('file', { init: breakEngine, wait: false });
   try {
-    await s.waitFor(() => document.getElementById('Napis').textContent === 'Vypoctovy modul sa nepodarilo nacitat.');
-    await chartOf(s, '29', '12', '1975');
-    await s.waitForSelector('#box[open]');
-    assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Vypoctovy modul sa nepodarilo nacitat.', button: 'OK', modal: true });
-    await answerBox(s);
-    assert.equal(await rowShown(s), 'date');
+    await expectEngineCannotLoad(s);
     // The engine's own loader says why in the console; nothing else may.
     const own = s.problems.filter((p) => !/planted: no WebAssembly|Aborted|wasm/i.test(p));
     s.problems.splice(0, s.problems.length, ...own);

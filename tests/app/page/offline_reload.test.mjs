@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
-import { answerBox, chartOf, chartText, openBox, rowShown, session, unable } from './browser.mjs';
+import { chartOf, chartText, expectEngineCannotLoad, rowShown, session, unable } from './browser.mjs';
 import { siteDir } from './session.mjs';
 
 test('installable, then reloaded and used with the server stopped', async (t) => {
@@ -57,13 +57,8 @@ test('installable, then reloaded and used with the server stopped', async (t) =>
 test('the site opened from disk asks for no manifest nor engine, and says the engine cannot load', async () => {
   const s = await session('file', { file: path.join(siteDir, 'index.html'), wait: false });
   try {
-    await s.waitFor(() => document.getElementById('Napis').textContent === 'Vypoctovy modul sa nepodarilo nacitat.');
+    await expectEngineCannotLoad(s);
     assert.equal(await s.evaluate(() => document.querySelector('link[rel="manifest"]') === null), true);
-    await chartOf(s, '29', '12', '1975');
-    await s.waitForSelector('#box[open]');
-    assert.equal((await openBox(s)).text, 'Vypoctovy modul sa nepodarilo nacitat.');
-    await answerBox(s);
-    assert.equal(await rowShown(s), 'date');
   } finally {
     await s.done();
   }
