@@ -45,7 +45,7 @@ python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $m
 # in Debian's chromium, mobile and desktop, on the served site and on the
 # one file (bench/lighthouse_bench.mjs). scripts/web.sh above wrote the page.
 [[ -d node_modules/lighthouse && -d node_modules/puppeteer-core && -d node_modules/selenium-webdriver ]] ||
-  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
 for engine in chromium firefox webkit; do
   echo "Running the page in $engine..." >&2
   sizes=""; [[ $engine == webkit ]] && sizes=--sizes

@@ -46,7 +46,7 @@ run_ctest() {
   skipped=$((skipped + counts[2]))
 }
 
-# The page's tests: playwright-core and axe-core as locked, no browser
+# The page's tests: puppeteer-core, selenium-webdriver and axe-core as locked, no browser
 # download; installed again only when the lock file has changed since.
 npm_install() {
   local stamp=node_modules/.numchart-package-lock.json
@@ -77,7 +77,7 @@ sanitize_build() {
     cmake --build build-asan
 }
 if stage "sanitizer build" sanitize_build; then
-  # The module's and the page's tests run Node and chromium on the wasm
+  # The module's and the page's tests run Node and the browsers on the wasm
   # build, which the sanitizers do not see.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
     LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0 \
