@@ -11,6 +11,7 @@
 
 #include "files/file_faults.h"
 #include "files/io_error.h"
+#include "files/working_folder.h"
 
 namespace numchart {
 
@@ -28,14 +29,6 @@ bool CannotLockHere(int err) {
     default:
       return false;
   }
-}
-
-std::string WorkingFolderName() {
-  char* cwd = ::getcwd(nullptr, 0);
-  if (cwd == nullptr) return ".";
-  std::string name(cwd);
-  std::free(cwd);
-  return name;
 }
 
 // Takes the lock on fd, looking again every tick while another process

@@ -65,7 +65,7 @@ start_window() {
   printf -v "$1_window" %s "$window"
 }
 # The window of pid that is not the main one: a box.
-box_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -n1; }
+box_of() { other_windows "$1" "$2" | head -n1; }
 type_date() {  # window day month year: the date typed with Enter after each field
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 252 512 click 1

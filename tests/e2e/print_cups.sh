@@ -3,8 +3,12 @@
 # with the cups-pdf printer as the default. Checks the PDF that comes out: one
 # portrait page of the printer's paper with the chart stretched over
 # (150, 150) to (page width - 150, page height / 2 - 150) in the printer's
-# device pixels and nothing else, drawn as text and vectors.
-# Then, with no printer left, "Tlac" shows the error box and queues nothing.
+# device pixels and nothing else, drawn as text and vectors; Ctrl+P prints
+# again; each job is titled with the chart's date.
+# Then, with a printer but no default, "Tlac" opens the print dialog: Escape
+# prints nothing, Enter prints on the printer chosen. With no printer left,
+# "Tlac" shows the error box (its text is the window tests' business) and
+# queues nothing.
 # Usage: print_cups.sh <numchart> <numchart-render> <build dir>
 # Needs root, cups, printer-driver-cups-pdf, poppler-utils, Xvfb, xdotool and
 # ImageMagick (scripts/test.sh installs them); exits 77 (skipped) without them.
@@ -118,7 +122,7 @@ wait_for "the numchart window" 30 find_window
 xdotool windowfocus "$window" 2>/dev/null || true
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # Any other visible window of numchart: a message box or a dialog.
-other_window() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n1; }
+other_window() { other_windows "$app_pid" "$window" | head -n1; }
 
 echo "== type 29 12 1975 and Enter"
 click 252 512
@@ -236,20 +240,60 @@ images=$(pdfimages -list "$work/printed.pdf" | tail -n +3)
 [[ -z $images ]] || fail "the printed page holds pictures: $images"
 echo "every text is text on the page, and the page holds no picture"
 
-echo "== no printer: the error box, nothing queued"
+# The job's title as the queue keeps it, in the job's control file.
+titled() { grep -aqF "numchart 29.12.1975" "$cups/spool/c$(printf '%05d' "$1")"; }
+titled "$job" || fail "job $job is not titled 'numchart 29.12.1975'"
+
+echo "== Ctrl+P: one more job on the default printer, no dialog"
+all_completed() { lpstat -W completed -o 2>/dev/null | wc -l; }
+before=$(all_completed)
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key ctrl+p
+job_done() { app_alive; [[ $(all_completed) -gt $before ]] && [[ -z $(lpstat -o 2>/dev/null) ]]; }
+wait_for "the job of Ctrl+P to complete" 120 job_done
+[[ -z $(other_window) ]] || fail "Ctrl+P showed a window of its own"
+job=$(lpstat -W completed -o PDF | awk 'END { sub(/^PDF-/, "", $1); print $1 }')
+titled "$job" || fail "job $job of Ctrl+P is not titled 'numchart 29.12.1975'"
+echo "job $job, titled"
+
+echo "== a printer, but none the default: the print dialog"
+lpadmin -p Kancelaria -E -v cups-pdf:/ -m "$ppd" 2>/dev/null || fail "lpadmin could not add the second printer"
 lpadmin -x PDF
-lpstat -p 2>&1 | grep -q 'PDF' && fail "the PDF printer is still there"
-click $((97 + 37)) $((504 + 12))
+lpstat -d 2>&1 | grep -q 'destination:' && fail "a default printer is left: $(lpstat -d)"
 box=""
 find_box() { app_alive; box=$(other_window) && [[ -n $box ]]; }
+box_gone() { app_alive; [[ -z $(other_window) ]]; }
+before=$(all_completed)
+click $((97 + 37)) $((504 + 12))
+wait_for "the print dialog" 20 find_box
+[[ $(xdotool getwindowname "$box") == Tlac ]] || fail "'$(xdotool getwindowname "$box")' opened, not the print dialog"
+xdotool windowfocus "$box" 2>/dev/null || true
+xdotool key Escape
+wait_for "the print dialog to close" 10 box_gone
+[[ -z $(lpstat -o 2>/dev/null) && $(all_completed) == "$before" ]] || fail "a job was queued after Escape: $(lpstat -o)"
+click $((97 + 37)) $((504 + 12))
+wait_for "the print dialog" 20 find_box
+xdotool windowfocus "$box" 2>/dev/null || true
+xdotool key Return
+wait_for "the job on the chosen printer to complete" 120 job_done
+wait_for "the print dialog to close" 10 box_gone
+job=$(lpstat -W completed -o Kancelaria | awk 'END { sub(/^Kancelaria-/, "", $1); print $1 }')
+[[ -n $job ]] || fail "no job completed on Kancelaria"
+titled "$job" || fail "job $job on Kancelaria is not titled 'numchart 29.12.1975'"
+echo "Escape printed nothing; Enter printed job $job on Kancelaria"
+
+echo "== no printer: the error box, nothing queued"
+lpadmin -x Kancelaria
+lpstat -p 2>&1 | grep -q 'Kancelaria' && fail "the printer is still there"
+before=$(all_completed)
+click $((97 + 37)) $((504 + 12))
 wait_for "the error box" 20 find_box
-sleep 1
+[[ $(xdotool getwindowname "$box") == numchart ]] || fail "'$(xdotool getwindowname "$box")' opened, not the error box"
 [[ -z $(lpstat -o 2>/dev/null) ]] || fail "a job was queued without a printer: $(lpstat -o)"
-[[ $(lpstat -W completed -o 2>/dev/null | wc -l) -le $((before + 1)) ]] || fail "a further job completed"
+[[ $(all_completed) == "$before" ]] || fail "a further job completed"
 echo "error box: window $box '$(xdotool getwindowname "$box" 2>/dev/null || true)'"
 import -silent -window root "$work/error_box.png" 2>/dev/null || true
 xdotool windowfocus "$box" 2>/dev/null || true
 xdotool key Return
-box_gone() { app_alive; [[ -z $(other_window) ]]; }
 wait_for "the error box to close" 10 box_gone
-echo "PASS: printed one page to the CUPS PDF printer; without a printer the error box shows and nothing is queued"
+echo "PASS: printed one page to the CUPS PDF printer, again with Ctrl+P, titled; without a default the print dialog chose; without a printer the error box shows and nothing is queued"

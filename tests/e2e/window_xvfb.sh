@@ -127,7 +127,7 @@ echo "== save through the dialog"
 click 526 516  # Uloz
 find_dialog() {
   app_alive
-  dialog=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n1) && [[ -n $dialog ]]
+  dialog=$(other_windows "$app_pid" "$window" | head -n1) && [[ -n $dialog ]]
 }
 dialog=""
 wait_for "the save dialog" 20 find_dialog
@@ -149,7 +149,7 @@ echo "saved.jpg decodes, PSNR $psnr dB against the screen"
 leftovers=$(ls -A "$work/run")
 [[ -z $leftovers ]] || fail "the run left files in the working directory: $leftovers"
 
-dialog_gone() { ! xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" >/dev/null; }
+dialog_gone() { [[ -z $(other_windows "$app_pid" "$window") ]]; }
 wait_for "the save dialog to close" 10 dialog_gone
 
 echo "== paste a year that is no integer, then Enter"
@@ -168,7 +168,7 @@ printf '19a5' | xclip -selection clipboard >/dev/null 2>&1
 xdotool mousemove --window "$window" 325 512 click 3  # the year field's context menu
 find_popup() {
   app_alive
-  popup=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n1) && [[ -n $popup ]]
+  popup=$(other_windows "$app_pid" "$window" | head -n1) && [[ -n $popup ]]
 }
 popup=""
 wait_for "the context menu" 10 find_popup

@@ -9,8 +9,7 @@ namespace numchart {
 namespace {
 
 // Every name of a format: the extension of a file name, the save dialog's
-// filter (none for a format the dialog does not offer) and the value of
-// numchart-render's --format.
+// filter and the value of numchart-render's --format.
 struct ChartFormatNames {
   ChartFormat format;
   const char* extension;
@@ -21,18 +20,21 @@ struct ChartFormatNames {
 // JPEG first: the default of every way of choosing.
 constexpr ChartFormatNames kFormats[] = {
     {ChartFormat::Jpeg, ".jpg", JpegSaveFilter, "jpg"},
-    {ChartFormat::Png, ".png", nullptr, "png"},
+    {ChartFormat::Png, ".png", PngSaveFilter, "png"},
     {ChartFormat::Pdf, ".pdf", PdfSaveFilter, "pdf"},
     {ChartFormat::Svg, ".svg", SvgSaveFilter, "svg"},
 };
 
 }  // namespace
 
-ChartFormat FormatOfName(const QString& name) {
+ChartFormat FormatOfName(const QString& name) { return FormatOfExtension(name).value_or(ChartFormat::Jpeg); }
+
+std::optional<ChartFormat> FormatOfExtension(const QString& name) {
+  if (name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive)) return ChartFormat::Jpeg;
   for (const ChartFormatNames& f : kFormats) {
     if (name.endsWith(QLatin1String(f.extension), Qt::CaseInsensitive)) return f.format;
   }
-  return ChartFormat::Jpeg;
+  return std::nullopt;
 }
 
 QString ExtensionOf(ChartFormat format) {
@@ -45,14 +47,14 @@ QString ExtensionOf(ChartFormat format) {
 QStringList SaveFilters() {
   QStringList filters;
   for (const ChartFormatNames& f : kFormats) {
-    if (f.saveFilter) filters << QLatin1String(f.saveFilter);
+    filters << QLatin1String(f.saveFilter);
   }
   return filters;
 }
 
 ChartFormat FormatOfSaveFilter(const QString& filter) {
   for (const ChartFormatNames& f : kFormats) {
-    if (f.saveFilter && filter == QLatin1String(f.saveFilter)) return f.format;
+    if (filter == QLatin1String(f.saveFilter)) return f.format;
   }
   return ChartFormat::Jpeg;
 }

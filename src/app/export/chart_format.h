@@ -10,12 +10,16 @@ namespace numchart {
 enum class ChartFormat { Jpeg, Png, Pdf, Svg };
 
 // The filters of the window's save dialog.
-inline constexpr const char* JpegSaveFilter = "JPEG Image File (*.jpg)";
-inline constexpr const char* PdfSaveFilter = "PDF document (*.pdf)";
-inline constexpr const char* SvgSaveFilter = "SVG image (*.svg)";
+inline constexpr const char* JpegSaveFilter = "Obrazok JPEG (*.jpg *.jpeg)";
+inline constexpr const char* PngSaveFilter = "Obrazok PNG (*.png)";
+inline constexpr const char* PdfSaveFilter = "Dokument PDF (*.pdf)";
+inline constexpr const char* SvgSaveFilter = "Obrazok SVG (*.svg)";
 
 // By the name's extension, in any case; JPEG for every other name.
 ChartFormat FormatOfName(const QString& name);
+// By the name's extension, in any case (".jpeg" too); nothing for a name
+// whose extension names no format a chart is written in.
+std::optional<ChartFormat> FormatOfExtension(const QString& name);
 // ".jpg", ".png", ".pdf", ".svg".
 QString ExtensionOf(ChartFormat format);
 // The save dialog's filters in the table's order, and the format of one;

@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include "chart/chart_layout.h"
 #include "chart/readings_text.h"
 
 namespace numchart {
@@ -33,14 +34,16 @@ void ChartView::paintEvent(QPaintEvent*) {
   // The device painted on: the window's backing store, or the picture a
   // render() call draws the view into.
   const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-  if (ratio == 1.0) {
+  // A window too large for its screen shows the chart smaller.
+  const qreal scale = ratio * width() / kChartWidth;
+  if (scale == 1.0) {
     const QImage& image = chart_.image();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
     return;
   }
-  if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
-    scaled_ = chart_.Scaled(ratio);
+  if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio || scaled_.width() != qRound(kChartWidth * scale)) {
+    scaled_ = chart_.Scaled(scale);
     scaled_.setDevicePixelRatio(ratio);
   }
   painter.drawImage(QPointF(0, 0), scaled_);

@@ -62,20 +62,43 @@ PdfPage PdfPageOfMedia(int width, int length) {
   return PdfPage::A4;
 }
 
-DefaultPrinterTarget::DefaultPrinterTarget(Lookup lookup) : lookup_(std::move(lookup)) {}
+DefaultPrinterTarget::DefaultPrinterTarget(Lookup lookup, Installed installed)
+    : lookup_(std::move(lookup)), installed_(std::move(installed)) {}
 
-cups_dest_t* DefaultPrinterTarget::DefaultDestination() {
-  return cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+cups_dest_t* DefaultPrinterTarget::Destination(const QString& name) {
+  if (name.isEmpty()) return cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  return cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
 }
 
-QString DefaultPrinterTarget::Print(const PdfFor& pdfFor) {
-  const std::unique_ptr<cups_dest_t, FreeDest> dest(lookup_());
-  if (!dest) return QString::fromLatin1(NoPrinterText);
+QStringList DefaultPrinterTarget::InstalledPrinters() {
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  QStringList names;
+  for (int i = 0; i < count; ++i) {
+    // An instance is the same printer with other options: the printer once.
+    if (!dests[i].instance) names << QString::fromUtf8(dests[i].name);
+  }
+  cupsFreeDests(count, dests);
+  return names;
+}
+
+QString DefaultPrinterTarget::Print(const PrintJob& job) {
+  std::unique_ptr<cups_dest_t, FreeDest> dest(lookup_(QString()));
+  if (!dest) {
+    const QStringList installed = installed_();
+    if (installed.isEmpty()) return QString::fromLatin1(NoPrinterText);
+    const QString chosen = job.choosePrinter ? job.choosePrinter(installed, chosen_) : QString();
+    if (chosen.isEmpty()) return {};
+    chosen_ = chosen;
+    dest.reset(lookup_(chosen));
+    if (!dest) return QStringLiteral("Tlaciaren %1 sa neda pouzit.").arg(chosen);
+  }
   const std::unique_ptr<cups_dinfo_t, FreeDestInfo> info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
   if (!info) return QStringLiteral("Tlaciaren %1 sa neda pouzit.").arg(QString::fromUtf8(dest->name));
 
   // Made before the job exists, so that an encoder error leaves no empty job.
-  const QByteArray pdf = pdfFor(DefaultPage(dest.get(), info.get()));
+  const QByteArray pdf = job.pdfFor(DefaultPage(dest.get(), info.get()));
+  const QByteArray title = job.title.toUtf8();
 
   // CUPS turns the PDF into PostScript for most queues. Its default renderer
   // for that makes the chart's letters glyph pictures without their
@@ -83,16 +106,16 @@ QString DefaultPrinterTarget::Print(const PdfFor& pdfFor) {
   // pdftocairo keeps them text.
   cups_option_t* options = nullptr;
   const int optionCount = cupsAddOption("pdftops-renderer", "pdftocairo", 0, &options);
-  int job = 0;
+  int jobId = 0;
   const ipp_status_t created =
-      cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest.get(), info.get(), &job, "numchart", optionCount, options);
+      cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest.get(), info.get(), &jobId, title.constData(), optionCount, options);
   cupsFreeOptions(optionCount, options);
   if (created > IPP_STATUS_OK_CONFLICTING) return JobFailureText("Tlac sa nepodarilo zacat.");
 
-  if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), job, "numchart", CUPS_FORMAT_PDF, 0, nullptr,
+  if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), jobId, title.constData(), CUPS_FORMAT_PDF, 0, nullptr,
                             1) != HTTP_STATUS_CONTINUE) {
     const QString why = JobFailureText("Tlac sa nepodarilo zacat.");
-    cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), job);
+    cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), jobId);
     return why;
   }
   const bool written =
@@ -101,7 +124,7 @@ QString DefaultPrinterTarget::Print(const PdfFor& pdfFor) {
   const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get());
   if (written && finished <= IPP_STATUS_OK_CONFLICTING) return {};
   const QString why = JobFailureText("Tlac sa nepodarilo dokoncit.");
-  cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), job);
+  cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), jobId);
   return why;
 }
 

@@ -2,15 +2,19 @@
 
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <chrono>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,7 +26,10 @@
 #include "app/window/date_keys.h"
 #include "app/window/folder_wait.h"
 #include "app/window/io_error_text.h"
+#include "app/window/print_chart.h"
 #include "app/window/save_name.h"
+#include "app/window/screen_fit.h"
+#include "chart/chart_layout.h"
 #include "chart/qt/qimage_canvas.h"
 
 namespace numchart {
@@ -33,6 +40,11 @@ namespace {
 // usual frame; every control has a fixed place in it.
 constexpr int ClientWidth = 667;
 constexpr int ClientHeight = 541;
+const QPoint StoredPlace(235, 99);
+// How long the window looks for its frame after its first paint: 2 seconds.
+constexpr int FrameWaitTries = 40;
+constexpr std::chrono::milliseconds FrameWaitTick{50};
+const QRect ChartPlace(16, 8, kChartWidth, kChartHeight);
 
 QFont FormFont(int pixelSize) {
   QFont font(QStringLiteral("Courier New"));
@@ -80,6 +92,7 @@ class TForm1::RunHostOfForm : public RunHost {
   void PaintChart() override {
     form_.chart_.Draw(LocalClockNow());
     form_.Image->setChart(form_.chart_);
+    form_.chartDate_ = ChartDateOf(form_.Input1->text(), form_.Input2->text(), form_.Input3->text());
   }
   void ShowChart() override {
     ShowHeldBoxes();
@@ -116,17 +129,65 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
   setPalette(face);
   setFont(FormFont(12));
   resize(ClientWidth, ClientHeight);
-  move(235, 99);
+  move(StoredPlace);
   CreateControls();
   FormCreate();
 }
 
+bool TForm1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // Placed as the window shows, and again once the window manager has framed
+  // it: by its first paint the frame's size is known, though the window
+  // manager need not move it.
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Show) paintedSinceShow_ = false;
+  if (type == QEvent::Paint && !std::exchange(paintedSinceShow_, true)) {
+    QMetaObject::invokeMethod(this, [this] { FitOnceFramed(FrameWaitTries); }, Qt::QueuedConnection);
+  }
+  if (!placed_ && !fitting_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) FitOnScreen();
+  return handled;
+}
+
+void TForm1::FitOnScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(StoredPlace);
+  if (!screen) screen = this->screen();
+  if (!screen || !isVisible()) return;
+  fitting_ = true;
+  const QRect available = screen->availableGeometry();
+  const QRect frame = frameGeometry(), client = geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+  SetChartScale(ChartScaleToFit(QSize(ClientWidth, ClientHeight), ChartPlace.size(), margins, available.size()));
+  const QPoint place = PlaceToFit(frameGeometry(), available);
+  if (place != frameGeometry().topLeft()) move(place);
+  fitting_ = false;
+  // Without a frame the window manager has not framed the window yet.
+  placed_ = !margins.isNull();
+}
+
+void TForm1::FitOnceFramed(int tries) {
+  FitOnScreen();
+  // The frame may come a little after the first paint; without a window
+  // manager it never comes.
+  if (!placed_ && tries > 1) QTimer::singleShot(FrameWaitTick, this, [this, tries] { FitOnceFramed(tries - 1); });
+}
+
+void TForm1::SetChartScale(double scale) {
+  const QSize chart(qRound(ChartPlace.width() * scale), qRound(ChartPlace.height() * scale));
+  const QSize shrink = ChartPlace.size() - chart;
+  Image->resize(chart);
+  Basic_image->resize(chart);
+  // The rows stay below the chart.
+  for (const auto& [control, stored] : rowPlaces_) control->move(stored.x(), stored.y() - shrink.height());
+  resize(ClientWidth - shrink.width(), ClientHeight - shrink.height());
+}
+
 void TForm1::CreateControls() {
-  Image = Place<ChartView>(this, "Image", QRect(16, 8, 640, 480));
+  Image = Place<ChartView>(this, "Image", ChartPlace);
   Napis = Place<QLabel>(this, "Napis", QRect(104, 504, 126, 17), QStringLiteral(u"Zadajte dátum:"));
   Napis->setFont(FormFont(15));
   Napis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Basic_image = Place<ChartView>(this, "Basic_image", QRect(16, 8, 640, 480));
+  Basic_image = Place<ChartView>(this, "Basic_image", ChartPlace);
   Basic_image->setChart(ChartImage());
   Basic_image->hide();
   Spust = PlaceButton(this, "Spust", QRect(408, 501, 91, 25), "Prepocitaj");
@@ -140,6 +201,9 @@ void TForm1::CreateControls() {
   Input2 = PlaceField(this, "Input2", QRect(274, 500, 21, 24), kMonthFieldLength);
   Input3 = PlaceField(this, "Input3", QRect(306, 500, 39, 24), kYearFieldLength);
 
+  QWidget* rows[] = {Napis, Spust, Tlac, Novy, Uloz, Input1, Input2, Input3};
+  for (QWidget* control : rows) rowPlaces_.emplace_back(control, control->pos());
+
   QWidget* tabOrder[] = {Input1, Input2, Input3, Spust, Tlac, Novy, Uloz};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   for (QLineEdit* field : {Input1, Input2, Input3}) field->installEventFilter(this);
@@ -150,9 +214,19 @@ void TForm1::CreateControls() {
   connect(Novy, &QPushButton::clicked, this, &TForm1::NovyClick);
   connect(Uloz, &QPushButton::clicked, this, &TForm1::UlozClick);
   copyReadings_ = new QShortcut(QKeySequence::Copy, this);
-  copyReadings_->setEnabled(false);
   connect(copyReadings_, &QShortcut::activated, this, &TForm1::CopyReadings);
+  chartShortcuts_ = {copyReadings_, ChartButtonShortcut(Tlac, QKeySequence::Print, "Vytlacit graf"),
+                     ChartButtonShortcut(Uloz, QKeySequence::Save, "Ulozit graf do suboru"),
+                     ChartButtonShortcut(Novy, QKeySequence::New, "Zadat novy datum")};
+  for (QShortcut* shortcut : chartShortcuts_) shortcut->setEnabled(false);
   Input1->setFocus();
+}
+
+QShortcut* TForm1::ChartButtonShortcut(QPushButton* button, QKeySequence::StandardKey key, const char* what) {
+  auto* shortcut = new QShortcut(key, this);
+  connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+  button->setToolTip(QStringLiteral("%1 (%2)").arg(QLatin1String(what), shortcut->key().toString(QKeySequence::NativeText)));
+  return shortcut;
 }
 
 void TForm1::FormCreate() {
@@ -250,24 +324,53 @@ void TForm1::SpustClick() {
 void TForm1::NovyClick() { ShowDateEntry(); }
 
 void TForm1::TlacClick() {
-  const QString why = PrintChart(*services_.printer, Image->chart());
+  PrintJob job;
+  job.title = PrintJobTitle(chartDate_);
+  job.choosePrinter = [this](const QStringList& printers, const QString& last) {
+    return services_.choosePrinter(this, printers, last);
+  };
+  const QString why = PrintChart(*services_.printer, Image->chart(), std::move(job));
   if (!why.isEmpty()) ShowError(why);
 }
 
+SaveChoice TForm1::SaveOffer() const {
+  const QString stem = SuggestedSaveStem(chartDate_);
+  if (lastSave_.name.isEmpty()) {
+    return {QDir::current().filePath(stem + QLatin1String(".jpg")), QString::fromLatin1(JpegSaveFilter)};
+  }
+  // The same chart again: the name chosen last. Another chart: its own name
+  // in the folder saved into last.
+  if (stem == lastSavedStem_) return lastSave_;
+  const QString extension = ExtensionOf(FormatOfSaveFilter(lastSave_.filter));
+  return {QFileInfo(lastSave_.name).dir().filePath(stem + extension), lastSave_.filter};
+}
+
 void TForm1::UlozClick() {
-  const SaveChoice choice = services_.askSaveName(this, lastSaveName_);
-  const QString& chosen = choice.name;
-  if (chosen.isEmpty()) return;
-  lastSaveName_ = chosen;
-  const ChartFormat format = FormatOfSaveFilter(choice.filter);
-  const QString path = SaveName(chosen, ExtensionOf(format));
+  SaveChoice offered = SaveOffer();
+  for (;;) {
+    const SaveChoice choice = services_.askSaveName(this, offered);
+    if (choice.name.isEmpty()) return;
+    const SaveTarget target = SaveTargetOf(choice.name, FormatOfSaveFilter(choice.filter));
+    // Devices and FIFOs are written into, never replaced: no question.
+    if (QFileInfo(target.path).isFile() && !services_.askReplace(this, target.path)) {
+      offered = choice;
+      continue;
+    }
+    lastSave_ = choice;
+    lastSavedStem_ = SuggestedSaveStem(chartDate_);
+    SaveChart(target);
+    return;
+  }
+}
+
+void TForm1::SaveChart(const SaveTarget& target) {
   try {
-    SaveChartFile(Image->chart(), format, QFile::encodeName(path).toStdString());
+    SaveChartFile(Image->chart(), target.format, QFile::encodeName(target.path).toStdString());
   } catch (const IoError& error) {
     ShowIoError(error, FileTask::Save);
   } catch (const std::exception& error) {
     // The encoder's own text, as the reason why the picture was not saved.
-    ShowError(FileTaskFailureText(FileTask::Save, path, QString::fromUtf8(error.what())));
+    ShowError(FileTaskFailureText(FileTask::Save, target.path, QString::fromUtf8(error.what())));
   }
 }
 
@@ -286,8 +389,9 @@ void TForm1::ShowRow(bool chart) {
   for (QWidget* w : chart ? chartRow : dateRow) w->show();
   for (QWidget* w : chart ? dateRow : chartRow) w->hide();
   (chart ? static_cast<QWidget*>(Novy) : Input1)->setFocus(Qt::OtherFocusReason);
-  // The date fields keep their own refusal of the clipboard.
-  copyReadings_->setEnabled(chart);
+  // The date fields keep their own keys: the clipboard's refusal, and no
+  // print, save or new calculation.
+  for (QShortcut* shortcut : chartShortcuts_) shortcut->setEnabled(chart);
   switchingRows_ = false;
   if (QLineEdit* left = std::exchange(fieldLeftBySwitch_, nullptr)) FieldExit(left);
 }

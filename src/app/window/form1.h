@@ -1,10 +1,15 @@
 #pragma once
 // The main window: the chart, the date entry row and the chart row.
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
+#include "app/window/chart_date.h"
 #include "app/window/form_services.h"
 #include "app/window/io_error_text.h"
+#include "app/window/save_name.h"
 #include "chart/qt/chart_image.h"
 
 class QKeyEvent;
@@ -51,6 +56,7 @@ class TForm1 : public QWidget {
   void CopyReadings();
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -65,11 +71,29 @@ class TForm1 : public QWidget {
   void ShowError(const QString& text);
   // The error box for a failed file operation, in the user's words.
   void ShowIoError(const IoError& error, FileTask task);
+  // A chart row button's key, named in its tooltip.
+  QShortcut* ChartButtonShortcut(QPushButton* button, QKeySequence::StandardKey key, const char* what);
+  // Moves the window into the screen it opens on, and where it is still
+  // too large, draws the chart smaller.
+  void FitOnScreen();
+  // Fits again until the window manager's frame is known, at most tries times.
+  void FitOnceFramed(int tries);
+  void SetChartScale(double scale);
+  // What the save dialog opens on.
+  SaveChoice SaveOffer() const;
+  void SaveChart(const SaveTarget& target);
 
   FormServices services_;
   ChartImage chart_;
-  QString lastSaveName_;
+  ChartDate chartDate_;       // of the chart on show
+  SaveChoice lastSave_;       // the name and filter chosen last
+  QString lastSavedStem_;     // the suggested name of the chart saved last
   QShortcut* copyReadings_ = nullptr;
+  std::vector<QShortcut*> chartShortcuts_;  // only in the chart state
+  std::vector<std::pair<QWidget*, QPoint>> rowPlaces_;  // the rows' controls at their stored places
+  bool placed_ = false;   // fitted to the screen with the window manager's frame
+  bool fitting_ = false;
+  bool paintedSinceShow_ = false;
   bool closeRequested_ = false;
   bool exitByMouse_ = false;   // the field being left lost the focus to a click
   bool swallowPress_ = false;  // that click's press is still on its way

@@ -1,11 +1,17 @@
 #include "app/window/form_services.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "app/window/default_printer.h"
+#include "app/window/save_name.h"
 
 namespace numchart {
 
@@ -20,23 +26,58 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
   box.exec();
 }
 
-SaveChoice AskSaveName(QWidget* parent, const QString& lastName) {
+SaveChoice AskSaveName(QWidget* parent, const SaveChoice& offered) {
   // Qt's own dialog behaves the same on every desktop and can be driven by
-  // tests; an existing file is replaced without a question.
+  // tests. It does not ask before replacing a file: the window asks once it
+  // knows the whole name.
   QFileDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("SavePictureDialog1"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setNameFilters(SaveFilters());
-  dialog.selectNameFilter(QString::fromLatin1(JpegSaveFilter));
-  if (lastName.isEmpty()) {
-    dialog.setDirectory(QDir::currentPath());
-  } else {
-    dialog.selectFile(lastName);
-  }
+  dialog.selectNameFilter(offered.filter.isEmpty() ? QString::fromLatin1(JpegSaveFilter) : offered.filter);
+  dialog.selectFile(offered.name);
   if (dialog.exec() != QDialog::Accepted) return {};
   return {dialog.selectedFiles().value(0), dialog.selectedNameFilter()};
+}
+
+bool AskReplace(QWidget* parent, const QString& path) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), ReplaceQuestionText(path),
+                  QMessageBox::NoButton, parent);
+  box.setObjectName(QStringLiteral("ReplaceQuestion"));
+  // Qt's own Yes and No would be translated with diacritics.
+  QPushButton* yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+  // A file is lost only by a deliberate choice.
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+QString ChoosePrinter(QWidget* parent, const QStringList& printers, const QString& last) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("PrintDialog"));
+  dialog.setWindowTitle(QStringLiteral("Tlac"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* label = new QLabel(QStringLiteral("Ziadna tlaciaren nie je predvolena. Vyberte tlaciaren:"), &dialog);
+  auto* list = new QComboBox(&dialog);
+  list->setObjectName(QStringLiteral("printers"));
+  list->addItems(printers);
+  if (printers.contains(last)) list->setCurrentText(last);
+  label->setBuddy(list);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(QStringLiteral("Tlac"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral("Zrusit"), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(label);
+  layout->addWidget(list);
+  layout->addWidget(buttons);
+  list->setFocus();
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return list->currentText();
 }
 
 }  // namespace
@@ -46,6 +87,8 @@ FormServices DefaultFormServices() {
   services.showError = ShowStandardError;
   services.showMessage = ShowMessage;
   services.askSaveName = AskSaveName;
+  services.askReplace = AskReplace;
+  services.choosePrinter = ChoosePrinter;
   services.printer = std::make_shared<DefaultPrinterTarget>();
   return services;
 }

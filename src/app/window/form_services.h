@@ -2,6 +2,7 @@
 // What the main window asks of the desktop: message boxes, the save dialog
 // and the printer. Tests replace them.
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -13,8 +14,8 @@ class QWidget;
 
 namespace numchart {
 
-// What the save dialog gave: the name (empty when the user cancelled) and
-// the file-type filter chosen with it.
+// What the save dialog offers or gave: the name (empty when the user
+// cancelled) and the file-type filter chosen with it.
 struct SaveChoice {
   QString name;
   QString filter;
@@ -25,14 +26,21 @@ struct FormServices {
   std::function<void(QWidget* parent, const QString& text)> showError;
   // A modal message box with the text, the caption and an OK button.
   std::function<void(QWidget* parent, const QString& text, const QString& caption)> showMessage;
-  // The picture save dialog opened on lastName, with the JPEG filter chosen.
-  std::function<SaveChoice(QWidget* parent, const QString& lastName)> askSaveName;
+  // The picture save dialog opened on the offered name and filter.
+  std::function<SaveChoice(QWidget* parent, const SaveChoice& offered)> askSaveName;
+  // Whether an existing file may be replaced: numchart's own box, since only
+  // numchart knows the name with its extension appended.
+  std::function<bool(QWidget* parent, const QString& path)> askReplace;
+  // One of the installed printers, when none is the default; empty when the
+  // user chose none.
+  std::function<QString(QWidget* parent, const QStringList& printers, const QString& last)> choosePrinter;
   std::shared_ptr<PrintTarget> printer;
   // The clock a run waits for its folder by.
   std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
 };
 
-// Qt's message boxes, the non-native save dialog and the default printer.
+// Qt's message boxes, the non-native save dialog, the printer choice and the
+// default printer.
 FormServices DefaultFormServices();
 
 }  // namespace numchart

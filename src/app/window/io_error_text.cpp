@@ -7,6 +7,7 @@
 #include "files/folder_lock.h"
 #include "files/io_error.h"
 #include "files/shown_text.h"
+#include "files/working_folder.h"
 
 namespace numchart {
 
@@ -45,8 +46,20 @@ QString FileTaskFailureText(FileTask task, const QString& file, const QString& r
   return FailureText(task, QFile::encodeName(file).toStdString(), reason);
 }
 
+QString ReadOnlyFolderText(const std::string& folder, const QString& reason) {
+  return QStringLiteral("Vypocet zlyhal: numchart nemoze zapisovat svoje pracovne subory do priecinka '%1'.\n"
+                        "Pricina: %2.\nSpustite numchart v priecinku, do ktoreho mozete zapisovat.")
+      .arg(QString::fromStdString(ShownText(folder)), reason);
+}
+
 QString IoErrorText(const IoError& error, FileTask task) {
-  if (task == FileTask::Run && error.errorNumber() == EWOULDBLOCK) {
+  const int err = error.errorNumber();
+  // The scratch files are the run's business: the user can only choose
+  // another folder.
+  if (task == FileTask::Run && err != EWOULDBLOCK && !WorkingFolderWritable()) {
+    return ReadOnlyFolderText(WorkingFolderName(), IoReasonText(error));
+  }
+  if (task == FileTask::Run && err == EWOULDBLOCK) {
     return QStringLiteral("Iny vypocet v priecinku '%1' neskoncil do %2 sekund.\nSkuste to znova neskor.")
         .arg(QString::fromStdString(ShownText(error.fileName())))
         .arg(FolderWaitLimit.count());

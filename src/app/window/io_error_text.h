@@ -2,6 +2,7 @@
 // The window's Slovak text for a failed file operation: what failed, on which
 // file, and why, in the words the user reads in the error box.
 #include <QString>
+#include <string>
 
 namespace numchart {
 
@@ -18,8 +19,12 @@ QString IoReasonText(const IoError& error);
 
 // What failed and on which file, then the reason; the file's name as a
 // message shows a text from outside (ShownText). A run that gave up waiting
-// for its folder has a text of its own.
+// for its folder, and one refused by a working folder it may not write, have
+// texts of their own.
 QString FileTaskFailureText(FileTask task, const QString& file, const QString& reason);
 QString IoErrorText(const IoError& error, FileTask task);
+// The run's text for a working folder it may not write: the folder, the
+// reason, and where to start numchart instead.
+QString ReadOnlyFolderText(const std::string& folder, const QString& reason);
 
 }  // namespace numchart

@@ -5,16 +5,21 @@
 
 namespace numchart {
 
-QString PrintChart(PrintTarget& target, const ChartImage& chart) {
+QString PrintChart(PrintTarget& target, const ChartImage& chart, PrintJob job) {
+  job.pdfFor = [&chart](PdfPage page) {
+    ChartFileOptions options;
+    options.page = page;
+    return EncodeChart(chart, ChartFormat::Pdf, options);
+  };
   try {
-    return target.Print([&chart](PdfPage page) {
-      ChartFileOptions options;
-      options.page = page;
-      return EncodeChart(chart, ChartFormat::Pdf, options);
-    });
+    return target.Print(job);
   } catch (const EncodeError& error) {
     return QStringLiteral("Tlac sa nepodarilo zacat.\nPricina: %1.").arg(QString::fromUtf8(error.what()));
   }
+}
+
+QString PrintJobTitle(const ChartDate& date) {
+  return QStringLiteral("numchart %1.%2.%3").arg(date.day, date.month, date.year);
 }
 
 }  // namespace numchart

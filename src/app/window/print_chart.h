@@ -3,29 +3,43 @@
 // printer's paper, sent as one job.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "app/export/chart_format.h"
+#include "app/window/chart_date.h"
 #include "chart/qt/chart_image.h"
 
 namespace numchart {
 
+// The document for a page size. Throws EncodeError when it cannot.
+using PdfFor = std::function<QByteArray(PdfPage)>;
+
+struct PrintJob {
+  PdfFor pdfFor;
+  QString title;  // the job's name in the printer's queue
+  // One of the installed printers, when none is the default, the one chosen
+  // last offered first; empty when the user chose none.
+  std::function<QString(const QStringList& printers, const QString& last)> choosePrinter;
+};
+
 // Where a print job goes.
 class PrintTarget {
  public:
-  // The document for a page size. Throws EncodeError when it cannot.
-  using PdfFor = std::function<QByteArray(PdfPage)>;
-
   virtual ~PrintTarget() = default;
-  // One job of the document made for the printer's page: an empty string,
-  // or the reason nothing was printed.
-  virtual QString Print(const PdfFor& pdfFor) = 0;
+  // One job of the document made for the printer's page: an empty string
+  // when it is printed or the user chose no printer, else the reason
+  // nothing was printed.
+  virtual QString Print(const PrintJob& job) = 0;
 };
 
 inline constexpr const char* NoPrinterText = "Nie je nainstalovana ziadna tlaciaren.";
 
-// The chart's PDF page to target. Returns an empty string, or the reason it
-// failed.
-QString PrintChart(PrintTarget& target, const ChartImage& chart);
+// The chart's PDF page to target, under the job's title with its chooser.
+// Returns an empty string, or the reason it failed.
+QString PrintChart(PrintTarget& target, const ChartImage& chart, PrintJob job);
+
+// The job's title: "numchart 29.12.1975", from the date as the run took it.
+QString PrintJobTitle(const ChartDate& date);
 
 }  // namespace numchart

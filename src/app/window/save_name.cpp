@@ -1,10 +1,25 @@
 #include "app/window/save_name.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include "files/shown_text.h"
+
 namespace numchart {
 
-QString SaveName(const QString& chosen, const QString& extension) {
-  if (chosen.size() < 4 || chosen.at(chosen.size() - 4) != QLatin1Char('.')) return chosen + extension;
-  return chosen;
+SaveTarget SaveTargetOf(const QString& chosen, ChartFormat filterFormat) {
+  // Only the file's own name: a folder's dot is no extension.
+  if (const auto typed = FormatOfExtension(QFileInfo(chosen).fileName())) return {chosen, *typed};
+  return {chosen + ExtensionOf(filterFormat), filterFormat};
+}
+
+QString SuggestedSaveStem(const ChartDate& date) {
+  return QStringLiteral("numchart-%1-%2-%3").arg(date.day, date.month, date.year);
+}
+
+QString ReplaceQuestionText(const QString& path) {
+  const std::string name = QFile::encodeName(QFileInfo(path).fileName()).toStdString();
+  return QStringLiteral("Subor %1 uz existuje. Chcete ho nahradit?").arg(QString::fromStdString(ShownText(name)));
 }
 
 }  // namespace numchart

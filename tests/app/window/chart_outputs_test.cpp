@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -36,12 +37,14 @@ int PdfPageCount(const QString& path) {
 class NumberedPdfTarget : public PrintTarget {
  public:
   NumberedPdfTarget(QString stem, PdfPage page) : stem_(std::move(stem)), page_(page) {}
-  QString Print(const PdfFor& pdfFor) override {
+  QString Print(const PrintJob& job) override {
+    titles << job.title;
     QFile file(QStringLiteral("%1-%2.pdf").arg(stem_).arg(++jobs));
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdfFor(page_)) < 0) return file.errorString();
+    if (!file.open(QIODevice::WriteOnly) || file.write(job.pdfFor(page_)) < 0) return file.errorString();
     return {};
   }
   int jobs = 0;
+  QStringList titles;
 
  private:
   QString stem_;
@@ -67,20 +70,35 @@ class ChartOutputsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void saveNameGetsJpgUnlessItHasAThreeLetterExtension() {
+  // The typed extension names the format; any other name gets the chosen
+  // filter's extension.
+  void typedExtensionNamesTheFormat() {
     const struct {
       const char* chosen;
+      ChartFormat filter;
       const char* saved;
+      ChartFormat format;
     } cases[] = {
-        {"chart", "chart.jpg"},
-        {"chart.jpg", "chart.jpg"},
-        {"chart.bmp", "chart.bmp"},
-        {"chart.jpeg", "chart.jpeg.jpg"},
-        {"ab", "ab.jpg"},
-        {".jpg", ".jpg"},
-        {"/tmp/dir.x/chart", "/tmp/dir.x/chart.jpg"},
+        {"chart", ChartFormat::Jpeg, "chart.jpg", ChartFormat::Jpeg},
+        {"chart.jpg", ChartFormat::Jpeg, "chart.jpg", ChartFormat::Jpeg},
+        {"foto.jpeg", ChartFormat::Jpeg, "foto.jpeg", ChartFormat::Jpeg},
+        {"FOTO.JPEG", ChartFormat::Pdf, "FOTO.JPEG", ChartFormat::Jpeg},
+        {"graf.pdf", ChartFormat::Jpeg, "graf.pdf", ChartFormat::Pdf},
+        {"graf.png", ChartFormat::Jpeg, "graf.png", ChartFormat::Png},
+        {"graf.Svg", ChartFormat::Jpeg, "graf.Svg", ChartFormat::Svg},
+        {"x.gif", ChartFormat::Jpeg, "x.gif.jpg", ChartFormat::Jpeg},
+        {"chart.bmp", ChartFormat::Svg, "chart.bmp.svg", ChartFormat::Svg},
+        {"chart", ChartFormat::Png, "chart.png", ChartFormat::Png},
+        {"ab", ChartFormat::Jpeg, "ab.jpg", ChartFormat::Jpeg},
+        {".jpg", ChartFormat::Jpeg, ".jpg", ChartFormat::Jpeg},
+        {"/tmp/dir.pdf/chart", ChartFormat::Jpeg, "/tmp/dir.pdf/chart.jpg", ChartFormat::Jpeg},
+        {"chart.", ChartFormat::Jpeg, "chart..jpg", ChartFormat::Jpeg},
     };
-    for (const auto& c : cases) QCOMPARE(SaveName(QString::fromLatin1(c.chosen)), QString::fromLatin1(c.saved));
+    for (const auto& c : cases) {
+      const SaveTarget target = SaveTargetOf(QString::fromLatin1(c.chosen), c.filter);
+      QCOMPARE(target.path, QString::fromLatin1(c.saved));
+      QVERIFY2(target.format == c.format, c.chosen);
+    }
   }
 
   void printRectangleIsTheUpperHalfWithMargins() {
@@ -101,6 +119,7 @@ class ChartOutputsTest : public QObject {
     QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
     QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
     QCOMPARE(target->jobs, 2);
+    QCOMPARE(target->titles, (QStringList{"numchart 29.12.1975", "numchart 29.12.1975"}));
     QCOMPARE(PdfPageCount(probe.path(QStringLiteral("job-1.pdf"))), 1);
     QCOMPARE(PdfPageCount(probe.path(QStringLiteral("job-2.pdf"))), 1);
     QVERIFY(fx.recorded.errors.isEmpty());
@@ -123,11 +142,47 @@ class ChartOutputsTest : public QObject {
     for (const auto& c : cases) QCOMPARE(PdfPageOfMedia(c.width, c.length), c.page);
   }
 
-  void noDefaultPrinterGivesAClearErrorAndNoJob() {
-    FormFixture fx([](FormServices& s) { s.printer = std::make_shared<DefaultPrinterTarget>([] { return nullptr; }); });
+  void noPrinterAtAllGivesAClearErrorAndNoJob() {
+    FormFixture fx([](FormServices& s) {
+      s.printer = std::make_shared<DefaultPrinterTarget>([](const QString&) { return nullptr; }, [] { return QStringList(); });
+    });
     fx.runWithEnter("29", "12", "1975");
     QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
     QCOMPARE(fx.recorded.errors, QStringList{QString::fromLatin1(NoPrinterText)});
+    QVERIFY(fx.recorded.printerChoices.isEmpty());
+    QVERIFY(fx.form->Tlac->isVisible());
+  }
+
+  // Printers but no default: the user chooses one, or none; the one chosen
+  // is the one looked up, and offered first the next time.
+  void withoutADefaultTheUserChoosesAPrinter() {
+    QStringList looked;
+    QStringList lastOffered;
+    FormFixture fx([&](FormServices& s) {
+      s.printer = std::make_shared<DefaultPrinterTarget>(
+          [&](const QString& name) {
+            looked << name;
+            return nullptr;
+          },
+          [] { return QStringList{"Kancelaria", "PDF"}; });
+      const auto record = s.choosePrinter;
+      s.choosePrinter = [&, record](QWidget* parent, const QStringList& printers, const QString& last) {
+        lastOffered << last;
+        return record(parent, printers, last);
+      };
+    });
+    fx.runWithEnter("29", "12", "1975");
+    fx.recorded.printerAnswers = {QString(), QStringLiteral("PDF"), QStringLiteral("PDF")};
+    QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);  // none chosen: nothing said
+    QVERIFY(fx.recorded.errors.isEmpty());
+    QCOMPARE(looked, QStringList{QString()});
+    QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);  // PDF, which cannot be found here
+    QCOMPARE(looked, (QStringList{QString(), QString(), QStringLiteral("PDF")}));
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Tlaciaren PDF sa neda pouzit.")});
+    QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
+    QCOMPARE(fx.recorded.printerChoices,
+             (QList<QStringList>{{"Kancelaria", "PDF"}, {"Kancelaria", "PDF"}, {"Kancelaria", "PDF"}}));
+    QCOMPARE(lastOffered, (QStringList{QString(), QString(), QStringLiteral("PDF")}));
     QVERIFY(fx.form->Tlac->isVisible());
   }
 
@@ -140,7 +195,9 @@ class ChartOutputsTest : public QObject {
                                          dests->num_options, &dests->options);
       return dests;
     };
-    FormFixture fx([&](FormServices& s) { s.printer = std::make_shared<DefaultPrinterTarget>(unreachable); });
+    FormFixture fx([&](FormServices& s) {
+      s.printer = std::make_shared<DefaultPrinterTarget>([&](const QString&) { return unreachable(); });
+    });
     fx.runWithEnter("29", "12", "1975");
     QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
     QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Tlaciaren nowhere sa neda pouzit.")});
@@ -160,25 +217,110 @@ class ChartOutputsTest : public QObject {
     // Cancel: nothing written, nothing said; the dialog offered the last name.
     QFile::remove(chosen + QStringLiteral(".jpg"));
     QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
-    QCOMPARE(fx.recorded.offeredSaveNames, (QStringList{QString(), chosen}));
+    QCOMPARE(fx.recorded.offeredSaveNames, (QStringList{fx.path(QStringLiteral("numchart-29-12-1975.jpg")), chosen}));
     QVERIFY(!QFile::exists(chosen + QStringLiteral(".jpg")));
     QVERIFY(fx.recorded.errors.isEmpty());
     QVERIFY(fx.form->Uloz->isVisible());
   }
 
-  void saveReplacesAnExistingFileWithoutAsking() {
-    FormFixture fx;
-    fx.runWithEnter("29", "12", "1975");
-    const QString target = fx.path(QStringLiteral("chart.bmp"));
-    {
-      QFile old(target);
-      QVERIFY(old.open(QIODevice::WriteOnly));
-      old.write("not a picture");
+  // An existing file is replaced only after Ano, whether its extension was
+  // typed or appended; Nie returns to the dialog with the name and filter
+  // kept. A new name asks nothing.
+  void saveAsksBeforeReplacingAFile() {
+    const struct {
+      const char* typed;
+      bool replace;
+    } cases[] = {{"moje", true}, {"moje", false}, {"moje.jpg", true}, {"moje.jpg", false}};
+    for (const auto& c : cases) {
+      FormFixture fx;
+      fx.runWithEnter("29", "12", "1975");
+      const QString existing = fx.path(QStringLiteral("moje.jpg"));
+      const QByteArray old("not a picture");
+      {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+      }
+      const QString typed = fx.path(QString::fromLatin1(c.typed));
+      fx.recorded.saveAnswers = {typed, QString()};
+      fx.recorded.saveFilters = {QString::fromLatin1(JpegSaveFilter)};
+      fx.recorded.replaceAnswers = {c.replace};
+      QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
+      QCOMPARE(fx.recorded.replaceQuestions, QStringList{existing});
+      if (c.replace) {
+        QCOMPARE(Decoded(existing).size(), QSize(640, 480));
+        QCOMPARE(fx.recorded.offeredSaveNames.size(), 1);
+      } else {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(fx.recorded.offeredSaveNames.value(1), typed);
+        QCOMPARE(fx.recorded.offeredSaveFilters.value(1), QString::fromLatin1(JpegSaveFilter));
+      }
+      QVERIFY(fx.recorded.errors.isEmpty());
+
+      fx.recorded.replaceQuestions.clear();
+      fx.recorded.saveAnswers = {fx.path(QStringLiteral("nove"))};
+      QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
+      QVERIFY(fx.recorded.replaceQuestions.isEmpty());
+      QCOMPARE(Decoded(fx.path(QStringLiteral("nove.jpg"))).size(), QSize(640, 480));
     }
-    fx.recorded.saveAnswers = {target};
+  }
+
+  // numchart's own box: the name, Ano and Nie, and Nie unless Ano is chosen.
+  void replaceQuestionIsNumchartsOwnBox() {
+    FormFixture probe;
+    const struct {
+      const char* button;  // pressed; nullptr: Escape
+      bool replace;
+    } cases[] = {{"Ano", true}, {"Nie", false}, {nullptr, false}};
+    for (const auto& c : cases) {
+      QString text;
+      QStringList buttons;
+      QString defaultButton;
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        if (!c.button) {
+          QTest::keyClick(box, Qt::Key_Escape);
+          return;
+        }
+        for (QAbstractButton* b : box->buttons()) {
+          if (b->text() == QLatin1String(c.button)) b->click();
+        }
+      });
+      const bool replace = DefaultFormServices().askReplace(probe.form.get(), QStringLiteral("/tmp/x/moje.jpg"));
+      QCOMPARE(text, QStringLiteral("Subor moje.jpg uz existuje. Chcete ho nahradit?"));
+      buttons.sort();
+      QCOMPARE(buttons, (QStringList{"Ano", "Nie"}));
+      QCOMPARE(defaultButton, QStringLiteral("Nie"));
+      QCOMPARE(replace, c.replace);
+    }
+  }
+
+  // The chart's own name in the working folder at first; the same chart
+  // again offers the name chosen last, another chart its own name in the
+  // folder saved into last.
+  void saveDialogSuggestsTheChartsName() {
+    FormFixture fx;
+    QVERIFY(QDir(fx.path(QString())).mkdir(QStringLiteral("grafy")));
+    fx.runWithEnter("29", "12", "1975");
+    const QString mine = fx.path(QStringLiteral("grafy/moje.pdf"));
+    fx.recorded.saveAnswers = {mine, QString()};
+    fx.recorded.saveFilters = {QString::fromLatin1(PdfSaveFilter), QString()};
     QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
-    QCOMPARE(Decoded(target).size(), QSize(640, 480));
-    QVERIFY(fx.recorded.errors.isEmpty());
+    QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
+    QTest::mouseClick(fx.form->Novy, Qt::LeftButton);
+    fx.runWithEnter("5", "03", "1980");
+    QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
+    QCOMPARE(fx.recorded.offeredSaveNames, (QStringList{fx.path(QStringLiteral("numchart-29-12-1975.jpg")), mine,
+                                                        fx.path(QStringLiteral("grafy/numchart-5-3-1980.pdf"))}));
+    QCOMPARE(fx.recorded.offeredSaveFilters,
+             (QStringList{JpegSaveFilter, PdfSaveFilter, PdfSaveFilter}));
+    QVERIFY(QFile::exists(mine));
   }
 
   // After the JPEG filter, PDF and SVG: each appends its own extension by
@@ -194,9 +336,11 @@ class ChartOutputsTest : public QObject {
     } cases[] = {
         {PdfSaveFilter, "chart", "chart.pdf", "%PDF-"},
         {SvgSaveFilter, "chart", "chart.svg", "<?xml"},
-        {PdfSaveFilter, "chart.jpeg", "chart.jpeg.pdf", "%PDF-"},
-        {SvgSaveFilter, "drawing.bmp", "drawing.bmp", "<?xml"},
+        {PngSaveFilter, "chart", "chart.png", "\x89PNG"},
+        {PdfSaveFilter, "chart.jpeg", "chart.jpeg", "\xFF\xD8"},
+        {SvgSaveFilter, "drawing.bmp", "drawing.bmp.svg", "<?xml"},
         {JpegSaveFilter, "picture", "picture.jpg", "\xFF\xD8"},
+        {JpegSaveFilter, "graf.pdf", "graf.pdf", "%PDF-"},
     };
     for (const auto& c : cases) {
       fx.recorded.saveAnswers = {fx.path(QString::fromLatin1(c.chosen))};
@@ -212,14 +356,15 @@ class ChartOutputsTest : public QObject {
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QCOMPARE(svg.readAll().toStdString(), ChartSvg(fx.form->Image->chart().draws()));
     QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(PdfSaveFilter)), ChartFormat::Pdf);
+    QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(PngSaveFilter)), ChartFormat::Png);
     QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(SvgSaveFilter)), ChartFormat::Svg);
     QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(JpegSaveFilter)), ChartFormat::Jpeg);
     QCOMPARE(FormatOfSaveFilter(QString()), ChartFormat::Jpeg);
   }
 
-  // The real dialog: JPEG first and chosen, then PDF and SVG; what the user
-  // picks comes back with the name.
-  void saveDialogOffersJpegFirstThenPdfAndSvg() {
+  // The real dialog: JPEG first and chosen, then PNG, PDF and SVG, in
+  // Slovak; what the user picks comes back with the name.
+  void saveDialogOffersJpegFirstThenPngPdfAndSvg() {
     FormFixture probe;
     QStringList filters;
     QString preselected;
@@ -232,9 +377,9 @@ class ChartOutputsTest : public QObject {
       dialog->selectFile(probe.path(QStringLiteral("picked")));
       QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
-    const SaveChoice choice = DefaultFormServices().askSaveName(probe.form.get(), QString());
-    QCOMPARE(filters, (QStringList{QString::fromLatin1(JpegSaveFilter), QStringLiteral("PDF document (*.pdf)"),
-                                   QStringLiteral("SVG image (*.svg)")}));
+    const SaveChoice choice = DefaultFormServices().askSaveName(probe.form.get(), SaveChoice{});
+    QCOMPARE(filters, (QStringList{"Obrazok JPEG (*.jpg *.jpeg)", "Obrazok PNG (*.png)", "Dokument PDF (*.pdf)",
+                                   "Obrazok SVG (*.svg)"}));
     QCOMPARE(preselected, QString::fromLatin1(JpegSaveFilter));
     QCOMPARE(choice.filter, QString::fromLatin1(PdfSaveFilter));
     QCOMPARE(choice.name, probe.path(QStringLiteral("picked")));

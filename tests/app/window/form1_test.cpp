@@ -1,6 +1,9 @@
 // The main window: defaults, the date fields, the run and the two states.
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -413,6 +416,77 @@ class Form1Test : public QObject {
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(fx.form->isVisible());
     QCOMPARE(fx.form->Image->image(), BackgroundImage());
+  }
+
+  // A working folder the run may not write: the box names the folder and
+  // where to start numchart instead, never a scratch file.
+  void readOnlyWorkingFolderIsNamedWithWhatToDo() {
+    FormFixture fx;
+    // root writes into any folder of its own file system: then a read-only
+    // file system's folder, where there is one.
+    QString folder = fx.path(QStringLiteral("readonly"));
+    QVERIFY(QDir(fx.path(QString())).mkdir(QStringLiteral("readonly")));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    if (QFileInfo(folder).isWritable()) folder = QStringLiteral("/proc/sys");
+    if (QFileInfo(folder).isWritable()) QSKIP("no folder here that this user may not write");
+    QVERIFY(QDir::setCurrent(folder));
+    QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
+    QCOMPARE(fx.recorded.errors.size(), 1);
+    const QString error = fx.recorded.errors.first();
+    QVERIFY2(error.startsWith(QStringLiteral("Vypocet zlyhal: numchart nemoze zapisovat svoje pracovne subory do "
+                                             "priecinka '%1'.\nPricina: ").arg(QDir::currentPath())),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral(".\nSpustite numchart v priecinku, do ktoreho mozete zapisovat.")),
+             qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral(".123")) && !error.contains(QStringLiteral("hodina")), qPrintable(error));
+    QVERIFY(DateEntryShown(*fx.form));
+    QFile::setPermissions(fx.path(QStringLiteral("readonly")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  // Ctrl+P prints, Ctrl+S saves and Ctrl+N starts a new calculation in the
+  // chart state, each named in its button's tooltip; in date entry the same
+  // keys do none of it and change no field.
+  void chartStateShortcutsAndTheirTooltips() {
+    struct CountingTarget : PrintTarget {
+      QString Print(const PrintJob&) override {
+        ++jobs;
+        return {};
+      }
+      int jobs = 0;
+    };
+    const auto target = std::make_shared<CountingTarget>();
+    FormFixture fx([&](FormServices& s) { s.printer = target; });
+    TForm1& form = *fx.form;
+    const struct {
+      QPushButton* button;
+      Qt::Key key;
+      const char* tooltip;
+    } cases[] = {
+        {form.Tlac, Qt::Key_P, "Vytlacit graf (Ctrl+P)"},
+        {form.Uloz, Qt::Key_S, "Ulozit graf do suboru (Ctrl+S)"},
+        {form.Novy, Qt::Key_N, "Zadat novy datum (Ctrl+N)"},
+    };
+    for (const auto& c : cases) QCOMPARE(c.button->toolTip(), QString::fromLatin1(c.tooltip));
+
+    for (const auto& c : cases) {
+      QTest::keyClick(form.Input1, c.key, Qt::ControlModifier);
+      QCOMPARE(target->jobs, 0);
+      QVERIFY(fx.recorded.offeredSaveNames.isEmpty());
+      QVERIFY(DateEntryShown(form));
+      QCOMPARE(form.Input1->text(), QString::number(QDate::currentDate().day()));
+    }
+
+    fx.runWithEnter("29", "12", "1975");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(target->jobs, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fx.recorded.offeredSaveNames.size(), 1);
+    QVERIFY(ChartShown(form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(DateEntryShown(form));
+    QCOMPARE(QApplication::focusWidget(), form.Input1);
+    QCOMPARE(target->jobs, 1);
+    QVERIFY(fx.recorded.errors.isEmpty());
   }
 };
 

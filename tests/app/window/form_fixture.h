@@ -73,8 +73,13 @@ struct Recorded {
   QList<bool> windowVisibleAtMessage;
   QList<bool> folderFreeAtMessage;          // nobody holds the working folder's lock
   QStringList offeredSaveNames;
+  QStringList offeredSaveFilters;
   QStringList saveAnswers;  // popped by each save dialog; "" cancels
   QStringList saveFilters;  // popped with them when given; else the JPEG filter
+  QStringList replaceQuestions;  // the file each replace question named
+  QList<bool> replaceAnswers;    // popped by each question; Ano when none is left
+  QList<QStringList> printerChoices;  // the printers each print dialog offered
+  QStringList printerAnswers;         // popped by each; "" or none left chooses none
 };
 
 class FormFixture {
@@ -94,10 +99,19 @@ class FormFixture {
       recorded.folderFreeAtMessage << testing_support::FolderIsFree(".");
       recorded.rowAtBox << ShownRow(*form);
     };
-    services.askSaveName = [&r](QWidget*, const QString& lastName) {
-      r.offeredSaveNames << lastName;
+    services.askSaveName = [&r](QWidget*, const SaveChoice& offered) {
+      r.offeredSaveNames << offered.name;
+      r.offeredSaveFilters << offered.filter;
       const QString filter = r.saveFilters.isEmpty() ? QString::fromLatin1(JpegSaveFilter) : r.saveFilters.takeFirst();
       return SaveChoice{r.saveAnswers.isEmpty() ? QString() : r.saveAnswers.takeFirst(), filter};
+    };
+    services.askReplace = [&r](QWidget*, const QString& path) {
+      r.replaceQuestions << path;
+      return r.replaceAnswers.isEmpty() || r.replaceAnswers.takeFirst();
+    };
+    services.choosePrinter = [&r](QWidget*, const QStringList& printers, const QString&) {
+      r.printerChoices << printers;
+      return r.printerAnswers.isEmpty() ? QString() : r.printerAnswers.takeFirst();
     };
     if (adjust) adjust(services);
     form = std::make_unique<TForm1>(std::move(services));

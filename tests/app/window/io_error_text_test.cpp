@@ -63,6 +63,15 @@ class IoErrorTextTest : public QObject {
              QStringLiteral("Obrazok sa nepodarilo ulozit do suboru 'a\\x09b.jpg'.\nPricina: PNG encoder: x."));
   }
 
+  // A working folder the run may not write: the folder, the reason and what
+  // to do; no scratch file's name.
+  void readOnlyFolderNamesTheFolderAndWhatToDo() {
+    QCOMPARE(ReadOnlyFolderText("/home/jana/Stiahnut\x07", QStringLiteral("pristup zamietnuty")),
+             QStringLiteral("Vypocet zlyhal: numchart nemoze zapisovat svoje pracovne subory do priecinka "
+                            "'/home/jana/Stiahnut\\x07'.\nPricina: pristup zamietnuty.\n"
+                            "Spustite numchart v priecinku, do ktoreho mozete zapisovat."));
+  }
+
   // numchart-render prints what() on standard error: it stays English.
   void theCommandLineTextStaysTheSystems() {
     const IoError error("os.123", ENOENT);

@@ -66,7 +66,7 @@ DialogTexts SaveDialogTexts(QWidget* parent) {
     dialog->reject();
   });
   poll.start();
-  DefaultFormServices().askSaveName(parent, QString());
+  DefaultFormServices().askSaveName(parent, SaveChoice{});
   return texts;
 }
 
