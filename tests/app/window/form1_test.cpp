@@ -468,13 +468,19 @@ class Form1Test : public QObject {
     };
     for (const auto& c : cases) QCOMPARE(c.button->toolTip(), QString::fromLatin1(c.tooltip));
 
-    for (const auto& c : cases) {
-      QTest::keyClick(form.Input1, c.key, Qt::ControlModifier);
-      QCOMPARE(target->jobs, 0);
-      QVERIFY(fx.recorded.offeredSaveNames.isEmpty());
-      QVERIFY(DateEntryShown(form));
-      QCOMPARE(form.Input1->text(), QString::number(QDate::currentDate().day()));
-    }
+    // In date entry as the window opens, and as Ctrl+N leaves the chart:
+    // no job and no dialog beyond those so far, and the day as it was.
+    const auto dateEntryKeepsItsKeys = [&](int jobs, int dialogs) {
+      for (const auto& c : cases) {
+        const QString day = form.Input1->text();
+        QTest::keyClick(form.Input1, c.key, Qt::ControlModifier);
+        QCOMPARE(target->jobs, jobs);
+        QCOMPARE(fx.recorded.offeredSaveNames.size(), dialogs);
+        QVERIFY(DateEntryShown(form));
+        QCOMPARE(form.Input1->text(), day);
+      }
+    };
+    dateEntryKeepsItsKeys(0, 0);
 
     fx.runWithEnter("29", "12", "1975");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
@@ -485,7 +491,7 @@ class Form1Test : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(DateEntryShown(form));
     QCOMPARE(QApplication::focusWidget(), form.Input1);
-    QCOMPARE(target->jobs, 1);
+    dateEntryKeepsItsKeys(1, 1);
     QVERIFY(fx.recorded.errors.isEmpty());
   }
 };
