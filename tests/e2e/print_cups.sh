@@ -240,9 +240,12 @@ images=$(pdfimages -list "$work/printed.pdf" | tail -n +3)
 [[ -z $images ]] || fail "the printed page holds pictures: $images"
 echo "every text is text on the page, and the page holds no picture"
 
-# The job's title as the queue keeps it, in the job's control file.
-titled() { grep -aqF "numchart 29.12.1975" "$cups/spool/c$(printf '%05d' "$1")"; }
-titled "$job" || fail "job $job is not titled 'numchart 29.12.1975'"
+# The job's title, as cups-pdf names its file after it ("numchart 29.12.1975"
+# with its blank made "_").
+titled() { compgen -G "$outdir/numchart_29.12.1975*-job_$1.pdf" >/dev/null; }
+titled "$job" || fail "job $job is not titled 'numchart 29.12.1975': $(basename "$pdf")"
+# The newest completed job on a printer.
+last_job() { lpstat -W completed -o "$1" | sed -n "s/^$1-\([0-9]*\) .*/\1/p" | sort -n | tail -n1; }
 
 echo "== Ctrl+P: one more job on the default printer, no dialog"
 all_completed() { lpstat -W completed -o 2>/dev/null | wc -l; }
@@ -252,8 +255,8 @@ xdotool key ctrl+p
 job_done() { app_alive; [[ $(all_completed) -gt $before ]] && [[ -z $(lpstat -o 2>/dev/null) ]]; }
 wait_for "the job of Ctrl+P to complete" 120 job_done
 [[ -z $(other_window) ]] || fail "Ctrl+P showed a window of its own"
-job=$(lpstat -W completed -o PDF | awk 'END { sub(/^PDF-/, "", $1); print $1 }')
-titled "$job" || fail "job $job of Ctrl+P is not titled 'numchart 29.12.1975'"
+job=$(last_job PDF)
+wait_for "the PDF of job $job, titled 'numchart 29.12.1975'" 30 titled "$job"
 echo "job $job, titled"
 
 echo "== a printer, but none the default: the print dialog"
@@ -277,9 +280,9 @@ xdotool windowfocus "$box" 2>/dev/null || true
 xdotool key Return
 wait_for "the job on the chosen printer to complete" 120 job_done
 wait_for "the print dialog to close" 10 box_gone
-job=$(lpstat -W completed -o Kancelaria | awk 'END { sub(/^Kancelaria-/, "", $1); print $1 }')
+job=$(last_job Kancelaria)
 [[ -n $job ]] || fail "no job completed on Kancelaria"
-titled "$job" || fail "job $job on Kancelaria is not titled 'numchart 29.12.1975'"
+wait_for "the PDF of job $job on Kancelaria, titled 'numchart 29.12.1975'" 30 titled "$job"
 echo "Escape printed nothing; Enter printed job $job on Kancelaria"
 
 echo "== no printer: the error box, nothing queued"
