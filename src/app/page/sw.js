@@ -3,8 +3,9 @@
 // visit and served from the store from then on. A new page comes with a new
 // version, whose store replaces the old one.
 const Store = 'numchart-@PAGE_VERSION@';
-const Files = ['./', 'index.html', 'numchart.mjs', 'numchart.wasm', 'manifest.webmanifest', 'icon.svg', 'icon-192.png',
-  'icon-512.png'];
+// The page's address and every file of the site but this one, as page.sh
+// writes them in.
+const Files = '@SITE_FILES@'.split(' ');
 const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 
 worker.addEventListener('install', (event) => {
