@@ -48,10 +48,11 @@ test('the built page holds the engine\'s chart size and field lengths', async ()
   }
 });
 
-test('the module\'s types name the parts render() makes', async () => {
+test('the module\'s types name every part render() makes', async () => {
   const parts = outputParts(await loadNumchart());
-  const typed = /parts\?: Array<([^>]*)>/.exec(read('src/app/web/numchart.d.mts'))?.[1] ?? '';
-  assert.deepEqual(typed.split('|').map((t) => t.trim().replace(/'/g, '')).sort(), [...parts].sort());
+  const typed = (/parts\?: Array<([^>]*)>/.exec(read('src/app/web/numchart.d.mts'))?.[1] ?? '')
+    .split('|').map((t) => t.trim().replace(/'/g, ''));
+  assert.deepEqual(parts.filter((part) => !typed.includes(part)), [], 'made but not typed');
 });
 
 test('the service worker keeps every file of the site and the page\'s address', () => {

@@ -27,7 +27,7 @@ worker.addEventListener('fetch', (event) => {
       const kept = await store.match(event.request, { ignoreSearch: true });
       if (kept) return kept;
       if (event.request.mode === 'navigate') {
-        const page = await store.match('index.html');
+        const page = await store.match('./');
         if (page) return page;
       }
       return fetch(event.request);
