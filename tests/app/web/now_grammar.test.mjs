@@ -61,3 +61,15 @@ test('--now and now take the same moments and draw them alike', async () => {
     if (taken) assert.equal(web.draws, cli.draws, `the drawn texts for '${now}'`);
   });
 });
+
+test('readNow gives a taken moment as written and refuses the others as render does', () => {
+  for (const [now, taken] of MOMENTS) {
+    if (!taken) {
+      assert.throws(() => nc.readNow(now), RangeError, `readNow('${now}')`);
+      continue;
+    }
+    const [year, month, day, hours, minutes, seconds] = now.split(/[- :]/).map(Number);
+    assert.deepEqual(nc.readNow(now), { year, month, day, hours, minutes, seconds }, now);
+  }
+  assert.throws(() => nc.readNow(/** @type {any} */ (20240601)), TypeError);
+});
