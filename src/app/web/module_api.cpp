@@ -48,7 +48,8 @@ constexpr std::array<PartKind, 6> kParts = {{
 }};
 
 consteval std::size_t Part(std::string_view name) {
-  const auto* found = std::find_if(kParts.begin(), kParts.end(), [name](const PartKind& p) { return p.name == name; });
+  const auto* found =
+      std::find_if(kParts.begin(), kParts.end(), [name](const PartKind& p) { return p.name == name; });
   if (found == kParts.end()) throw "no such part";
   return static_cast<std::size_t>(found - kParts.begin());
 }
@@ -71,7 +72,9 @@ constexpr int StatusRejected = 2;
 std::string FactsJson() {
   nlohmann::ordered_json facts;
   facts["parts"] = nlohmann::ordered_json::array();
-  for (const PartKind& p : kParts) facts["parts"].push_back({{"name", p.name}, {"form", p.form}, {"madeByDefault", p.madeByDefault}});
+  for (const PartKind& p : kParts) {
+    facts["parts"].push_back({{"name", p.name}, {"form", p.form}, {"madeByDefault", p.madeByDefault}});
+  }
   facts["fieldLengths"] = {{"day", numchart::kDayFieldLength},
                            {"month", numchart::kMonthFieldLength},
                            {"year", numchart::kYearFieldLength}};
