@@ -10,6 +10,7 @@ import { LOCALES, inPool, loadNumchart } from './support.mjs';
 const ZONE = 'Europe/Bratislava';
 
 // [now, taken]
+/** @type {Array<[string, boolean]>} */
 const MOMENTS = [
   ['2024-06-01 12:00:00', true],
   ['0001-01-01 00:00:00', true],
