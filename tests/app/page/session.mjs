@@ -52,7 +52,10 @@ export const cannot = {
   backOverUngestured: {
     webkit: "WebKit's back skips a history entry that a page made without the user's gesture (a chart opened by its link)",
   },
-  touch: { firefox: 'WebDriver BiDi in Firefox emulates no touch screen (pointer: coarse)' },
+  touch: {
+    firefox: 'WebDriver BiDi in Firefox emulates no touch screen (pointer: coarse)',
+    webkit: 'WebKitWebDriver emulates no touch screen (pointer: coarse)',
+  },
   phoneWidth: { webkit: "MiniBrowser's window narrows to no less than 447 pixels (its toolbar)" },
   installability: {
     firefox: 'Firefox reports no installability of a web app',
