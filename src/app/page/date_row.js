@@ -167,15 +167,17 @@ function keepDigits(field) {
   });
 }
 
-// A whole date pasted or dropped into any field fills all three, each as
-// its exit handler would leave it, and the year takes the focus, ready for
-// Enter. Any other text comes in as before.
+// A whole date pasted or dropped into any field fills all three, the day
+// and the month as leaving them would show them, the year as written (it
+// goes into the run as typed); the year takes the focus, ready for Enter.
+// Any other text comes in as before.
 function takeWholeDate(input) {
   const take = (event, data) => {
     const date = wholeDate(data?.getData('text/plain') ?? '', fields().map((f) => f.maxLength));
     if (!date) return;
     event.preventDefault();
-    fields().forEach((f, index) => { f.value = normaliseFieldText(date[index]); });
+    const [day, month, year] = date;
+    [normaliseFieldText(day), normaliseFieldText(month), year].forEach((text, index) => { fields()[index].value = text; });
     focusWhole(field('Input3'));
   };
   input.addEventListener('paste', (event) => take(event, event.clipboardData));

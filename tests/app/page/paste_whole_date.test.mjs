@@ -19,7 +19,8 @@ test('a table of pasted texts: whole dates fill the three fields, others only th
       ['Input3', '17/08/1964', ['17', '8', '1964']],
       ['Input1', '1991-09-30', ['30', '9', '1991']],
       ['Input2', '1.2.3', ['1', '2', '3']],
-      ['Input3', '  31-10-2001.\n', ['31', '10', '2001']],
+      ['Input3', '  31 - 10 - 2001\n', ['31', '10', '2001']],
+      ['Input1', '05.\u00a003.\u00a00980', ['5', '3', '0980']],  // no-break spaces; the year as written
       ['Input1', '28 2 1964', ['28', '2', '1964']],
       ['Input2', '1975/12/29', ['29', '12', '1975']],
       // no whole date: the field takes the paste as far as it has room
@@ -27,6 +28,7 @@ test('a table of pasted texts: whole dates fill the three fields, others only th
       ['Input2', '29.12.', '29'],
       ['Input1', '123.12.1975', '12'],
       ['Input2', '29.12/1975', '29'],
+      ['Input1', '29.12.1975.', '29'],
       ['Input1', '29.12.19756', '29'],
       ['Input3', '1975-12', '1975'],
       ['Input1', '29. decembra 1975', '29'],
