@@ -43,8 +43,15 @@ test('a date typed into the address opens its chart; a bad one its boxes; back; 
     await answerBox(s);
     assert.deepEqual(await state(s), { title: 'numchart', hash: '', row: 'date', chart: 'Prázdna numerologická mapa' });
 
+    // And typed with the fields on show.
+    await s.open(`${page}#5.13.1999`);
+    await s.waitForSelector('#box[open]');
+    assert.equal((await openBox(s)).text, 'Chybne zadany mesiac!');
+    await answerBox(s);
+    assert.deepEqual(await state(s), { title: 'numchart', hash: '', row: 'date', chart: 'Prázdna numerologická mapa' });
+
     // Back: each chart before it, with the fields between them where they stood.
-    for (const title of ['numchart – 17.8.1964', 'numchart', 'numchart – 29.12.1975', 'numchart']) {
+    for (const title of ['numchart', 'numchart – 17.8.1964', 'numchart', 'numchart – 29.12.1975', 'numchart']) {
       await s.back();
       await shows(s, title);
     }
