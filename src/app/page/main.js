@@ -7,6 +7,7 @@ import { showBox } from './message_box.js';
 import { setupAddress } from './address.js';
 import { setupReadingsToggle, takeBackground } from './chart_view.js';
 import { tlacClick, ulozClick } from './output.js';
+import { shareClick } from './share.js';
 
 function openFields() {
   for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
@@ -31,6 +32,7 @@ function start() {
   setupReadingsToggle();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
+  document.getElementById('share').addEventListener('click', shareClick);
   if (!clockFixed()) {
     openFields();
     loadEngine().then(markReady, engineFailed);
