@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
 #include <QShortcut>
 #include <QTimer>
 #include <chrono>
@@ -41,8 +43,9 @@ namespace {
 constexpr int ClientWidth = 667;
 constexpr int ClientHeight = 541;
 const QPoint StoredPlace(235, 99);
-// How long the window looks for its frame after its first paint: 2 seconds.
-constexpr int FrameWaitTries = 40;
+// How long the window settles on its screen after its first paint: the
+// frame, and the window manager's answers to the first moves, come late.
+constexpr int FrameWaitTries = 100;
 constexpr std::chrono::milliseconds FrameWaitTick{50};
 const QRect ChartPlace(16, 8, kChartWidth, kChartHeight);
 
@@ -140,11 +143,14 @@ bool TForm1::event(QEvent* event) {
   // it: by its first paint the frame's size is known, though the window
   // manager need not move it.
   const QEvent::Type type = event->type();
-  if (type == QEvent::Show) paintedSinceShow_ = false;
+  if (type == QEvent::Show) {
+    paintedSinceShow_ = false;
+    settling_ = true;
+  }
   if (type == QEvent::Paint && !std::exchange(paintedSinceShow_, true)) {
     QMetaObject::invokeMethod(this, [this] { FitOnceFramed(FrameWaitTries); }, Qt::QueuedConnection);
   }
-  if (!placed_ && !fitting_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) FitOnScreen();
+  if (settling_ && !fitting_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) FitOnScreen();
   return handled;
 }
 
@@ -155,28 +161,41 @@ void TForm1::FitOnScreen() {
   fitting_ = true;
   const QRect available = screen->availableGeometry();
   const QRect frame = frameGeometry(), client = geometry();
-  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                         frame.bottom() - client.bottom());
+  const QMargins known(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                       frame.bottom() - client.bottom());
+  // Until Qt knows the window manager's frame, room for a usual one.
+  const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight), border = 4;
+  const QMargins margins = known.isNull() ? QMargins(border, title + border, border, border) : known;
   SetChartScale(ChartScaleToFit(QSize(ClientWidth, ClientHeight), ChartPlace.size(), margins, available.size()));
-  const QPoint place = PlaceToFit(frameGeometry(), available);
-  if (place != frameGeometry().topLeft()) move(place);
+  const QRect outer = geometry().marginsAdded(margins);
+  const QPoint place = PlaceToFit(outer, available);
+  if (place != outer.topLeft()) {
+    if (known.isNull()) {
+      windowHandle()->setPosition(place + QPoint(margins.left(), margins.top()));  // the client's place
+    } else {
+      move(place);
+    }
+  }
   fitting_ = false;
-  // Without a frame the window manager has not framed the window yet.
-  placed_ = !margins.isNull();
 }
 
 void TForm1::FitOnceFramed(int tries) {
   FitOnScreen();
-  // The frame may come a little after the first paint; without a window
-  // manager it never comes.
-  if (!placed_ && tries > 1) QTimer::singleShot(FrameWaitTick, this, [this, tries] { FitOnceFramed(tries - 1); });
+  if (tries > 1) {
+    QTimer::singleShot(FrameWaitTick, this, [this, tries] { FitOnceFramed(tries - 1); });
+  } else {
+    settling_ = false;  // from now on the window is where the user puts it
+  }
 }
 
 void TForm1::SetChartScale(double scale) {
   const QSize chart(qRound(ChartPlace.width() * scale), qRound(ChartPlace.height() * scale));
   const QSize shrink = ChartPlace.size() - chart;
-  Image->resize(chart);
-  Basic_image->resize(chart);
+  if (chart != Image->size()) {
+    Image->resize(chart);
+    Basic_image->resize(chart);
+    update();  // a smaller view exposes nothing new, yet shows all of the chart smaller
+  }
   // The rows stay below the chart.
   for (const auto& [control, stored] : rowPlaces_) control->move(stored.x(), stored.y() - shrink.height());
   resize(ClientWidth - shrink.width(), ClientHeight - shrink.height());

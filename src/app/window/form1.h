@@ -76,7 +76,7 @@ class TForm1 : public QWidget {
   // Moves the window into the screen it opens on, and where it is still
   // too large, draws the chart smaller.
   void FitOnScreen();
-  // Fits again until the window manager's frame is known, at most tries times.
+  // Fits again, tries times, while the window settles on its screen.
   void FitOnceFramed(int tries);
   void SetChartScale(double scale);
   // What the save dialog opens on.
@@ -91,7 +91,7 @@ class TForm1 : public QWidget {
   QShortcut* copyReadings_ = nullptr;
   std::vector<QShortcut*> chartShortcuts_;  // only in the chart state
   std::vector<std::pair<QWidget*, QPoint>> rowPlaces_;  // the rows' controls at their stored places
-  bool placed_ = false;   // fitted to the screen with the window manager's frame
+  bool settling_ = false;  // fitted again at every move and resize
   bool fitting_ = false;
   bool paintedSinceShow_ = false;
   bool closeRequested_ = false;
