@@ -12,16 +12,25 @@ export interface RenderOptions {
   now?: string;
   /** The BCP 47 locale whose long time format writes the time of day; the runtime's own when left out. */
   locale?: string;
-  /** The outputs to make; all four when left out. The result holds only these. */
-  parts?: Array<'svg' | 'sheet' | 'draws' | 'readings'>;
+  /** The outputs to make; svg, sheet, draws and readings when left out (places only when named). The result holds only these. */
+  parts?: Array<'svg' | 'sheet' | 'draws' | 'readings' | 'places'>;
   /** false: the SVG without its face and the face's licence, for a page that keeps the face once. */
   fontFace?: boolean;
 }
 
-/** A slot of the chart: its Slovak label as the chart shows it, and its text ("" where the slot is empty). */
+/**
+ * A reading's working, from the date to the shown text: arithmetic lines
+ * ("2+9+1+2+1+9+7+5 = 36") and named look-ups, in Slovak without diacritics;
+ * the last one ends with the shown text after " = " or " -> ". Empty where
+ * the text is empty, for headers and for a rejected date.
+ */
+export type Steps = string[];
+
+/** A slot of the chart: its Slovak label as the chart shows it, its text ("" where the slot is empty) and its working. */
 export interface Slot {
   label: string;
   text: string;
+  steps: Steps;
 }
 
 /** The slots' keys, in the order a reader meets them on the chart. */
@@ -38,10 +47,30 @@ export interface Readings {
   slots: Record<SlotKey, Slot>;
   /** The digit grid: 5 rows of 5 cells. */
   grid: string[][];
+  /** The working of each grid cell, rows and cells as in `grid`. */
+  gridSteps: Steps[][];
   /** The level table: its header row and a row per level, 6 cells each. */
   levels: string[][];
+  /** The working of each level-table cell, rows and cells as in `levels`. */
+  levelsSteps: Steps[][];
   /** The pyramid from the outer apex down: rows of 1, 1, 2 and 3 cells. */
   pyramid: string[][];
+  /** The working of each pyramid cell, rows and cells as in `pyramid`. */
+  pyramidSteps: Steps[][];
+}
+
+/** A box on the 640 by 480 chart, in its pixels: [x, y, width, height] from the top-left corner. */
+export type Place = [number, number, number, number];
+
+/** Where each reading lies on the chart (docs/readings.md); null where it shows nothing, and for headers. */
+export interface Places {
+  slots: Record<SlotKey, Place | null>;
+  /** Rows and cells as in Readings.grid. */
+  grid: Array<Array<Place | null>>;
+  /** Rows and cells as in Readings.levels. */
+  levels: Array<Array<Place | null>>;
+  /** Rows and cells as in Readings.pyramid. */
+  pyramid: Array<Array<Place | null>>;
 }
 
 /** What render() gives; a part left out of `parts` is missing. */
@@ -54,10 +83,22 @@ export interface RenderResult {
   draws?: string;
   /** The readings, as `--readings` writes them (docs/readings.md); parsed when first read. */
   readings?: Readings;
+  /** Where each reading lies on the chart, for the readings' hit test; only when asked for in `parts`. */
+  places?: Places;
   /** The date check's texts, in order. */
   messages: string[];
   /** 0, or 2 when the date check rejected the date (the outputs are still there). */
   status: 0 | 2;
+}
+
+/** A wall-clock reading: month 1 to 12, hours 0 to 23. */
+export interface Moment {
+  year: number;
+  month: number;
+  day: number;
+  hours: number;
+  minutes: number;
+  seconds: number;
 }
 
 export interface Numchart {
@@ -71,8 +112,15 @@ export interface Numchart {
   background(options?: { fontFace?: boolean }): string;
   /** The time of day as the chart writes it for `date` in `locale` (the runtime's own when left out). */
   timeOfDay(date: Date, locale?: string): string;
+  /**
+   * The moment `now` names ("YYYY-MM-DD HH:MM:SS"), read as render() reads
+   * it; throws TypeError or RangeError as render() does for a `now` it cannot take.
+   */
+  readNow(now: string): Moment;
   /** The most characters each date field holds. */
   readonly fieldLengths: { readonly day: number; readonly month: number; readonly year: number };
+  /** The chart's size in pixels (its SVG's user units). */
+  readonly chartSize: { readonly width: number; readonly height: number };
 }
 
 export interface NumchartSetup {
