@@ -18,6 +18,23 @@ export const Ways = ['file', 'http'];
 // One test's browser and page, opened one way; `done` checks and closes.
 export const session = (way = 'file', options = {}) => openSession(way, options);
 
+// A test's steps in a session of its own. A step that fails is the test's
+// failure, with what the page reported beside it, rather than being hidden
+// behind the check of the page's problems; steps that pass are followed by
+// that check.
+export async function inSession(way, options, steps) {
+  const s = await openSession(way, options);
+  try {
+    await steps(s);
+  } catch (error) {
+    await s.collect?.().catch(() => {});
+    await s.close();
+    if (s.problems.length > 0 && error instanceof Error) error.message += `\nthe page reported: ${s.problems.join('; ')}`;
+    throw error;
+  }
+  await s.done();
+}
+
 export const fieldValues = (s) =>
   s.evaluate(() => ['Input1', 'Input2', 'Input3'].map((id) => document.getElementById(id).value));
 
