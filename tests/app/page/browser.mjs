@@ -153,6 +153,29 @@ export function blurredRmse(a, b, work) {
   return Number(match[1]);
 }
 
+// Where the command line's pictures of two dates differ, widened by 2
+// pixels: a mask (white there, black elsewhere) and its share of the picture.
+export function whereDatesDiffer(same, other, work) {
+  const file = path.join(work, 'mask.png');
+  magick('convert', [same, other, '-compose', 'difference', '-composite', '-colorspace', 'Gray',
+    '-threshold', '0', '-morphology', 'Dilate', 'Disk:2', file]);
+  const share = Number(magick('convert', [file, '-format', '%[fx:mean]', 'info:']));
+  assert.ok(share > 0, 'the two dates draw alike');
+  return { file, share };
+}
+
+// Root-mean-square difference of two pictures as blurredRmse measures it,
+// but only inside the mask: what an engine draws alike for every date (its
+// labels, lighter or heavier) does not count.
+export function maskedRmse(a, b, mask, work) {
+  const masked = (file, name) => {
+    const out = path.join(work, name);
+    magick('convert', [file, '(', mask.file, '-negate', ')', '-compose', 'lighten', '-composite', out]);
+    return out;
+  };
+  return blurredRmse(masked(a, 'masked-a.png'), masked(b, 'masked-b.png'), work) / Math.sqrt(mask.share);
+}
+
 // An engine that cannot load: the page says so at once, and Enter gives the
 // box with the same text and leaves date entry as it was.
 export async function expectEngineCannotLoad(s) {
