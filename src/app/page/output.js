@@ -75,6 +75,9 @@ export async function ulozClick() {
   }
 }
 
+// The chart's file name, without its extension.
+export const chartName = (chart) => `numchart-${chart.day}-${chart.month}-${chart.year}`;
+
 // The JPEG as a download, where there is no picker to ask.
 async function downloadJpeg(chart, name) {
   try {
@@ -91,7 +94,7 @@ const pickerCancelled = (error) => error instanceof DOMException && error.name =
 const pickerRefused = (error) => error instanceof DOMException && error.name === 'SecurityError';
 
 async function save(chart) {
-  const name = `numchart-${chart.day}-${chart.month}-${chart.year}`;
+  const name = chartName(chart);
   if (typeof window.showSaveFilePicker !== 'function') {
     await downloadJpeg(chart, name);
     return;

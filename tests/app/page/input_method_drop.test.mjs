@@ -2,14 +2,14 @@
 // into the fields. Both are driven through the DevTools protocol.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { boxOf, fieldValues, inputValue, session, typeInto, unable } from './browser.mjs';
+import { boxOf, fieldValues, inputValue, session, unable } from './browser.mjs';
 
 test('an input method and a drop from outside bring their digits only', { skip: unable('devtools') ?? false }, async () => {
   const s = await session('file');
   try {
     const cdp = await s.devtools();
-    await typeInto(s, 'Input3', '');
-    // An input method composes, then commits its text.
+    await s.click('#Input3');
+    // An input method composes over the selected text, then commits its text.
     await cdp.send('Input.imeSetComposition', { text: '1x', selectionStart: 2, selectionEnd: 2 });
     await cdp.send('Input.insertText', { text: '1x9' });
     assert.equal(await inputValue(s, 'Input3'), '19');
