@@ -31,7 +31,8 @@ stream.on('test:pass', (test) => {
   else if (test.todo === undefined) ran.push(test.name);
 });
 stream.on('test:fail', () => { failed += 1; });
-const shown = stream.compose(spec);
+// Node 18's types lack the stream's compose().
+const shown = /** @type {import('node:stream').Readable} */ (/** @type {any} */ (stream).compose(spec));
 shown.pipe(process.stdout);
 await finished(shown);
 
