@@ -159,7 +159,10 @@ TEST_F(RenderOutputs, StandardStreamsByNameInAFileAPipeAndATerminal) {
   ::close(terminal);
 }
 
-TEST_F(RenderOutputs, AStandardOutputThatRefusesTheBytesIsStatusOneWithTheReason) {
+// It needs a device node of its own (root), on a line of its own.
+class RenderOutputsAsRoot : public RenderOutputs {};
+
+TEST_F(RenderOutputsAsRoot, AStandardOutputThatRefusesTheBytesIsStatusOneWithTheReason) {
   if (!devices_) GTEST_SKIP() << "no device nodes here: " << noDevices_;
   const int full = ::open(Path("full").toLocal8Bit().constData(), O_WRONLY);
   ASSERT_GE(full, 0);
