@@ -70,7 +70,8 @@ test('an opening that fails after the browser has started closes the browser, it
     // Past the browser's start: an address that is none, a window size that is none.
     const opening = engine === 'webkit' ? webkitSession({ ...view, width: -1 }) : puppeteerSession(view, 'no address', []);
     await assert.rejects(opening);
-    assert.deepEqual(descendants(), before, 'the processes it started');
+    // Those of an earlier session may still be ending: only new ones count.
+    assert.deepEqual(descendants().filter((pid) => !before.includes(pid)), [], 'the processes it started');
     assert.deepEqual(fs.readdirSync(temp), [], 'the folders it made');
   } finally {
     if (tmpdir === undefined) delete process.env.TMPDIR;
