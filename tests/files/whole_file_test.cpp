@@ -154,13 +154,16 @@ TEST(WholeFile, ALinkIntoAMissingFolderOrALoopIsAnErrorAndStaysALink) {
 // device takes the bytes, a full one refuses them, a FIFO hands them to its
 // reader, also through a link; a FIFO that nobody reads is an error at once,
 // not a wait, and a socket cannot be opened. Nothing else appears in the
-// folder. The devices are nodes of this test's own, never the machine's;
-// where mknod is refused only their rows are left out.
-TEST(WholeFile, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
+// folder. The devices are nodes of this test's own, never the machine's,
+// which only root may make: their rows run on the root line.
+namespace {
+
+void WritesIntoWhatIsNoFile(bool devices) {
   testing_support::ScratchDir dir;
-  const bool devices = ::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
-                       ::mknod("full", S_IFCHR | 0666, ::makedev(1, 7)) == 0;
-  const std::string noDevices = devices ? std::string() : std::strerror(errno);
+  if (devices) {
+    ASSERT_EQ(::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)), 0) << std::strerror(errno);
+    ASSERT_EQ(::mknod("full", S_IFCHR | 0666, ::makedev(1, 7)), 0) << std::strerror(errno);
+  }
   ASSERT_EQ(::mkfifo("fifo", 0666), 0);
   ASSERT_EQ(::mkfifo("unread", 0666), 0);
   fs::create_symlink("null", "null-link");
@@ -215,7 +218,15 @@ TEST(WholeFile, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
     }
   }
   ::close(socket);
-  if (!devices) GTEST_SKIP() << "the device rows were left out, no device nodes here: " << noDevices;
+}
+
+}  // namespace
+
+TEST(WholeFile, AFifoIsWrittenIntoAndNeverReplaced) { WritesIntoWhatIsNoFile(false); }
+
+TEST(WholeFileAsRoot, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make device nodes";
+  WritesIntoWhatIsNoFile(true);
 }
 
 // The kernel's protected-symlinks rule: in a sticky folder that others may

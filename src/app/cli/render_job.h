@@ -27,6 +27,8 @@ struct RenderResult {
 
 // The readings of a drawn chart as JSON, with the date as requested.
 QByteArray ReadingsJsonOf(const RenderRequest& request, const RenderResult& result);
+// The same as plain text, as the window's Ctrl+C copies it.
+QByteArray ReadingsTextOf(const RenderResult& result);
 
 // Throws IoError when a scratch-file operation fails.
 RenderResult RenderChart(const RenderRequest& request);

@@ -12,6 +12,7 @@
 #include "app/window/save_name.h"
 #include "chart/qt/chart_image.h"
 
+class QContextMenuEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -65,10 +66,14 @@ class TForm1 : public QWidget {
   void CreateControls();
   bool DateKeyPress(const QKeyEvent& key, QLineEdit* next);
   void FieldExit(QLineEdit* field);
+  void OpenFieldMenu(QLineEdit* field, const QContextMenuEvent& event);
+  // A whole date into the three fields, the focus on the year; false for any other text.
+  bool FillWholeDate(const QString& text);
   void ShowRow(bool chart);
   void ShowDateEntry();
   void ShowChartState();
   void ShowError(const QString& text);
+  void SelectFocusedField();
   // The error box for a failed file operation, in the user's words.
   void ShowIoError(const IoError& error, FileTask task);
   // A chart row button's key, named in its tooltip.
