@@ -29,7 +29,8 @@ namespace {
 
 // The outputs of the last call; numchart_part takes a part's place here,
 // and the JavaScript learns the places from numchart_facts.
-constexpr std::array<std::string_view, 6> kPartNames = {"svg", "sheet", "draws", "readings", "messages", "error"};
+constexpr std::array<std::string_view, 7> kPartNames = {"svg",      "sheet", "draws", "readings",
+                                                        "messages", "error", "places"};
 
 consteval std::size_t Part(std::string_view name) {
   const auto* found = std::find(kPartNames.begin(), kPartNames.end(), name);
@@ -76,12 +77,14 @@ int numchart_render(const char* day, const char* month, const char* year, const 
   for (std::string& p : parts) p.clear();
   try {
     const WebRenderWants wants{Wants(wanted, Part("svg")), FaceOf(wanted), Wants(wanted, Part("sheet")),
-                               Wants(wanted, Part("draws")), Wants(wanted, Part("readings"))};
+                               Wants(wanted, Part("draws")), Wants(wanted, Part("readings")),
+                               Wants(wanted, Part("places"))};
     WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}, wants});
     parts[Part("svg")] = std::move(r.svg);
     parts[Part("sheet")] = std::move(r.sheet);
     parts[Part("draws")] = std::move(r.draws);
     parts[Part("readings")] = std::move(r.readings);
+    parts[Part("places")] = std::move(r.places);
     // The date check's texts are single lines.
     for (const std::string& m : r.messages) parts[Part("messages")] += m + '\n';
     return r.rejected ? StatusRejected : StatusDone;

@@ -6,8 +6,9 @@
 // parts the engine keeps after a call and the time of day's room come from
 // the engine's facts (module_api.cpp).
 const FIELD_NAMES = ['day', 'month', 'year'];
-// What render() makes unless asked for less.
+// What render() makes unless asked for less, and what it makes only when asked.
 const MADE_PARTS = ['svg', 'sheet', 'draws', 'readings'];
+const KNOWN_PARTS = [...MADE_PARTS, 'places'];
 
 function describe(value) {
   if (value === null || value === undefined) return String(value);
@@ -179,9 +180,9 @@ function checkOptions(options) {
 
 function checkParts(parts) {
   if (parts === undefined) return MADE_PARTS;
-  if (!Array.isArray(parts)) throw new TypeError(`parts must be an array of ${MADE_PARTS.join(', ')}, not ${describe(parts)}`);
+  if (!Array.isArray(parts)) throw new TypeError(`parts must be an array of ${KNOWN_PARTS.join(', ')}, not ${describe(parts)}`);
   for (const part of parts) {
-    if (!MADE_PARTS.includes(part)) throw new RangeError(`parts holds only ${MADE_PARTS.join(', ')}, not ${describe(part)}`);
+    if (!KNOWN_PARTS.includes(part)) throw new RangeError(`parts holds only ${KNOWN_PARTS.join(', ')}, not ${describe(part)}`);
   }
   return parts;
 }
@@ -301,6 +302,7 @@ function numchartOn(engine) {
         let readings;
         Object.defineProperty(result, 'readings', { enumerable: true, get: () => (readings ??= JSON.parse(json)) });
       }
+      if (parts.includes('places')) result.places = JSON.parse(textOf(PART.places));
       const messages = textOf(PART.messages);
       result.messages = messages === '' ? [] : messages.slice(0, -1).split('\n');
       result.status = status;
