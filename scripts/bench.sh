@@ -14,6 +14,10 @@ for arg in "$@"; do
     *) echo "usage: scripts/bench.sh [--quick] [--markdown]" >&2; exit 64 ;;
   esac
 done
+# Every figure is timed on this machine: another build or test beside it
+# moves them by a factor of two or more.
+read -r load _ </proc/loadavg
+echo "bench.sh: the figures hold only on a machine where nothing else runs (load average now $load on $(nproc) cores)" >&2
 build=build-bench
 if [[ ! -f $build/build.ninja ]]; then
   cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMCHART_TESTS=OFF >/dev/null
@@ -46,7 +50,8 @@ python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $m
 # one file (bench/lighthouse_bench.mjs). scripts/web.sh above wrote the page.
 [[ -d node_modules/lighthouse && -d node_modules/puppeteer-core && -d node_modules/selenium-webdriver ]] ||
   PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
-for engine in chromium firefox webkit; do
+engines=$(node -p "require('./tests/app/page/engines.json').engines.join(' ')")
+for engine in $engines; do
   echo "Running the page in $engine..." >&2
   sizes=""; [[ $engine == webkit ]] && sizes=--sizes
   NUMCHART_ENGINE=$engine node bench/page_bench.mjs build-web $quick $sizes || status=1

@@ -57,15 +57,31 @@ rsvg-convert -w 192 -h 192 packaging/numchart.svg -o "$site/icon-192.png"
 rsvg-convert -w 400 -h 400 -b '#f0f0f0' packaging/numchart.svg -o "$work/icon-400.png"
 convert "$work/icon-400.png" -background '#f0f0f0' -gravity center -extent 512x512 "$site/icon-512.png"
 cp "$page/manifest.webmanifest" "$site/manifest.webmanifest"
-# A new page is a new cache: the service worker names it by the files' hash.
-version=$(cat "$site/index.html" "$site/numchart.mjs" "$site/numchart.wasm" "$site/icon.svg" "$site/icon-"*.png \
-  "$site/manifest.webmanifest" | sha256sum | cut -c1-16)
-sed "s/@PAGE_VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
+# The service worker keeps the page's address and every file written so far;
+# a new page is a new cache, named by the files' hash.
+files=$(cd "$site" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort)
+version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
+sed -e "s/@PAGE_VERSION@/$version/" -e "s|@SITE_FILES@|./ $(echo $files)|" "$page/sw.js" >"$site/sw.js"
+
+# The brotli and gzip forms beside each file, as a static host serves them
+# (PNG is compressed already): no request compresses anything.
+node --input-type=module -e '
+  import fs from "node:fs";
+  import zlib from "node:zlib";
+  const { BROTLI_PARAM_QUALITY, BROTLI_MAX_QUALITY, BROTLI_PARAM_SIZE_HINT } = zlib.constants;
+  for (const file of process.argv.slice(1)) {
+    const data = fs.readFileSync(file);
+    const params = { [BROTLI_PARAM_QUALITY]: BROTLI_MAX_QUALITY, [BROTLI_PARAM_SIZE_HINT]: data.length };
+    fs.writeFileSync(`${file}.br`, zlib.brotliCompressSync(data, { params }));
+    fs.writeFileSync(`${file}.gz`, zlib.gzipSync(data, { level: 9 }));
+  }' $(find "$site" -type f ! -name '*.png' | sort)
 
 size=$(stat -c %s "$out/numchart.html")
 gzipped=$(gzip -9 -c "$out/numchart.html" | wc -c)
 echo "page.sh: wrote $out/numchart.html ($((size / 1024)) KB, $((gzipped / 1024)) KB gzipped) and $site/"
 
 if [[ -n $serve ]]; then
+  [[ -d node_modules/sirv ]] ||
+    { echo "page.sh: node_modules/sirv is missing; PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts installs it" >&2; exit 1; }
   exec node scripts/serve_site.mjs "$site"
 fi

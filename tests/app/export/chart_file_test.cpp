@@ -138,7 +138,7 @@ std::string SaveInChild(const std::function<bool()>& setup, const std::string& p
 
 const std::string kOldPicture(3000, 'o');
 
-TEST(SaveChartFileOnDisk, AFullDiskKeepsTheOldFileAndLeavesNoPartialOrTemporaryFile) {
+TEST(SaveChartFileOnDiskAsRoot, AFullDiskKeepsTheOldFileAndLeavesNoPartialOrTemporaryFile) {
   testing_support::SmallDisk disk;
   if (!disk.ok()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
   const std::string target = (disk.path() / "chart.jpg").string();

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import { test } from 'node:test';
-import { boxOf, chartOf, session } from './browser.mjs';
+import { boxOf, chartOf, pastedText, session } from './browser.mjs';
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -63,15 +63,7 @@ test('labels, title and readings for a screen reader; no axe violation in either
     });
     await s.press('Control+C');
     // Pasted back into a text box of its own, what was copied.
-    await s.evaluate(() => {
-      const target = document.createElement('textarea');
-      target.id = 'pasteTarget';
-      document.body.append(target);
-      target.focus();
-    });
-    await s.press('Control+V');
-    assert.match(await s.evaluate(() => document.getElementById('pasteTarget').value), /12:00:00/);
-    await s.evaluate(() => document.getElementById('pasteTarget').remove());
+    assert.match(await pastedText(s), /12:00:00/);
     assert.equal(await s.evaluate(() => document.getElementById('showText').textContent), 'Skryť text');
     await s.click('#showText');
     assert.ok((await boxOf(s, '#readings')).width <= 1);
