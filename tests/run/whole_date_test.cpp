@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace numchart {
+
+// The fields as a failure names them.
+void PrintTo(const DateFields& fields, std::ostream* out) {
+  *out << '"' << fields.day << "\" \"" << fields.month << "\" \"" << fields.year << '"';
+}
+
 namespace {
 
 TEST(WholeDate, SplitsTheFormsPeopleWriteIntoTheFields) {
