@@ -15,6 +15,7 @@ struct RenderRequest {
   std::string day, month, year;
   ChartClock clock;
   bool recordDraws = false;
+  bool recordWorking = false;  // the steps of every reading, for the JSON and --explain
 };
 
 struct RenderResult {
@@ -29,6 +30,8 @@ struct RenderResult {
 QByteArray ReadingsJsonOf(const RenderRequest& request, const RenderResult& result);
 // The same as plain text, as the window's Ctrl+C copies it.
 QByteArray ReadingsTextOf(const RenderResult& result);
+// The working of a drawn chart as plain text (empty for a rejected date).
+QByteArray ExplainedOf(const RenderResult& result);
 
 // Throws IoError when a scratch-file operation fails.
 RenderResult RenderChart(const RenderRequest& request);
