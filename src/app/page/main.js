@@ -7,6 +7,7 @@ import { showBox } from './message_box.js';
 import { setupAddress } from './address.js';
 import { setupReadingsToggle, takeBackground } from './chart_view.js';
 import { tlacClick, ulozClick } from './output.js';
+import { setupWorking } from './working.js';
 
 // The fields are ready as soon as the page is: the engine loads beside them,
 // and a calculation asked for before it is there waits for it.
@@ -14,6 +15,7 @@ function start() {
   takeBackground();
   setupDateRow();
   setupReadingsToggle();
+  setupWorking();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
   for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {

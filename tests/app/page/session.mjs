@@ -53,6 +53,10 @@ export const cannot = {
     webkit: "WebKit's back skips a history entry that a page made without the user's gesture (a chart opened by its link)",
   },
   touch: { firefox: 'WebDriver BiDi in Firefox emulates no touch screen (pointer: coarse)' },
+  accessibilityTree: {
+    firefox: "the accessibility tree is read through the DevTools protocol, which Firefox does not speak",
+    webkit: "the accessibility tree is read through the DevTools protocol, which WebKitWebDriver does not speak",
+  },
   phoneWidth: { webkit: "MiniBrowser's window narrows to no less than 447 pixels (its toolbar)" },
   installability: {
     firefox: 'Firefox reports no installability of a web app',
@@ -285,6 +289,7 @@ async function seleniumSession(options, where) {
   const KeyOf = {
     Enter: Key.ENTER, Tab: Key.TAB, Backspace: Key.BACK_SPACE, End: Key.END, Home: Key.HOME,
     Escape: Key.ESCAPE, Delete: Key.DELETE, Control: Key.CONTROL, Shift: Key.SHIFT, Alt: Key.ALT,
+    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
   };
   const element = (selector) => driver.findElement(By.css(selector));
   const collected = [];
