@@ -34,7 +34,6 @@ export const Texts = {
   // The working behind each reading.
   working: 'Postup vypoctu',
   workingOf: (name, text) => `${name}: ${text}`,
-  workingHint: 'Kliknite na cislo v mape a zobrazi sa postup jeho vypoctu.',
   readingsOnChart: 'Cisla mapy',
   previousReading: 'Predosle cislo',
   nextReading: 'Dalsie cislo',
