@@ -46,7 +46,8 @@ python3 bench/ratios.py "$out/bench.json" "$out/process.json" "$out/web.json" $m
 # one file (bench/lighthouse_bench.mjs). scripts/web.sh above wrote the page.
 [[ -d node_modules/lighthouse && -d node_modules/puppeteer-core && -d node_modules/selenium-webdriver ]] ||
   PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
-for engine in chromium firefox webkit; do
+engines=$(node -p "require('./tests/app/page/engines.json').engines.join(' ')")
+for engine in $engines; do
   echo "Running the page in $engine..." >&2
   sizes=""; [[ $engine == webkit ]] && sizes=--sizes
   NUMCHART_ENGINE=$engine node bench/page_bench.mjs build-web $quick $sizes || status=1

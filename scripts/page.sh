@@ -62,6 +62,19 @@ version=$(cat "$site/index.html" "$site/numchart.mjs" "$site/numchart.wasm" "$si
   "$site/manifest.webmanifest" | sha256sum | cut -c1-16)
 sed "s/@PAGE_VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
 
+# The brotli and gzip forms beside each file, as a static host serves them
+# (PNG is compressed already): no request compresses anything.
+node --input-type=module -e '
+  import fs from "node:fs";
+  import zlib from "node:zlib";
+  const { BROTLI_PARAM_QUALITY, BROTLI_MAX_QUALITY, BROTLI_PARAM_SIZE_HINT } = zlib.constants;
+  for (const file of process.argv.slice(1)) {
+    const data = fs.readFileSync(file);
+    const params = { [BROTLI_PARAM_QUALITY]: BROTLI_MAX_QUALITY, [BROTLI_PARAM_SIZE_HINT]: data.length };
+    fs.writeFileSync(`${file}.br`, zlib.brotliCompressSync(data, { params }));
+    fs.writeFileSync(`${file}.gz`, zlib.gzipSync(data, { level: 9 }));
+  }' $(find "$site" -type f ! -name '*.png' | sort)
+
 size=$(stat -c %s "$out/numchart.html")
 gzipped=$(gzip -9 -c "$out/numchart.html" | wc -c)
 echo "page.sh: wrote $out/numchart.html ($((size / 1024)) KB, $((gzipped / 1024)) KB gzipped) and $site/"

@@ -1,37 +1,18 @@
 // A small static file server for the page's site folder, on 127.0.0.1 at a
-// port the system picks, serving as any static host should: the types
-// (application/wasm for the engine, so that it compiles while it streams
-// in), brotli or gzip as the browser accepts them, and caching headers. The
-// files keep their names from one build to the next, so every answer may be
-// kept but is checked again (no-cache and an ETag: an unchanged file costs a
-// 304). Used by `scripts/page.sh --serve`, by the page's tests and by its
-// benchmarks.
+// port the system picks. sirv serves the files: paths, types, ranges, the
+// tags of conditional requests, and the brotli and gzip forms that
+// scripts/page.sh writes beside each file (no request compresses anything).
+// Ours are only what sirv does not know: every answer is checked again
+// (no-cache: the files keep their names from one build to the next), the
+// encoding goes by the browser's q values, no link leads out of the folder,
+// and the tests' page stand-ins. Used by `scripts/web.sh --serve`, by the
+// page's tests and by its benchmarks.
 //   node scripts/serve_site.mjs DIR   prints the address and serves until stopped
-import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import zlib from 'node:zlib';
-
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.svg': 'image/svg+xml',
-  '.webmanifest': 'application/manifest+json',
-  '.json': 'application/json',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-};
-// PNG is compressed already.
-const uncompressed = new Set(['.png']);
-
-const compressors = {
-  br: (data) => zlib.brotliCompressSync(data, { params: { [zlib.constants.BROTLI_PARAM_SIZE_HINT]: data.length } }),
-  gzip: (data) => zlib.gzipSync(data, { level: 9 }),
-};
+import sirv from 'sirv';
 
 // The encoding to send: brotli before gzip, each only where the browser
 // takes it (a q of 0 refuses it).
@@ -46,64 +27,80 @@ export function chooseEncoding(acceptEncoding = '') {
   return ['br', 'gzip'].find(takes) ?? null;
 }
 
-// A file's bytes with their tag; its compressed forms are added as they are asked for.
-const fileEntry = (key, data) =>
-  ({ key, data, etag: `"${crypto.createHash('sha256').update(data).digest('base64url').slice(0, 22)}"`, forms: {} });
+// The request's path as sirv reads it: the address before its query,
+// percent-decoded once where that decodes.
+function requestPath(url) {
+  const pathname = url.split(/[?#]/, 1)[0];
+  try {
+    return decodeURI(pathname);
+  } catch {
+    return pathname;
+  }
+}
 
-// `transform(file, data)`, if given, may change a file's bytes on their way out.
+// The files that sirv may answer a path with: the file, its .html, or the
+// folder's index.html, each plain or in a compressed form.
+function answering(root, pathname) {
+  const base = path.join(root, pathname.replace(/\/+$/, ''));
+  return [base, `${base}.html`, path.join(base, 'index.html')].flatMap((file) => [file, `${file}.br`, `${file}.gz`]);
+}
+
+// sirv follows links: one in the folder that leads out of it would be served.
+function leavesFolder(realRoot, file) {
+  let real;
+  try {
+    real = fs.realpathSync(file);
+  } catch {
+    return false;  // nothing there to serve
+  }
+  return real !== realRoot && !real.startsWith(realRoot + path.sep);
+}
+
+// `transform(file, data)`, if given, may change the bytes of a page (.html)
+// on their way out: the tests' stand-ins for what a driver cannot inject.
 export function serveFolder(folder, { transform } = {}) {
   const root = path.resolve(folder);
-  // Each file as served, made once while it is unchanged.
-  const kept = new Map();
-  const filed = (file, stat, data) => {
-    const key = `${stat.mtimeMs}\0${stat.size}`;
-    if (kept.get(file)?.key !== key) kept.set(file, fileEntry(key, transform ? transform(file, data) : data));
-    return kept.get(file);
-  };
-  const server = http.createServer((request, response) => {
-    let file;
+  const realRoot = fs.realpathSync(root);
+  const files = sirv(root, { dev: true, etag: true, brotli: true, gzip: true, extensions: ['html'], dotfiles: false });
+
+  const isFile = (name) => {
     try {
-      file = path.join(root, decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
+      return fs.statSync(name).isFile();
     } catch {
-      response.writeHead(400).end();
-      return;
+      return false;
     }
-    if (file !== root && !file.startsWith(root + path.sep)) {
-      response.writeHead(403).end();
-      return;
+  };
+  const standIn = (pathname, response) => {
+    const file = [path.join(root, pathname), path.join(root, pathname, 'index.html')]
+      .find((name) => name.endsWith('.html') && isFile(name));
+    if (!file) return false;
+    const body = transform(file, fs.readFileSync(file));
+    response.writeHead(200, { 'content-type': 'text/html;charset=utf-8', 'cache-control': 'no-store', 'content-length': body.length });
+    response.end(body);
+    return true;
+  };
+
+  const server = http.createServer((request, response) => {
+    try {
+      if (request.method !== 'GET' && request.method !== 'HEAD') {
+        response.writeHead(405, { allow: 'GET, HEAD' }).end();
+        return;
+      }
+      const pathname = requestPath(request.url);
+      if (answering(root, pathname).some((file) => leavesFolder(realRoot, file))) {
+        response.writeHead(404).end();
+        return;
+      }
+      if (transform && standIn(pathname, response)) return;
+      // sirv takes any "br" or "gzip" in the header, even one refused by its q.
+      request.headers['accept-encoding'] = chooseEncoding(request.headers['accept-encoding']) ?? 'identity';
+      files(request, response);
+    } catch (error) {
+      // A fault of ours answers this request, not the server's end.
+      console.error(`numchart: ${request.url}: ${error}`);
+      if (!response.headersSent) response.writeHead(500);
+      response.end();
     }
-    if (file === root || file.endsWith(path.sep)) file = path.join(file, 'index.html');
-    fs.readFile(file, (error, data) => {
-      if (error) {
-        response.writeHead(404, { 'content-type': 'text/plain' }).end('not found');
-        return;
-      }
-      let entry;
-      try {
-        entry = filed(file, fs.statSync(file), data);
-      } catch {
-        response.writeHead(404, { 'content-type': 'text/plain' }).end('not found');
-        return;
-      }
-      const extension = path.extname(file);
-      const encoding = uncompressed.has(extension) ? null : chooseEncoding(request.headers['accept-encoding']);
-      // Each encoding of a file is a body of its own, with a tag of its own.
-      const etag = encoding ? `${entry.etag.slice(0, -1)}-${encoding}"` : entry.etag;
-      const headers = { 'content-type': types[extension] ?? 'application/octet-stream', 'cache-control': 'no-cache', etag };
-      if (!uncompressed.has(extension)) headers.vary = 'accept-encoding';
-      if (request.headers['if-none-match'] === etag) {
-        response.writeHead(304, headers).end();
-        return;
-      }
-      let body = entry.data;
-      if (encoding) {
-        body = entry.forms[encoding] ??= compressors[encoding](entry.data);
-        headers['content-encoding'] = encoding;
-      }
-      headers['content-length'] = body.length;
-      response.writeHead(200, headers);
-      response.end(request.method === 'HEAD' ? undefined : body);
-    });
   });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
