@@ -3,7 +3,7 @@
 // until "Zobraziť ako text" shows it.
 import { Texts } from './texts.js';
 import { readingsList } from './readings_list.js';
-import { showTargets } from './working.js';
+import { clearTargets, showTargets } from './working.js';
 
 // The SVG as the chart's picture: it fills its box, stretched the way the
 // printed chart is, and speaks through the box's title instead.
@@ -43,6 +43,7 @@ export function takeBackground() {
 }
 
 function putChart(svg, title) {
+  clearTargets();
   const image = document.getElementById('Image');
   if (image.firstElementChild !== svg) image.replaceChildren(...(svg ? [svg] : []));
   document.getElementById('chartTitle').textContent = title;
@@ -125,7 +126,6 @@ function chartSize() {
 export function showReadings(readings, places = null) {
   const place = document.getElementById('readingsTables');
   if (!readings) {
-    showTargets([], chartSize());
     place.replaceChildren(cell('p', Texts.readingsEmpty));
     return;
   }

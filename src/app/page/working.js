@@ -37,8 +37,8 @@ function target(reading, index, size) {
 }
 
 // The readings of the chart on show, with their places on a chart of
-// `size`; an empty list takes the targets and the panel away.
-/** @param {import('./readings_list.js').Reading[]} readings @param {{ width: number, height: number }} size */
+// `size`.
+/** @param {import('./readings_list.js').Reading[]} readings @param {{ width: number, height: number } | null} size */
 export function showTargets(readings, size) {
   closeWorking(false);
   list = readings.filter((reading) => reading.place);
@@ -47,6 +47,9 @@ export function showTargets(readings, size) {
   layer.replaceChildren(...targets);
   layer.hidden = targets.length === 0;
 }
+
+// A new chart, or none: the last one's targets and panel go at once.
+export const clearTargets = () => showTargets([], null);
 
 function fillPanel(reading) {
   byId('workingName').textContent = Texts.workingOf(reading.name, reading.text);

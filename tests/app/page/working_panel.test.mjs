@@ -9,9 +9,10 @@ import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import { Now, axeViolations, boxOf, chartOf, focusedId, renderBin, session, unable } from './browser.mjs';
 
-// What numchart-render says of 29.12.1975 at the tests' moment, steps included.
-const cliReadings = JSON.parse(execFileSync(renderBin, ['29', '12', '1975', '--readings', '-', '-o', '/dev/null', '--now', Now],
+// What numchart-render says of a date at the tests' moment, steps included.
+const readingsOf = (...date) => JSON.parse(execFileSync(renderBin, [...date, '--readings', '-', '-o', '/dev/null', '--now', Now],
   { env: { ...process.env, LC_ALL: 'sk_SK.UTF-8', LANG: 'sk_SK.UTF-8' }, encoding: 'utf8' }));
+const cliReadings = readingsOf('29', '12', '1975');
 
 // Readings of each kind: the target, the panel's heading, the steps.
 const Readings = [
@@ -254,23 +255,41 @@ test('360 pixels wide: a tap on a reading, or beside it, shows its steps below t
   }
 });
 
-test('the text view lists every reading with its steps', async () => {
+// Every reading's steps in the command line's order.
+const allSteps = (readings) => [
+  ...Object.values(readings.slots).filter((slot) => slot.steps.length > 0).map((slot) => slot.steps),
+  ...['grid', 'levels', 'pyramid'].flatMap((key) => readings[`${key}Steps`].flat().filter((steps) => steps.length > 0)),
+];
+
+const listedWorking = (s) => s.evaluate(() => [...document.querySelectorAll('#readings .readingsWorking > li')].map((item) => ({
+  name: item.querySelector('p').textContent,
+  steps: [...item.querySelectorAll('li')].map((li) => li.textContent),
+})));
+
+test('the text view lists every reading with its steps; the next chart brings its own', async () => {
   const s = await session('file');
   try {
     await chartWithTargets(s);
-    const listed = await s.evaluate(() => [...document.querySelectorAll('#readings .readingsWorking > li')].map((item) => ({
-      name: item.querySelector('p').textContent,
-      steps: [...item.querySelectorAll('li')].map((li) => li.textContent),
-    })));
-    const expected = [
-      ...Object.values(cliReadings.slots).filter((slot) => slot.steps.length > 0).map((slot) => slot.steps),
-      ...['grid', 'levels', 'pyramid'].flatMap((key) => cliReadings[`${key}Steps`].flat().filter((steps) => steps.length > 0)),
-    ];
-    assert.deepEqual(listed.map((item) => item.steps), expected);
+    const listed = await listedWorking(s);
+    assert.deepEqual(listed.map((item) => item.steps), allSteps(cliReadings));
     assert.ok(listed.some((item) => item.name === 'Karmicky sucet: 9(36)'));
     await s.click('#showText');
     const box = await boxOf(s, '#readings .readingsWorking');
     assert.ok(box.width > 100 && box.height > 100, 'in sight');
+
+    // With a reading open, the next date: the panel goes with the chart,
+    // and the targets and the list are the new chart's.
+    await s.click(target('karmicSum'));
+    await s.click('#Novy');
+    await chartOf(s, '5', '3', '1980');
+    await s.waitFor(() => /5\.3\.1980/.test(document.getElementById('chartTitle').textContent));
+    assert.equal(await panel(s), null, 'the last chart\'s panel is gone');
+    const next = readingsOf('5', '3', '1980');
+    await s.waitFor((text) => document.querySelector('#readingTargets [data-reading="karmicSum"]')?.getAttribute('aria-label') === text,
+      `Karmicky sucet: ${next.slots.karmicSum.text}`);
+    await s.click(target('karmicSum'));
+    assert.deepEqual((await panel(s)).steps, next.slots.karmicSum.steps);
+    assert.deepEqual((await listedWorking(s)).map((item) => item.steps), allSteps(next));
   } finally {
     await s.done();
   }
