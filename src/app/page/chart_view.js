@@ -143,14 +143,31 @@ export function showReadings(readings, places = null) {
   );
 }
 
+// The readings' view open or closed, as its toggle says.
+function showReadingsView(open) {
+  const toggle = document.getElementById('showText');
+  toggle.setAttribute('aria-expanded', String(open));
+  toggle.textContent = open ? Texts.hideText : Texts.showAsText;
+  document.getElementById('readings').classList.toggle('visually-hidden', !open);
+}
+
+// Whether the user has opened or closed the readings' view by hand: their
+// choice stands for the charts that follow.
+let viewChosen = false;
+
 export function setupReadingsToggle() {
   const toggle = document.getElementById('showText');
-  const readings = document.getElementById('readings');
   toggle.textContent = Texts.showAsText;
   toggle.addEventListener('click', () => {
-    const shown = toggle.getAttribute('aria-expanded') === 'true';
-    toggle.setAttribute('aria-expanded', String(!shown));
-    toggle.textContent = shown ? Texts.showAsText : Texts.hideText;
-    readings.classList.toggle('visually-hidden', shown);
+    viewChosen = true;
+    showReadingsView(toggle.getAttribute('aria-expanded') !== 'true');
   });
+}
+
+// Where the chart on show is drawn smaller than its own size (a phone),
+// its text is too small to read: the readings' view opens under it.
+export function openReadingsWhereNarrow() {
+  const svg = document.querySelector('#Image svg');
+  if (viewChosen || !(svg instanceof SVGSVGElement)) return;
+  if (svg.getBoundingClientRect().width < svg.viewBox.baseVal.width) showReadingsView(true);
 }

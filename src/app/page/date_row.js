@@ -4,8 +4,10 @@
 import { Texts } from './texts.js';
 import { chartFile, chartMoment, chartReadings, loadEngine, renderChart, today } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
-import { showBackground, showChart, showReadings } from './chart_view.js';
+import { openReadingsWhereNarrow, showBackground, showChart, showReadings } from './chart_view.js';
 import { chartLeft, chartShown } from './address.js';
+import { focusWhole, selectOnFocus } from './select_on_focus.js';
+import { wholeDate } from './whole_date.js';
 
 const byId = (id) => document.getElementById(id);
 const field = (id) => /** @type {HTMLInputElement} */ (byId(id));
@@ -41,13 +43,15 @@ function showRow(chart) {
   switchingRows = true;
   (chart ? chartRow : dateRow).hidden = false;
   (chart ? dateRow : chartRow).hidden = true;
-  (chart ? byId('Novy') : byId('Input1')).focus({ preventScroll: true });
+  if (chart) byId('Novy').focus({ preventScroll: true });
+  else focusWhole(field('Input1'));
   switchingRows = false;
   if (left) fieldExit(left);
 }
 
 export function showDateEntry() {
   showRow(false);
+  document.title = Texts.pageTitle;
 }
 
 function showChartState() {
@@ -112,9 +116,11 @@ async function run() {
   const date = `${day}.${month}.${year}`;
   showChart(result.svg, Texts.chartTitle(date));
   // The file's SVG, with its face, is made only when a save asks for it.
-  lastRun = { day, month, year, get svg() { return chartFile(day, month, year, now); } };
+  lastRun = { day, month, year, date, get svg() { return chartFile(day, month, year, now); } };
   showChartState();
+  document.title = Texts.chartPageTitle(date);
   chartShown(date);
+  openReadingsWhereNarrow();
   // The readings' tables, their working and the targets over the chart
   // follow once the chart is painted, when the page is idle: a key pressed
   // meanwhile comes first.
@@ -169,8 +175,27 @@ function keepDigits(field) {
   });
 }
 
+// A whole date pasted or dropped into any field fills all three, the day
+// and the month as leaving them would show them, the year as written (it
+// goes into the run as typed); the year takes the focus, ready for Enter.
+// Any other text comes in as before.
+function takeWholeDate(input) {
+  const take = (event, data) => {
+    const date = wholeDate(data?.getData('text/plain') ?? '', fields().map((f) => f.maxLength));
+    if (!date) return;
+    event.preventDefault();
+    const [day, month, year] = date;
+    [normaliseFieldText(day), normaliseFieldText(month), year].forEach((text, index) => { fields()[index].value = text; });
+    focusWhole(field('Input3'));
+  };
+  input.addEventListener('paste', (event) => take(event, event.clipboardData));
+  input.addEventListener('drop', (event) => take(event, event.dataTransfer));
+}
+
 function setupField(field, next) {
   keepDigits(field);
+  selectOnFocus(field);
+  takeWholeDate(field);
   field.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || event.isComposing) return;
     event.preventDefault();
@@ -197,6 +222,7 @@ export function setupDateRow() {
   byId('Tlac').textContent = Texts.print;
   byId('Novy').textContent = Texts.newCalculation;
   byId('Uloz').textContent = Texts.save;
+  byId('share').textContent = Texts.share;
   byId('Spust').addEventListener('click', spustClick);
   byId('Novy').addEventListener('click', () => {
     showDateEntry();
@@ -206,9 +232,10 @@ export function setupDateRow() {
 
 export const chartOnShow = () => !byId('chartRow').hidden;
 
-// A date from outside (the page's address), run as if typed and Enter.
+// A date from outside (the page's address), run as if typed and Enter;
+// resolves when the run is done.
 export function openDate(day, month, year) {
   fields().forEach((field, index) => { field.value = [day, month, year][index]; });
   showDateEntry();
-  spustClick();
+  return spustClick();
 }

@@ -7,6 +7,7 @@ import { showBox } from './message_box.js';
 import { setupAddress } from './address.js';
 import { setupReadingsToggle, takeBackground } from './chart_view.js';
 import { tlacClick, ulozClick } from './output.js';
+import { shareClick } from './share.js';
 import { setupWorking } from './working.js';
 
 // The fields are ready as soon as the page is: the engine loads beside them,
@@ -18,6 +19,7 @@ function start() {
   setupWorking();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
+  document.getElementById('share').addEventListener('click', shareClick);
   for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
     /** @type {HTMLInputElement | HTMLButtonElement} */ (document.getElementById(id)).disabled = false;
   }

@@ -75,8 +75,11 @@ export async function ulozClick() {
   }
 }
 
+// The chart's file name, without its extension.
+export const chartName = (chart) => `numchart-${chart.day}-${chart.month}-${chart.year}`;
+
 async function save(chart) {
-  const name = `numchart-${chart.day}-${chart.month}-${chart.year}`;
+  const name = chartName(chart);
   if (typeof window.showSaveFilePicker !== 'function') {
     try {
       download(await chartJpeg(chart.svg), `${name}.jpg`);

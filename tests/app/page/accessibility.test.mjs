@@ -3,7 +3,7 @@
 // that can be copied; axe-core finds no violation in either state.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { axeViolations, boxOf, chartOf, session } from './browser.mjs';
+import { axeViolations, boxOf, chartOf, pastedText, session } from './browser.mjs';
 
 test('labels, title and readings for a screen reader; no axe violation in either state', async () => {
   const s = await session('file');
@@ -53,15 +53,7 @@ test('labels, title and readings for a screen reader; no axe violation in either
     });
     await s.press('Control+C');
     // Pasted back into a text box of its own, what was copied.
-    await s.evaluate(() => {
-      const target = document.createElement('textarea');
-      target.id = 'pasteTarget';
-      document.body.append(target);
-      target.focus();
-    });
-    await s.press('Control+V');
-    assert.match(await s.evaluate(() => document.getElementById('pasteTarget').value), /12:00:00/);
-    await s.evaluate(() => document.getElementById('pasteTarget').remove());
+    assert.match(await pastedText(s), /12:00:00/);
     assert.equal(await s.evaluate(() => document.getElementById('showText').textContent), 'Skryť text');
     await s.click('#showText');
     assert.ok((await boxOf(s, '#readings')).width <= 1);

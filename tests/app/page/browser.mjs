@@ -55,20 +55,64 @@ export async function answerBox(s) {
   await s.waitForSelector('html:not([data-boxes])');
 }
 
+// A text typed over what a field holds, as people type: the field entered
+// by a click (a tap on a touch screen), whose focus selects its text, or, in
+// the field already being typed in, its text selected by Control+A. An empty
+// text empties the field.
 export async function typeInto(s, id, text) {
-  await s.focus(`#${id}`);
-  await s.press('End');
-  for (let i = 0; i < 4; i += 1) await s.press('Backspace');
+  if ((await focusedId(s)) === id) await s.press('Control+a');
+  else await s.click(`#${id}`);
   if (text) await s.type(text);
+  else await s.press('Backspace');
 }
 
-// A date typed into the three fields, then Enter in the year.
+// A date typed into the three fields as people type it, from the day field
+// (where the page's focus is at the start, after "Novy vypocet" and after a
+// date the date check refused; it is clicked into otherwise), with Enter
+// after each field.
 export async function chartOf(s, day, month, year) {
-  await typeInto(s, 'Input1', day);
-  await typeInto(s, 'Input2', month);
-  await typeInto(s, 'Input3', year);
-  await s.press('Enter');
+  if ((await focusedId(s)) !== 'Input1') await s.click('#Input1');
+  for (const text of [day, month, year]) {
+    await s.type(text);
+    await s.press('Enter');
+  }
 }
+
+// A text pasted into a field over what it holds: first put on the
+// clipboard the way a user puts it there, selected and copied.
+export async function pasteInto(s, id, text) {
+  await s.evaluate((value) => {
+    const source = document.createElement('textarea');
+    source.id = 'clipboardSource';
+    source.value = value;
+    document.body.append(source);
+    source.select();
+  }, text);
+  await s.press('Control+C');
+  await s.evaluate(() => document.getElementById('clipboardSource').remove());
+  await s.click(`#${id}`);
+  await s.press('Control+V');
+}
+
+// What the clipboard holds, pasted with Control+V into a text box of its own.
+export async function pastedText(s) {
+  await s.evaluate(() => {
+    const target = document.createElement('textarea');
+    target.id = 'pasteTarget';
+    document.body.append(target);
+    target.focus();
+  });
+  await s.press('Control+V');
+  return s.evaluate(() => {
+    const target = /** @type {HTMLTextAreaElement} */ (document.getElementById('pasteTarget'));
+    target.remove();
+    return target.value;
+  });
+}
+
+// The selected part of a field: [start, end].
+export const selectionOf = (s, id) =>
+  s.evaluate((i) => [document.getElementById(i).selectionStart, document.getElementById(i).selectionEnd], id);
 
 // The chart on show as one text, to find its date in.
 export const chartText = (s) => s.evaluate(() => document.querySelector('#Image svg').textContent);

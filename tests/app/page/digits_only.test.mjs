@@ -8,20 +8,20 @@ test('typed keys: digits pass, letters, blanks and signs do not; the fields stop
   const s = await session('file');
   try {
     const cases = [
-      // field, keys typed, text afterwards
+      // field, keys typed over its text, text afterwards
       ['Input1', 'a1 b', '1'],
       ['Input1', '123', '12'],
-      ['Input2', '-+.,e', ''],
+      ['Input2', '-+.,e', '6'],  // nothing typed: the selected text stays
       ['Input2', '0x5', '05'],
       ['Input3', '19a75', '1975'],
       ['Input3', '123456', '1234'],
-      ['Input3', 'ščťž ', ''],
+      ['Input3', 'ščťž ', '1234'],
     ];
     for (const [id, keys, expected] of cases) {
-      await typeInto(s, id, '');
-      await s.type(keys);
+      await typeInto(s, id, keys);
       assert.equal(await inputValue(s, id), expected, `${keys} into ${id}`);
     }
+    // A refused key leaves the text selected, for the next digit to replace.
     await s.type('1975');
     await s.press('Backspace');
     assert.equal(await inputValue(s, 'Input3'), '197');
@@ -34,8 +34,8 @@ test('an input method and a drop from outside bring their digits only', { skip: 
   const s = await session('file');
   try {
     const cdp = await s.devtools();
-    await typeInto(s, 'Input3', '');
-    // An input method composes, then commits its text.
+    await s.click('#Input3');
+    // An input method composes over the selected text, then commits its text.
     await cdp.send('Input.imeSetComposition', { text: '1x', selectionStart: 2, selectionEnd: 2 });
     await cdp.send('Input.insertText', { text: '1x9' });
     assert.equal(await inputValue(s, 'Input3'), '19');

@@ -4,25 +4,23 @@
 // click brings the fields back with the last chart still on show.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Ways, chartText, chartTexts, fieldValues, focusedId, inputValue, renderedTexts, rowShown, session, shownTexts, typeInto } from './browser.mjs';
+import { Ways, chartText, chartTexts, fieldValues, focusedId, inputValue, renderedTexts, rowShown, session, shownTexts } from './browser.mjs';
 
 for (const way of Ways) {
   test(`opened from ${way}: Enter, Enter, Enter draws the chart; Novy vypocet goes back`, async () => {
     const s = await session(way);
     try {
       const background = await shownTexts(s);
-      await typeInto(s, 'Input1', '05');
+      // Typed over the defaults, as the focus selects each field's text.
+      await s.type('05');
       await s.press('Enter');
       assert.equal(await focusedId(s), 'Input2');
       assert.equal((await fieldValues(s))[0], '5', 'the day left by Enter is normalised');
-      await s.press('End');
-      await s.press('Backspace');
       await s.type('3');
       await s.press('Enter');
       assert.equal(await focusedId(s), 'Input3');
-      await s.type('80');  // the year field is full: 2000 stays
-      assert.equal(await inputValue(s, 'Input3'), '2000');
-      await typeInto(s, 'Input3', '1980');
+      await s.type('19807');  // the year field is full after four digits
+      assert.equal(await inputValue(s, 'Input3'), '1980');
       await s.press('Enter');
       assert.equal(await rowShown(s), 'chart');
       assert.equal(await focusedId(s), 'Novy');
@@ -37,7 +35,7 @@ for (const way of Ways) {
       assert.match(await chartText(s), /5\.3\.1980/, 'the last chart stays');
 
       // "Prepocitaj" by mouse runs it too.
-      await typeInto(s, 'Input1', '29');
+      await s.type('29');
       await s.click('#Spust');
       assert.equal(await rowShown(s), 'chart');
       assert.match(await chartText(s), /29\.3\.1980/);

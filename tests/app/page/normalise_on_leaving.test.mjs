@@ -1,9 +1,9 @@
 // Leaving a field normalises it, by Tab, by Enter or by a click elsewhere:
-// '' becomes '0', leading zeros go. Leaving the page for another window is
-// no exit from the field.
+// '' (the field emptied) becomes '0', leading zeros go. Leaving the page for
+// another window is no exit from the field.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { fieldValues, focusedId, session, typeInto } from './browser.mjs';
+import { fieldValues, focusedId, selectionOf, session, typeInto } from './browser.mjs';
 
 test('Tab, Shift+Tab and a click leave a field normalised', async () => {
   const s = await session('file');
@@ -37,6 +37,8 @@ test('another window taking the focus leaves the field as it is', async () => {
     await s.otherWindow();
     assert.equal(await focusedId(s), 'Input1');
     assert.equal((await fieldValues(s))[0], '07');
+    // Coming back is no new entry into the field: the caret stays where it was.
+    assert.deepEqual(await selectionOf(s, 'Input1'), [2, 2]);
   } finally {
     await s.done();
   }

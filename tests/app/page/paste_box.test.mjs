@@ -4,27 +4,12 @@
 // year the run takes the text's digits, and the box comes over the chart row.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answerBox, chartText, inputValue, focusedId, openBox, rowShown, session, typeInto } from './browser.mjs';
-
-async function paste(s, id, text) {
-  // Into the clipboard the way a user puts it there: selected and copied.
-  await s.evaluate((value) => {
-    const source = document.createElement('textarea');
-    source.id = 'clipboardSource';
-    source.value = value;
-    document.body.append(source);
-    source.select();
-  }, text);
-  await s.press('Control+C');
-  await s.evaluate(() => document.getElementById('clipboardSource').remove());
-  await typeInto(s, id, '');
-  await s.press('Control+V');
-}
+import { answerBox, chartText, inputValue, focusedId, openBox, pasteInto, rowShown, session, typeInto } from './browser.mjs';
 
 test('a pasted non-integer: the box on leaving, the text kept', async () => {
   const s = await session('file');
   try {
-    await paste(s, 'Input1', '1a');
+    await pasteInto(s, 'Input1', '1a');
     assert.equal(await inputValue(s, 'Input1'), '1a');
     assert.equal(await openBox(s), null);
     await s.press('Tab');
@@ -37,14 +22,14 @@ test('a pasted non-integer: the box on leaving, the text kept', async () => {
 
     // What the window's conversion takes as an integer is normalised without a box.
     for (const [text, expected] of [[' 5', '5'], ['-3', '-3'], ['+7', '7'], ['-0', '0']]) {
-      await paste(s, 'Input2', text);
+      await pasteInto(s, 'Input2', text);
       await s.press('Tab');
       assert.equal(await inputValue(s, 'Input2'), expected, `pasted '${text}'`);
       assert.equal(await s.evaluate(() => 'boxes' in document.documentElement.dataset), false, 'no box asked for');
     }
 
     // A click on "Prepocitaj" that leaves such a field shows the box and runs nothing.
-    await paste(s, 'Input3', '19x5');
+    await pasteInto(s, 'Input3', '19x5');
     await s.click('#Spust');
     await s.waitForSelector('#box[open]');
     assert.equal((await openBox(s)).text, "'19x5' nie je platne cele cislo");
@@ -61,7 +46,7 @@ test("'19a5' and Enter in the year: the chart of 195, then the box over the char
   try {
     await typeInto(s, 'Input1', '29');
     await typeInto(s, 'Input2', '12');
-    await paste(s, 'Input3', '19a5');
+    await pasteInto(s, 'Input3', '19a5');
     assert.equal(await inputValue(s, 'Input3'), '19a5');
     await s.press('Enter');
     await s.waitForSelector('#box[open]');

@@ -39,7 +39,7 @@ test('360 pixels wide: the chart fits, the row works by touch, the chart stays v
     assert.equal(await rowShown(s), 'chart');
     const after = await fits();
     assert.ok(after.scrollWidth <= 360 && after.right <= 360);
-    for (const id of ['Tlac', 'Novy', 'Uloz']) {
+    for (const id of ['Tlac', 'Novy', 'Uloz', 'share']) {
       const box = await boxOf(s, `#${id}`);
       assert.ok(box.x >= 0 && box.x + box.width <= 360, `${id} on screen`);
     }

@@ -1,0 +1,87 @@
+// A date typed as people type it, over the texts the fields hold, without
+// clearing them: a field that gets the focus by any means (the page's own
+// focus at the start, after "Novy vypocet" and after a box, a click, a tap)
+// has its whole text selected, and what is typed replaces it. The clock
+// says the 16th, so that the day field starts full: a caret after its text
+// would refuse the new day.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { answerBox, fieldValues, focusedId, rowShown, session, unable } from './browser.mjs';
+
+const query = `now=${encodeURIComponent('2024-06-16 12:00:00')}`;
+const title = (s) => s.evaluate(() => document.getElementById('chartTitle').textContent);
+
+// The date by keys from the day field where the focus is, Enter after each.
+async function byKeys(s, date) {
+  for (const text of date) {
+    await s.type(text);
+    await s.press('Enter');
+  }
+}
+
+// The date by clicks (taps) into each field, then "Prepocitaj".
+async function byClicks(s, date) {
+  for (const [index, text] of date.entries()) {
+    await s.click(`#Input${index + 1}`);
+    await s.type(text);
+  }
+  await s.click('#Spust');
+}
+
+async function expectChart(s, date) {
+  assert.equal(await rowShown(s), 'chart', `${date.join('.')}: the chart row`);
+  assert.equal(await title(s), `Numerologická mapa pre dátum ${date.join('.')}`);
+}
+
+test('typed over the prefilled fields: from the start, after Novy vypocet, after a box, after clicks', async () => {
+  const s = await session('file', { query });
+  try {
+    assert.deepEqual(await fieldValues(s), ['16', '6', '2000']);
+    const steps = [
+      // how the fields come to be typed into, the date typed, how it is typed
+      ['the start', async () => {}, ['29', '5', '1980'], byKeys],
+      ['Novy vypocet', () => s.press('Enter'), ['17', '8', '1975'], byKeys],
+      ['a date-check box', async () => {
+        await s.press('Enter');
+        await byKeys(s, ['31', '4', '1999']);
+        await answerBox(s);
+        assert.deepEqual(await fieldValues(s), ['16', '6', '2000']);
+      }, ['28', '2', '1964'], byKeys],
+      // The day field holds the page's focus when it is clicked: the first
+      // click into it keeps its text selected.
+      ['clicks, from the start of a fresh date entry', () => s.press('Enter'), ['30', '9', '1991'], byClicks],
+    ];
+    for (const [after, prepare, date, enter] of steps) {
+      await prepare();
+      assert.equal(await focusedId(s), 'Input1', `after ${after}: the focus in the day field`);
+      await enter(s, date);
+      await expectChart(s, date);
+    }
+  } finally {
+    await s.done();
+  }
+});
+
+test('typed over the prefilled fields after taps on a touch screen', { skip: unable('touch') ?? false }, async () => {
+  const s = await session('file', { query, width: 412, height: 800, touch: true });
+  try {
+    await byClicks(s, ['29', '5', '1980']);
+    await expectChart(s, ['29', '5', '1980']);
+  } finally {
+    await s.done();
+  }
+});
+
+test('a second click into a field places the caret where it is clicked', async () => {
+  const s = await session('file', { query });
+  try {
+    await s.click('#Input3');
+    await s.click('#Input3');
+    const [start, end] = await s.evaluate(() => [document.getElementById('Input3').selectionStart, document.getElementById('Input3').selectionEnd]);
+    assert.equal(start, end, 'nothing selected');
+    await s.type('1');
+    assert.equal((await fieldValues(s))[2], '2000', 'a full field with nothing selected takes no digit');
+  } finally {
+    await s.done();
+  }
+});
