@@ -4,13 +4,18 @@
 // timings, each as a ratio of medians, runs interleaved: from opening the
 // page to the fields ready, and from Enter in the year to the chart
 // painted. Chromium and Firefox have targets; WebKit's figures stand beside
-// them. Then the page's sizes: the one file whole and gzipped, and the
-// site's files with brotli.
+// them. Both pages are the one file at the address users open (no fixed
+// clock), served from 127.0.0.1 as cross-origin isolated, so that every
+// engine's clock is fine enough for a chart of a few milliseconds: Firefox
+// rounds a page's clock to 1 ms otherwise (the grain is measured and
+// printed). The figures hold only on a machine where nothing else runs.
+// Then the page's sizes: the one file whole and gzipped, and the site's
+// files with brotli.
 //   NUMCHART_ENGINE=firefox node bench/page_bench.mjs BUILD_WEB_DIR [--quick] [--json FILE] [--sizes]
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
 import { engine, openBrowser } from './page_browsers.mjs';
 
@@ -57,6 +62,43 @@ performance.mark('numchart-fields-ready');
   return `${floor}<!-- ${'x'.repeat(Math.max(0, size - Buffer.byteLength(floor) - 20))} -->\n</body></html>\n`;
 }
 
+// The page and its floor from memory, with the headers that make a page
+// cross-origin isolated, which is what lets a browser give it a fine clock.
+function serveIsolated(documents) {
+  const server = http.createServer((request, response) => {
+    const body = documents[new URL(request.url, 'http://127.0.0.1').pathname];
+    if (body === undefined) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-cache',
+      'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp',
+    }).end(body);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => resolve({
+      url: `http://127.0.0.1:${/** @type {import('node:net').AddressInfo} */ (server.address()).port}/`,
+      close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
+    }));
+  });
+}
+
+// The page's clock: whether it is isolated, and its smallest step in ms.
+function clockOf() {
+  let step = Infinity;
+  let last = performance.now();
+  for (let seen = 0; seen < 50;) {
+    const now = performance.now();
+    if (now > last) {
+      step = Math.min(step, now - last);
+      seen += 1;
+      last = now;
+    }
+  }
+  return { isolated: globalThis.crossOriginIsolated === true, step };
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function measure(browser, url, fillDate) {
@@ -78,22 +120,22 @@ async function measure(browser, url, fillDate) {
   }
 }
 
-async function benchEngine(work) {
+async function benchEngine() {
   const browser = await openBrowser();
+  const documents = { '/numchart.html': withMeasuring(fs.readFileSync(pageFile, 'utf8')) };
+  const server = await serveIsolated(documents);
   try {
-    const page = path.join(work, 'numchart.html');
-    fs.writeFileSync(page, withMeasuring(fs.readFileSync(pageFile, 'utf8')));
-    const pageUrl = `${pathToFileURL(page).href}?now=${encodeURIComponent(Now)}`;
-    const probe = await browser.open(pageUrl);
+    const pageUrl = `${server.url}numchart.html`;
+    const probe = await browser.open(`${pageUrl}?now=${encodeURIComponent(Now)}`);
     await probe.evaluate(() => {
       ['Input1', 'Input2', 'Input3'].forEach((id, i) => { document.getElementById(id).value = ['29', '12', '1975'][i]; });
     });
     await probe.pressEnter('Input3');
     await probe.waitFor(() => document.getElementById('Novy').offsetParent !== null);
     const svg = await probe.evaluate(() => document.querySelector('#Image svg').outerHTML);
-    const floorFile = path.join(work, 'floor.html');
-    fs.writeFileSync(floorFile, withMeasuring(floorPage(svg, fs.statSync(pageFile).size)));
-    const floorUrl = pathToFileURL(floorFile).href;
+    const clock = await probe.evaluate(clockOf);
+    documents['/floor.html'] = withMeasuring(floorPage(svg, fs.statSync(pageFile).size));
+    const floorUrl = `${server.url}floor.html`;
 
     const runs = { page: [], floor: [] };
     await measure(browser, pageUrl, true);  // warm the browser's caches for both alike
@@ -110,9 +152,11 @@ async function benchEngine(work) {
     };
     result.readyRatio = result.readyMs / result.floorReadyMs;
     result.chartRatio = result.chartMs / result.floorChartMs;
+    result.clock = clock;
     return result;
   } finally {
     await browser.close();
+    await server.close();
   }
 }
 
@@ -120,18 +164,18 @@ let missed = false;
 const row = (name, value, floorValue, ratio, target) =>
   `  ${name.padEnd(34)} ${value.toFixed(1).padStart(8)} ms  floor ${floorValue.toFixed(1).padStart(8)} ms  ${ratio.toFixed(2)}x` +
   (target ? ` (target <= ${target}x)` : ' (no target)');
-const work = fs.mkdtempSync(path.join(os.tmpdir(), `numchart-bench-${engine}-`));
 const output = { engine };
-try {
-  const r = await benchEngine(work);
+{
+  const r = await benchEngine();
   output.timings = r;
   const target = Targeted.includes(engine) ? Target : null;
   if (target && (r.readyRatio > target || r.chartRatio > target)) missed = true;
-  console.log(`The page in ${engine}, opened from disk (${repetitions} runs each, medians):`);
+  const [load] = os.loadavg();
+  console.log(`The page in ${engine}, served cross-origin isolated (${repetitions} runs each, medians; ` +
+    `clock ${r.clock.isolated ? 'isolated' : 'NOT isolated'}, its step ${(r.clock.step * 1000).toFixed(0)} µs; ` +
+    `load average ${load.toFixed(1)} on ${os.cpus().length} cores: the figures hold only where nothing else runs):`);
   console.log(row('opening to the fields ready', r.readyMs, r.floorReadyMs, r.readyRatio, target));
   console.log(row('Enter to the chart painted', r.chartMs, r.floorChartMs, r.chartRatio, target));
-} finally {
-  fs.rmSync(work, { recursive: true, force: true });
 }
 if (flags.includes('--sizes')) {
   const html = fs.readFileSync(pageFile);

@@ -14,6 +14,10 @@ for arg in "$@"; do
     *) echo "usage: scripts/bench.sh [--quick] [--markdown]" >&2; exit 64 ;;
   esac
 done
+# Every figure is timed on this machine: another build or test beside it
+# moves them by a factor of two or more.
+read -r load _ </proc/loadavg
+echo "bench.sh: the figures hold only on a machine where nothing else runs (load average now $load on $(nproc) cores)" >&2
 build=build-bench
 if [[ ! -f $build/build.ninja ]]; then
   cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMCHART_TESTS=OFF >/dev/null

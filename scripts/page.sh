@@ -57,10 +57,11 @@ rsvg-convert -w 192 -h 192 packaging/numchart.svg -o "$site/icon-192.png"
 rsvg-convert -w 400 -h 400 -b '#f0f0f0' packaging/numchart.svg -o "$work/icon-400.png"
 convert "$work/icon-400.png" -background '#f0f0f0' -gravity center -extent 512x512 "$site/icon-512.png"
 cp "$page/manifest.webmanifest" "$site/manifest.webmanifest"
-# A new page is a new cache: the service worker names it by the files' hash.
-version=$(cat "$site/index.html" "$site/numchart.mjs" "$site/numchart.wasm" "$site/icon.svg" "$site/icon-"*.png \
-  "$site/manifest.webmanifest" | sha256sum | cut -c1-16)
-sed "s/@PAGE_VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
+# The service worker keeps the page's address and every file written so far;
+# a new page is a new cache, named by the files' hash.
+files=$(cd "$site" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort)
+version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
+sed -e "s/@PAGE_VERSION@/$version/" -e "s|@SITE_FILES@|./ $(echo $files)|" "$page/sw.js" >"$site/sw.js"
 
 # The brotli and gzip forms beside each file, as a static host serves them
 # (PNG is compressed already): no request compresses anything.

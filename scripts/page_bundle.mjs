@@ -1,7 +1,9 @@
 // Writes the page as one HTML file: the ES modules of src/app/page joined
 // into one inline module script, the styles, the font, the icon and the
-// chart's empty background inlined, the fields' lengths written in from the
-// engine (ENGINE-FOR-NODE.mjs, the module that runs under Node). A module cannot be imported by URL
+// chart's empty background inlined, the fields' lengths and the chart's size
+// written in from the engine (ENGINE-FOR-NODE.mjs, the module that runs
+// under Node): into the fields' attributes, and as the styles' custom
+// properties, so that the page never writes them again. A module cannot be imported by URL
 // from a file opened from disk, so in the one-file page the engine's
 // script and its wasm wait in data blocks: the page's
 // `import('./numchart.mjs')` imports the script through a blob: URL once
@@ -100,7 +102,10 @@ const replaceOnce = (pattern, replacement) => {
 // that the fields hold them before the engine has loaded.
 const { default: createNumchart } = await import(pathToFileURL(path.resolve(nodeEnginePath)).href);
 const nc = await createNumchart();
-const { fieldLengths } = nc;
+const { fieldLengths, chartSize } = nc;
+// What the styles take from the engine (style.css names them), ahead of them.
+const factsCss = `:root {\n  --chart-width: ${chartSize.width}px;\n  --chart-aspect: ${chartSize.width} / ${chartSize.height};\n` +
+  Object.entries(fieldLengths).map(([name, length]) => `  --${name}-length: ${length}ch;\n`).join('') + '}\n';
 // The engine's own empty chart, shown from the page's first paint, with the
 // face that the page then keeps once for every chart; inline, so without
 // an XML declaration and with the page's own title.
@@ -115,7 +120,7 @@ replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="ima
       '<script>if (location.protocol !== \'file:\') document.head.append(Object.assign(document.createElement(\'link\'), ' +
       '{ rel: \'manifest\', href: \'manifest.webmanifest\' }));</script>'
     : ''));
-replaceOnce(/<link rel="stylesheet" href="style.css">/, `<style>\n${fontFace}${css}</style>`);
+replaceOnce(/<link rel="stylesheet" href="style.css">/, `<style>\n${fontFace}${factsCss}${css}</style>`);
 replaceOnce(/<div id="Image"([^>]*)><\/div>/, html.match(/<div id="Image"[^>]*>/)?.[0] + background.trim() + '</div>');
 replaceOnce(/<script type="module" src="main.js"><\/script>\n/, `<script type="module">\n${script}</script>\n` + engineBlocks);
 fs.writeFileSync(outPath, html);

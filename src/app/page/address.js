@@ -2,7 +2,14 @@
 // of its own, named by its date (#29.12.1975), so that back (a phone's back
 // gesture) returns to date entry instead of leaving the page, and a link or
 // a bookmark with a date opens its chart.
-const DatePattern = /^#(\d{1,2})\.(\d{1,2})\.(\d{1,4})$/;
+
+// A date in the address: three numbers of at most their fields' lengths,
+// which the fields have from the engine.
+function datePattern() {
+  const [day, month, year] = ['Input1', 'Input2', 'Input3']
+    .map((id) => /** @type {HTMLInputElement} */ (document.getElementById(id)).maxLength);
+  return new RegExp(`^#(\\d{1,${day}})\\.(\\d{1,${month}})\\.(\\d{1,${year}})$`);
+}
 
 // The date the address asked for last, while its chart opens and while it
 // is on show; null with the fields on show.
@@ -23,7 +30,7 @@ export function chartLeft() {
 }
 
 const dateOf = (hash) => {
-  const match = DatePattern.exec(hash);
+  const match = datePattern().exec(hash);
   return match ? { text: `${match[1]}.${match[2]}.${match[3]}`, fields: match.slice(1, 4) } : null;
 };
 

@@ -96,10 +96,18 @@ export function dropBadNow() {
   }
 }
 
+// Whether the address fixes the clock: its day and month are then the
+// engine's to read, and the fields wait for the engine.
+export function clockFixed() {
+  return fixedNow !== null;
+}
+
 // Today's day and month, as the window fills its fields on opening.
 export function today() {
-  const match = fixedNow && /^(\d{4})-(\d{2})-(\d{2})/.exec(fixedNow);
-  if (match) return { day: Number(match[3]), month: Number(match[2]) };
+  if (fixedNow && engine) {
+    const { day, month } = engine.readNow(fixedNow);
+    return { day, month };
+  }
   const date = new Date();
   return { day: date.getDate(), month: date.getMonth() + 1 };
 }

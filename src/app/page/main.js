@@ -1,7 +1,7 @@
 // The page's start: the engine loaded, the date row and the chart's outputs
 // wired, then the fields opened for typing.
 import { Texts } from './texts.js';
-import { dropBadNow, loadEngine } from './engine.js';
+import { clockFixed, dropBadNow, loadEngine } from './engine.js';
 import { chartOnShow, formCreate, openDate, setupDateRow, showDateEntry } from './date_row.js';
 import { showBox } from './message_box.js';
 import { setupAddress } from './address.js';
@@ -10,8 +10,23 @@ import { tlacClick, ulozClick } from './output.js';
 import { shareClick } from './share.js';
 import { setupWorking } from './working.js';
 
+function openFields() {
+  for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
+    /** @type {HTMLInputElement | HTMLButtonElement} */ (document.getElementById(id)).disabled = false;
+  }
+  formCreate();
+  performance.mark('numchart-fields-ready');
+  setupAddress({ openDate, showDateEntry, chartOnShow });
+}
+
+// Fields and engine ready: tests wait for this before they type.
+const markReady = () => { document.documentElement.dataset.ready = ''; };
+const engineFailed = () => { document.getElementById('Napis').textContent = Texts.engineFailed; };
+
 // The fields are ready as soon as the page is: the engine loads beside them,
-// and a calculation asked for before it is there waits for it.
+// and a calculation asked for before it is there waits for it. A fixed
+// clock's day and month are the engine's reading of it: with one, the
+// fields open once the engine is there (or cannot be had).
 function start() {
   takeBackground();
   setupDateRow();
@@ -20,25 +35,22 @@ function start() {
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
   document.getElementById('share').addEventListener('click', shareClick);
-  for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
-    /** @type {HTMLInputElement | HTMLButtonElement} */ (document.getElementById(id)).disabled = false;
+  if (!clockFixed()) {
+    openFields();
+    loadEngine().then(markReady, engineFailed);
+    return;
   }
-  formCreate();
-  performance.mark('numchart-fields-ready');
-  setupAddress({ openDate, showDateEntry, chartOnShow });
   loadEngine().then(
     () => {
-      // A bad clock in the address: one box now, and the computer's clock.
+      // A bad clock: one box, and the computer's clock.
       const bad = dropBadNow();
-      if (bad !== null) {
-        showBox(Texts.badNow(bad), Texts.errorCaption);
-        formCreate();
-      }
-      // Fields and engine ready: tests wait for this before they type.
-      document.documentElement.dataset.ready = '';
+      if (bad !== null) showBox(Texts.badNow(bad), Texts.errorCaption);
+      openFields();
+      markReady();
     },
     () => {
-      document.getElementById('Napis').textContent = Texts.engineFailed;
+      openFields();
+      engineFailed();
     },
   );
 }

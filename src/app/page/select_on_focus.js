@@ -8,10 +8,15 @@
 /** @type {HTMLInputElement | null} */
 let leftWithPage = null;
 
+// By its range rather than select(), which Safari on iOS ignores in a
+// field that a tap has just focused.
+/** @param {HTMLInputElement} field */
+const selectAll = (field) => field.setSelectionRange(0, field.value.length);
+
 /** @param {HTMLInputElement} field */
 export function focusWhole(field) {
   field.focus({ preventScroll: true });
-  field.select();
+  selectAll(field);
 }
 
 /** @param {HTMLInputElement} field */
@@ -24,13 +29,14 @@ export function selectOnFocus(field) {
     const returning = leftWithPage === field;
     leftWithPage = null;
     if (returning) return;
-    field.select();
+    selectAll(field);
     untouched = true;
   });
   field.addEventListener('blur', () => {
     if (!document.hasFocus()) leftWithPage = field;
   });
-  field.addEventListener('keydown', () => { untouched = false; });
+  // On-screen keyboards and input methods may type without a key event.
+  for (const type of ['keydown', 'input']) field.addEventListener(type, () => { untouched = false; });
   // A press places the caret when it starts, or, pressed on the selected
   // text, when it ends: the whole text is kept selected as the press ends,
   // unless it dragged a selection of its own.
@@ -45,7 +51,7 @@ export function selectOnFocus(field) {
     const { selectionStart: start, selectionEnd: end } = field;
     if (start !== end && (start !== 0 || end !== field.value.length)) return;
     event.preventDefault();
-    field.select();
+    selectAll(field);
   });
 }
 

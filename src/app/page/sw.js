@@ -3,8 +3,9 @@
 // visit and served from the store from then on. A new page comes with a new
 // version, whose store replaces the old one.
 const Store = 'numchart-@PAGE_VERSION@';
-const Files = ['./', 'index.html', 'numchart.mjs', 'numchart.wasm', 'manifest.webmanifest', 'icon.svg', 'icon-192.png',
-  'icon-512.png'];
+// The page's address and every file of the site but this one, as page.sh
+// writes them in.
+const Files = '@SITE_FILES@'.split(' ');
 const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 
 worker.addEventListener('install', (event) => {
@@ -26,7 +27,7 @@ worker.addEventListener('fetch', (event) => {
       const kept = await store.match(event.request, { ignoreSearch: true });
       if (kept) return kept;
       if (event.request.mode === 'navigate') {
-        const page = await store.match('index.html');
+        const page = await store.match('./');
         if (page) return page;
       }
       return fetch(event.request);

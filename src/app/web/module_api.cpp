@@ -27,21 +27,38 @@ using numchart::web::WebRenderWants;
 
 namespace {
 
-// The outputs of the last call; numchart_part takes a part's place here,
-// and the JavaScript learns the places from numchart_facts.
-constexpr std::array<std::string_view, 6> kPartNames = {"svg", "sheet", "draws", "readings", "messages", "error"};
+// The outputs of the last call, in the order of this table: numchart_part
+// takes a part's place here, and the JavaScript learns the places, and how
+// render() hands each part over, from numchart_facts. The form is "text",
+// "bytes" or "json" (parsed when first read); "" for the parts that the
+// JavaScript reads itself. A part made by default is made when render() is
+// not told which parts to make.
+struct PartKind {
+  std::string_view name;
+  std::string_view form;
+  bool madeByDefault;
+};
+constexpr std::array<PartKind, 6> kParts = {{
+    {"svg", "text", true},
+    {"sheet", "bytes", true},
+    {"draws", "text", true},
+    {"readings", "json", true},
+    {"messages", "", false},
+    {"error", "", false},
+}};
 
 consteval std::size_t Part(std::string_view name) {
-  const auto* found = std::find(kPartNames.begin(), kPartNames.end(), name);
-  if (found == kPartNames.end()) throw "no such part";
-  return static_cast<std::size_t>(found - kPartNames.begin());
+  const auto* found =
+      std::find_if(kParts.begin(), kParts.end(), [name](const PartKind& p) { return p.name == name; });
+  if (found == kParts.end()) throw "no such part";
+  return static_cast<std::size_t>(found - kParts.begin());
 }
 
-std::string parts[kPartNames.size()];
+std::string parts[kParts.size()];
 
 // What a call makes, as bits: 1 << part for each part wanted, and FaceLeft
 // for an SVG without its face (a page that keeps the face once).
-constexpr int FaceLeft = 1 << kPartNames.size();
+constexpr int FaceLeft = 1 << kParts.size();
 
 constexpr bool Wants(int wanted, std::size_t part) { return (wanted & (1 << part)) != 0; }
 
@@ -54,10 +71,14 @@ constexpr int StatusRejected = 2;
 // What the JavaScript takes from here rather than writing it again.
 std::string FactsJson() {
   nlohmann::ordered_json facts;
-  facts["parts"] = kPartNames;
+  facts["parts"] = nlohmann::ordered_json::array();
+  for (const PartKind& p : kParts) {
+    facts["parts"].push_back({{"name", p.name}, {"form", p.form}, {"madeByDefault", p.madeByDefault}});
+  }
   facts["fieldLengths"] = {{"day", numchart::kDayFieldLength},
                            {"month", numchart::kMonthFieldLength},
                            {"year", numchart::kYearFieldLength}};
+  facts["chartSize"] = {{"width", numchart::kChartWidth}, {"height", numchart::kChartHeight}};
   facts["timeOfDayMaxLength"] = numchart::kTimeOfDayMaxLength;
   facts["statusFailed"] = StatusFailed;
   facts["faceLeft"] = FaceLeft;
@@ -100,11 +121,11 @@ void numchart_background(int wanted) {
 }
 
 const char* numchart_part(int part) {
-  return part >= 0 && part < static_cast<int>(kPartNames.size()) ? parts[part].data() : nullptr;
+  return part >= 0 && part < static_cast<int>(kParts.size()) ? parts[part].data() : nullptr;
 }
 
 int numchart_part_size(int part) {
-  return part >= 0 && part < static_cast<int>(kPartNames.size()) ? static_cast<int>(parts[part].size()) : 0;
+  return part >= 0 && part < static_cast<int>(kParts.size()) ? static_cast<int>(parts[part].size()) : 0;
 }
 
 // The facts as JSON, NUL-terminated.
@@ -114,16 +135,18 @@ const char* numchart_facts() {
 }
 
 // Reads `now` ("YYYY-MM-DD HH:MM:SS", size bytes, so that a NUL inside it
-// is part of it) into year, hours, minutes, seconds; returns 0 when it is no
-// moment.
+// is part of it) into year, month, day, hours, minutes, seconds; returns 0
+// when it is no moment.
 int numchart_parse_now(const char* text, std::int32_t size, std::int32_t* fields) {
   const std::optional<numchart::LocalMoment> m =
       numchart::ParseMoment(std::string_view(text, static_cast<std::size_t>(size)));
   if (!m) return 0;
   fields[0] = m->year;
-  fields[1] = m->hours;
-  fields[2] = m->minutes;
-  fields[3] = m->seconds;
+  fields[1] = m->month;
+  fields[2] = m->day;
+  fields[3] = m->hours;
+  fields[4] = m->minutes;
+  fields[5] = m->seconds;
   return 1;
 }
 

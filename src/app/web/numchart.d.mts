@@ -91,6 +91,16 @@ export interface RenderResult {
   status: 0 | 2;
 }
 
+/** A wall-clock reading: month 1 to 12, hours 0 to 23. */
+export interface Moment {
+  year: number;
+  month: number;
+  day: number;
+  hours: number;
+  minutes: number;
+  seconds: number;
+}
+
 export interface Numchart {
   /**
    * Draws the chart of one date. Throws TypeError or RangeError, naming the
@@ -102,8 +112,15 @@ export interface Numchart {
   background(options?: { fontFace?: boolean }): string;
   /** The time of day as the chart writes it for `date` in `locale` (the runtime's own when left out). */
   timeOfDay(date: Date, locale?: string): string;
+  /**
+   * The moment `now` names ("YYYY-MM-DD HH:MM:SS"), read as render() reads
+   * it; throws TypeError or RangeError as render() does for a `now` it cannot take.
+   */
+  readNow(now: string): Moment;
   /** The most characters each date field holds. */
   readonly fieldLengths: { readonly day: number; readonly month: number; readonly year: number };
+  /** The chart's size in pixels (its SVG's user units). */
+  readonly chartSize: { readonly width: number; readonly height: number };
 }
 
 export interface NumchartSetup {

@@ -3,11 +3,10 @@
 // clock, and hands the date to the engine above, one chart per call.
 
 // The date fields, in the order the engine takes them; their lengths, the
-// parts the engine keeps after a call and the time of day's room come from
-// the engine's facts (module_api.cpp).
+// parts the engine keeps after a call (their names, places and forms), the
+// chart's size and the time of day's room come from the engine's facts
+// (module_api.cpp).
 const FIELD_NAMES = ['day', 'month', 'year'];
-// What render() makes unless asked for less.
-const MADE_PARTS = ['svg', 'sheet', 'draws', 'readings'];
 
 function describe(value) {
   if (value === null || value === undefined) return String(value);
@@ -177,11 +176,12 @@ function checkOptions(options) {
   }
 }
 
-function checkParts(parts) {
-  if (parts === undefined) return MADE_PARTS;
-  if (!Array.isArray(parts)) throw new TypeError(`parts must be an array of ${MADE_PARTS.join(', ')}, not ${describe(parts)}`);
+// outputs: the parts a caller may ask for; byDefault: those made unless asked for less.
+function checkParts(parts, outputs, byDefault) {
+  if (parts === undefined) return byDefault;
+  if (!Array.isArray(parts)) throw new TypeError(`parts must be an array of ${outputs.join(', ')}, not ${describe(parts)}`);
   for (const part of parts) {
-    if (!MADE_PARTS.includes(part)) throw new RangeError(`parts holds only ${MADE_PARTS.join(', ')}, not ${describe(part)}`);
+    if (!outputs.includes(part)) throw new RangeError(`parts holds only ${outputs.join(', ')}, not ${describe(part)}`);
   }
   return parts;
 }
@@ -228,7 +228,9 @@ function numchartOn(engine) {
   const decoder = new TextDecoder();
   const cString = (pointer) => decoder.decode(engine.HEAPU8.subarray(pointer, engine.HEAPU8.indexOf(0, pointer)));
   const facts = JSON.parse(cString(engine._numchart_facts()));
-  const PART = Object.fromEntries(facts.parts.map((name, i) => [name, i]));
+  const PART = Object.fromEntries(facts.parts.map(({ name }, i) => [name, i]));
+  const OUTPUTS = facts.parts.filter(({ form }) => form !== '').map(({ name }) => name);
+  const MADE_BY_DEFAULT = facts.parts.filter(({ madeByDefault }) => madeByDefault).map(({ name }) => name);
   const FIELDS = FIELD_NAMES.map((name) => [name, facts.fieldLengths[name]]);
   const clockText = (clock, locale) => timeText(clock.hours, clock.minutes, clock.seconds, locale, facts.timeOfDayMaxLength);
 
@@ -240,6 +242,17 @@ function numchartOn(engine) {
   // memory is slow in browsers, and the texts are decoded from it directly.
   const bytesOf = (part) => partOf(part).slice();
   const textOf = (part) => decoder.decode(partOf(part));
+  // How render() hands a part over, by its form. JSON is parsed when first
+  // read: a page reads the readings after the chart is painted.
+  const handOver = {
+    text: (result, name) => { result[name] = textOf(PART[name]); },
+    bytes: (result, name) => { result[name] = bytesOf(PART[name]); },
+    json: (result, name) => {
+      const json = textOf(PART[name]);
+      let value;
+      Object.defineProperty(result, name, { enumerable: true, get: () => (value ??= JSON.parse(json)) });
+    },
+  };
 
   // Calls the engine with its string arguments copied in, and frees them again.
   const withTexts = (texts, call) => {
@@ -260,14 +273,14 @@ function numchartOn(engine) {
   // "YYYY-MM-DD HH:MM:SS", read by the engine's parser as the command line's --now is.
   const parseNow = (now) => {
     if (typeof now !== 'string') throw new TypeError(`now must be a string "YYYY-MM-DD HH:MM:SS", not ${describe(now)}`);
-    const fields = engine._malloc(4 * 4);
+    const fields = engine._malloc(6 * 4);
     try {
       const size = encoder.encode(now).length;
       if (!withTexts([now], (text) => engine._numchart_parse_now(text, size, fields))) {
         throw new RangeError(`now must be a time "YYYY-MM-DD HH:MM:SS", not '${now}'`);
       }
-      const [year, hours, minutes, seconds] = engine.HEAP32.subarray(fields / 4, fields / 4 + 4);
-      return { year, hours, minutes, seconds };
+      const [year, month, day, hours, minutes, seconds] = engine.HEAP32.subarray(fields / 4, fields / 4 + 6);
+      return { year, month, day, hours, minutes, seconds };
     } finally {
       engine._free(fields);
     }
@@ -285,21 +298,15 @@ function numchartOn(engine) {
       } else {
         clock = parseNow(options.now);
       }
-      const parts = checkParts(options.parts);
+      const parts = checkParts(options.parts, OUTPUTS, MADE_BY_DEFAULT);
       const fontFace = checkFontFace(options.fontFace);
       const timeOfDay = clockText(clock, locale);
       const wanted = parts.reduce((bits, part) => bits | (1 << PART[part]), fontFace ? 0 : facts.faceLeft);
       const status = withTexts([day, month, year, timeOfDay], (...texts) => engine._numchart_render(...texts, clock.year, wanted));
       if (status === facts.statusFailed) throw new Error(`numchart: ${textOf(PART.error)}`);
       const result = {};
-      if (parts.includes('svg')) result.svg = textOf(PART.svg);
-      if (parts.includes('sheet')) result.sheet = bytesOf(PART.sheet);
-      if (parts.includes('draws')) result.draws = textOf(PART.draws);
-      if (parts.includes('readings')) {
-        // Parsed when first read: a page reads them after the chart is painted.
-        const json = textOf(PART.readings);
-        let readings;
-        Object.defineProperty(result, 'readings', { enumerable: true, get: () => (readings ??= JSON.parse(json)) });
+      for (const { name, form } of facts.parts) {
+        if (parts.includes(name)) handOver[form](result, name);
       }
       const messages = textOf(PART.messages);
       result.messages = messages === '' ? [] : messages.slice(0, -1).split('\n');
@@ -318,6 +325,11 @@ function numchartOn(engine) {
       return clockText({ hours: date.getHours(), minutes: date.getMinutes(), seconds: date.getSeconds() }, checkLocale(locale));
     },
 
+    readNow(now) {
+      return parseNow(now);
+    },
+
     fieldLengths: { ...facts.fieldLengths },
+    chartSize: { ...facts.chartSize },
   };
 }

@@ -23,6 +23,7 @@
 #include "app/window/folder_wait.h"
 #include "app/window/io_error_text.h"
 #include "app/window/save_name.h"
+#include "chart/chart_layout.h"
 #include "chart/qt/qimage_canvas.h"
 
 namespace numchart {
@@ -122,11 +123,11 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
 }
 
 void TForm1::CreateControls() {
-  Image = Place<ChartView>(this, "Image", QRect(16, 8, 640, 480));
+  Image = Place<ChartView>(this, "Image", QRect(16, 8, kChartWidth, kChartHeight));
   Napis = Place<QLabel>(this, "Napis", QRect(104, 504, 126, 17), QStringLiteral(u"Zadajte dátum:"));
   Napis->setFont(FormFont(15));
   Napis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Basic_image = Place<ChartView>(this, "Basic_image", QRect(16, 8, 640, 480));
+  Basic_image = Place<ChartView>(this, "Basic_image", QRect(16, 8, kChartWidth, kChartHeight));
   Basic_image->setChart(ChartImage());
   Basic_image->hide();
   Spust = PlaceButton(this, "Spust", QRect(408, 501, 91, 25), "Prepocitaj");

@@ -66,7 +66,8 @@ function firstBoxFails() {
 const title = (s) => s.evaluate(() => document.getElementById('chartTitle').textContent);
 
 test('Enter before the engine is there: the chart comes once it is, once', async () => {
-  const s = await session('file', { init: holdEngine, wait: false });
+  // The address users open: with a fixed clock the fields wait for the engine to read it.
+  const s = await session('file', { query: '', init: holdEngine, wait: false });
   try {
     await s.waitFor(() => !document.getElementById('Input1').disabled);
     await chartOf(s, '29', '12', '1975');

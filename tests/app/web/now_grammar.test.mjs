@@ -10,6 +10,7 @@ import { LOCALES, inPool, loadNumchart } from './support.mjs';
 const ZONE = 'Europe/Bratislava';
 
 // [now, taken]
+/** @type {Array<[string, boolean]>} */
 const MOMENTS = [
   ['2024-06-01 12:00:00', true],
   ['0001-01-01 00:00:00', true],
@@ -60,4 +61,16 @@ test('--now and now take the same moments and draw them alike', async () => {
     assert.equal(web !== undefined, taken, `render now '${now}'`);
     if (taken) assert.equal(web.draws, cli.draws, `the drawn texts for '${now}'`);
   });
+});
+
+test('readNow gives a taken moment as written and refuses the others as render does', () => {
+  for (const [now, taken] of MOMENTS) {
+    if (!taken) {
+      assert.throws(() => nc.readNow(now), RangeError, `readNow('${now}')`);
+      continue;
+    }
+    const [year, month, day, hours, minutes, seconds] = now.split(/[- :]/).map(Number);
+    assert.deepEqual(nc.readNow(now), { year, month, day, hours, minutes, seconds }, now);
+  }
+  assert.throws(() => nc.readNow(/** @type {any} */ (20240601)), TypeError);
 });
