@@ -6,6 +6,7 @@
 #include "sheet/sheet.h"
 #include "sheet/sheet_markers.h"
 #include "sheet/sheet_scan.h"
+#include "sheet/working.h"
 
 // The Sheet is read in one fixed sequence, each step going on from where the
 // one before left the cursor. A line that is missing (the Weekday or Zodiac
@@ -38,14 +39,15 @@ std::optional<std::string> ReadKarmicSum() {
   return text;
 }
 
-void ReadTransformationAndCycles(ChartReadings& r, std::int32_t year) {
+template <typename StepsOfSlot>
+void ReadTransformationAndCycles(ChartReadings& r, std::int32_t year, StepsOfSlot steps) {
   SheetSeek(0);
   // The TransformationAge line comes after the ChineseSign line; without
   // that, the first of its markers that opens a line, since the date's own
   // separators never follow a line start.
   const bool found = SkipPastOrStay(SheetMarker::ChineseSign) ? SkipPastOrStay(SheetMarker::TransformationAge)
                                                               : SkipPastLineMarkerOrStay(SheetMarker::TransformationAge);
-  if (found) r[Slot::Transformation] = TransformationText(year, SheetReadNumber());
+  if (found) r[Slot::Transformation] = TransformationText(year, SheetReadNumber(), steps(Slot::Transformation));
 
   constexpr Slot kCycles[] = {Slot::Cycle1, Slot::Cycle2, Slot::Cycle3, Slot::Cycle4};
   for (int i = 1; i <= 4; ++i) {
@@ -55,7 +57,7 @@ void ReadTransformationAndCycles(ChartReadings& r, std::int32_t year) {
     const std::int32_t sum = SheetReadNumber();
     SheetReadChar();
     const std::int32_t number = SheetReadNumber();
-    r[kCycles[i - 1]] = CycleLineText(i, year, age, sum, number);
+    r[kCycles[i - 1]] = CycleLineText(i, year, age, sum, number, steps(kCycles[i - 1]));
   }
 }
 
@@ -64,6 +66,14 @@ void ReadTransformationAndCycles(ChartReadings& r, std::int32_t year) {
 ChartReadings ReadChartReadings(const ChartClock& clock) {
   const std::int32_t d = BirthDay, m = BirthMonth, y = BirthYear;
   ChartReadings r;
+  Working* const working = CurrentWorking();
+  const auto steps = [&](Slot slot) -> Steps* {
+    if (working == nullptr) return nullptr;
+    Steps& s = r.steps[static_cast<int>(slot)];
+    // What the calculators recorded for this slot comes first.
+    if (s.empty()) s = working->Take(PlaceOf(slot).key);
+    return &s;
+  };
 
   // The date section and the two halves of the name; the second half is the
   // tree slot's text when the date has no tree.
@@ -72,18 +82,23 @@ ChartReadings ReadChartReadings(const ChartClock& clock) {
   SheetReadWord();
   const std::string treeDefault = SheetReadWord();
 
+  Record(steps(Slot::Date), [&] { return "den " + std::to_string(d) + ", mesiac " + std::to_string(m) + ", rok " + std::to_string(y); });
   r[Slot::Date] = std::to_string(d) + "." + std::to_string(m) + "." + std::to_string(y);
+  Record(steps(Slot::Time), [] { return std::string("cas, pre ktory je graf nakresleny"); });
   r[Slot::Time] = clock.timeOfDay;
-  if (SkipPastOrStay(SheetMarker::DayNumber)) r[Slot::Personality] = PersonalityText(SheetReadNumber(), d);
+  if (SkipPastOrStay(SheetMarker::DayNumber)) {
+    r[Slot::Personality] = PersonalityText(SheetReadNumber(), d, steps(Slot::Personality));
+  }
+  steps(Slot::KarmicSum);
   r[Slot::KarmicSum] = ReadKarmicSum();
-  r[Slot::Karma] = KarmaText(d, m, y);
-  r[Slot::OuterTarot] = OuterTarotText(d, m, y);
-  r[Slot::SoulTarot] = SoulTarotText(d, m, y);
+  r[Slot::Karma] = KarmaText(d, m, y, steps(Slot::Karma));
+  r[Slot::OuterTarot] = OuterTarotText(d, m, y, steps(Slot::OuterTarot));
+  r[Slot::SoulTarot] = SoulTarotText(d, m, y, steps(Slot::SoulTarot));
 
   // The grid from the date digits and the karmic sum's; the readers after
   // it go on from the first DateDigitsAndSum marker.
   CountSheetDigits();
-  r.grid = ReadDigitGrid();
+  r.grid = ReadDigitGrid(working != nullptr ? &r.gridSteps : nullptr);
   SheetSeek(0);
   SkipPastOrStay(SheetMarker::DateDigitsAndSum);
 
@@ -93,33 +108,69 @@ ChartReadings ReadChartReadings(const ChartClock& clock) {
   }
   ReadTwoWords(SheetMarker::Zodiac, r[Slot::Zodiac], r[Slot::ZodiacElement]);
   r.levels = ReadLevelTable();
+  if (working != nullptr) LevelTableCells(r.levels, &r.levelSteps);
   ReadTwoWords(SheetMarker::ChineseSign, r[Slot::ChineseSign], r[Slot::ChineseElement]);
-  r[Slot::Tree] = TreeText(d, m, treeDefault);
+  r[Slot::Tree] = TreeText(d, m, treeDefault, steps(Slot::Tree));
   if (SkipPastOrStay(SheetMarker::SaturnCross)) {
     SheetReadChar();
-    r[Slot::SaturnCross] = SaturnCrossText(SheetReadWord());
+    r[Slot::SaturnCross] = SaturnCrossText(SheetReadWord(), steps(Slot::SaturnCross));
   }
-  r[Slot::AnnualVibration] = AnnualVibrationText(d, m, clock.year);
-  ReadTransformationAndCycles(r, y);
-  r[Slot::GrowthTarot] = GrowthTarotText(d, m, clock.year);
-  r[Slot::Childhood] = ChildhoodStageText(m);
-  r[Slot::GrowingUp] = GrowingUpStageText(d);
-  r[Slot::Bloom] = BloomStageText(y);
-  r.pyramid = ReadPyramid(d, m, y);
-  r[Slot::Challenges] = ChallengesText(m, d, y);
+  r[Slot::AnnualVibration] = AnnualVibrationText(d, m, clock.year, steps(Slot::AnnualVibration));
+  ReadTransformationAndCycles(r, y, steps);
+  r[Slot::GrowthTarot] = GrowthTarotText(d, m, clock.year, steps(Slot::GrowthTarot));
+  r[Slot::Childhood] = ChildhoodStageText(m, steps(Slot::Childhood));
+  r[Slot::GrowingUp] = GrowingUpStageText(d, steps(Slot::GrowingUp));
+  r[Slot::Bloom] = BloomStageText(y, steps(Slot::Bloom));
+  r.pyramid = ReadPyramid(d, m, y, working != nullptr ? &r.pyramidSteps : nullptr);
+  r[Slot::Challenges] = ChallengesText(m, d, y, steps(Slot::Challenges));
+  // The calculators' steps of the slots read from their lines.
+  for (Slot slot : {Slot::Weekday, Slot::Zodiac, Slot::ZodiacElement, Slot::ChineseSign, Slot::ChineseElement,
+                    Slot::SaturnCross}) {
+    steps(slot);
+  }
   return r;
 }
 
-TextTable GridRows(const ChartReadings& readings) {
-  const DigitGridReadings& g = readings.grid;
-  auto cell = [&](int digit) { return ShownCell(digit, g.cells[digit]); };
+namespace {
+
+// The grid's and the pyramid's cells in the tables' order, for texts and for steps alike.
+template <typename Value, typename Grid, typename CellOf>
+std::vector<std::vector<Value>> GridLayout(const Grid& g, CellOf cell) {
   return {
-      {"", "", "", "", g.risingDiagonal},
-      {"", cell(3), cell(6), cell(9), g.rowSums[0]},
-      {"", cell(2), cell(5), cell(8), g.rowSums[1]},
-      {"", cell(1), cell(4), cell(7), g.rowSums[2]},
+      {{}, {}, {}, {}, g.risingDiagonal},
+      {{}, cell(3), cell(6), cell(9), g.rowSums[0]},
+      {{}, cell(2), cell(5), cell(8), g.rowSums[1]},
+      {{}, cell(1), cell(4), cell(7), g.rowSums[2]},
       {g.total, g.columnSums[0], g.columnSums[1], g.columnSums[2], g.fallingDiagonal},
   };
+}
+
+template <typename Value, typename Pyramid>
+std::vector<std::vector<Value>> PyramidLayout(const Pyramid& p) {
+  return {{p.apex}, {p.middlePinnacle}, {p.leftPinnacle, p.rightPinnacle}, {p.monthBase, p.dayBase, p.yearBase}};
+}
+
+// The working as shown: nothing for an empty text; the last step ends with
+// the text, after " = " where the last number is all of it, else after " -> ".
+Steps Finished(Steps steps, const std::string& text) {
+  if (text.empty() || steps.empty()) return {};
+  std::string& last = steps.back();
+  if (!last.ends_with(" = " + text) && !last.ends_with(" -> " + text)) last += " -> " + text;
+  return steps;
+}
+
+StepsTable FinishedTable(StepsTable steps, const TextTable& texts) {
+  for (std::size_t r = 0; r < steps.size(); ++r) {
+    for (std::size_t c = 0; c < steps[r].size(); ++c) steps[r][c] = Finished(std::move(steps[r][c]), texts[r][c]);
+  }
+  return steps;
+}
+
+}  // namespace
+
+TextTable GridRows(const ChartReadings& readings) {
+  const DigitGridReadings& g = readings.grid;
+  return GridLayout<std::string>(g, [&](int digit) { return ShownCell(digit, g.cells[digit]); });
 }
 
 TextTable LevelRows(const ChartReadings& readings) {
@@ -136,9 +187,32 @@ TextTable LevelRows(const ChartReadings& readings) {
   return rows;
 }
 
-TextTable PyramidRows(const ChartReadings& readings) {
-  const PyramidReadings& p = readings.pyramid;
-  return {{p.apex}, {p.middlePinnacle}, {p.leftPinnacle, p.rightPinnacle}, {p.monthBase, p.dayBase, p.yearBase}};
+TextTable PyramidRows(const ChartReadings& readings) { return PyramidLayout<std::string>(readings.pyramid); }
+
+Steps SlotSteps(const ChartReadings& readings, Slot slot) {
+  return Finished(readings.steps[static_cast<int>(slot)], readings[slot].value_or(""));
+}
+
+StepsTable GridStepRows(const ChartReadings& readings) {
+  const DigitGridSteps& g = readings.gridSteps;
+  return FinishedTable(GridLayout<Steps>(g, [&](int digit) { return g.cells[digit]; }), GridRows(readings));
+}
+
+StepsTable LevelStepRows(const ChartReadings& readings) {
+  StepsTable rows(1, StepsTable::value_type(kLevelColumns + 1));
+  for (int r = 0; r < kLevelRows; ++r) {
+    std::vector<Steps> row(1);
+    if (static_cast<std::size_t>(r) < readings.levelSteps.size()) {
+      row.insert(row.end(), readings.levelSteps[r].begin(), readings.levelSteps[r].end());
+    }
+    row.resize(kLevelColumns + 1);
+    rows.push_back(row);
+  }
+  return FinishedTable(rows, LevelRows(readings));
+}
+
+StepsTable PyramidStepRows(const ChartReadings& readings) {
+  return FinishedTable(PyramidLayout<Steps>(readings.pyramidSteps), PyramidRows(readings));
 }
 
 }  // namespace numchart

@@ -13,6 +13,7 @@
 #include "chart/digit_grid.h"
 #include "chart/level_table.h"
 #include "chart/pyramid.h"
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -30,6 +31,13 @@ struct ChartReadings {
   DigitGridReadings grid;
   LevelTableReadings levels;
   PyramidReadings pyramid;
+
+  // The working, as recorded while the readings were computed; all empty
+  // unless the run was recorded (a WorkingScope) and the date accepted.
+  Steps steps[kSlotCount];
+  DigitGridSteps gridSteps;
+  std::vector<std::vector<Steps>> levelSteps;  // a row per level, a cell per column
+  PyramidSteps pyramidSteps;
 
   const std::optional<std::string>& operator[](Slot slot) const { return texts[static_cast<int>(slot)]; }
   std::optional<std::string>& operator[](Slot slot) { return texts[static_cast<int>(slot)]; }
@@ -49,5 +57,13 @@ using TextTable = std::vector<std::vector<std::string>>;
 TextTable GridRows(const ChartReadings& readings);
 TextTable LevelRows(const ChartReadings& readings);
 TextTable PyramidRows(const ChartReadings& readings);
+
+// The working of each reading, ending with the text it shows; [] for an
+// empty text and for the tables' headers. The tables' cells as above.
+Steps SlotSteps(const ChartReadings& readings, Slot slot);
+using StepsTable = std::vector<std::vector<Steps>>;
+StepsTable GridStepRows(const ChartReadings& readings);
+StepsTable LevelStepRows(const ChartReadings& readings);
+StepsTable PyramidStepRows(const ChartReadings& readings);
 
 }  // namespace numchart

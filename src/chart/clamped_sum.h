@@ -3,7 +3,11 @@
 // Sheet; they are added in 64 bits and saturate into the 32-bit range that
 // the reductions take.
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <string>
+
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -14,5 +18,22 @@ inline std::int32_t Clamp32(std::int64_t v) {
 }
 
 inline std::int32_t Sum32(std::int64_t a, std::int64_t b, std::int64_t c = 0) { return Clamp32(a + b + c); }
+
+// The same sum of two or three terms, recorded as "a+b+c = n" (or "a-b = n"
+// for a negative second term) when steps are given.
+inline std::int32_t Sum32(Steps* steps, std::initializer_list<std::int64_t> terms) {
+  std::int64_t wide = 0;
+  for (std::int64_t t : terms) wide += t;
+  const std::int32_t sum = Clamp32(wide);
+  Record(steps, [&] {
+    std::string step;
+    for (std::int64_t t : terms) {
+      if (!step.empty() && t >= 0) step += '+';
+      step += std::to_string(t);
+    }
+    return step + " = " + std::to_string(sum);
+  });
+  return sum;
+}
 
 }  // namespace numchart

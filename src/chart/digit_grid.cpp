@@ -1,5 +1,9 @@
 #include "chart/digit_grid.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "chart/chart_layout.h"
 #include "chart/readings.h"
 #include "numerology/digit_counts.h"
@@ -25,28 +29,58 @@ void ForEachShownCopy(int digit, const GridCell& cell, Visit visit) {
   }
 }
 
+// How often the digit came from the date and from the karmic sum, and the
+// zeros after it.
+void RecordCellSteps(int digit, const GridCell& cell, Steps& steps) {
+  const std::string d = std::to_string(digit);
+  const std::int32_t fromSum = cell.copies - cell.dateCopies;
+  steps.push_back("cifra " + d + " v datume: " + std::to_string(cell.dateCopies) + "-krat");
+  steps.push_back("cifra " + d + " v karmickom sucte: " + std::to_string(fromSum) + "-krat");
+  steps.push_back(std::to_string(cell.dateCopies) + "+" + std::to_string(fromSum) + " = " + std::to_string(cell.copies));
+  std::string written = std::to_string(cell.copies) + "-krat " + d;
+  if (cell.zeros > 0) written += ", potom nuly za " + d + " v datume " + std::to_string(cell.zeros) + "-krat 0";
+  steps.push_back(written);
+}
+
 }  // namespace
 
-DigitGridReadings ReadDigitGrid() {
+DigitGridReadings ReadDigitGrid(DigitGridSteps* steps) {
   DigitGridReadings grid;
-  for (int d = 1; d <= 9; ++d) grid.cells[d] = {DigitCounts[d], DateDigitCounts[d], DigitCounts[10 * d]};
+  for (int d = 1; d <= 9; ++d) {
+    grid.cells[d] = {DigitCounts[d], DateDigitCounts[d], DigitCounts[10 * d]};
+    if (steps != nullptr) RecordCellSteps(d, grid.cells[d], steps->cells[d]);
+  }
 
-  auto weight = DigitWeight;
-  const std::int32_t columns[3] = {weight(1) + weight(2) + weight(3), weight(4) + weight(5) + weight(6),
-                                   weight(7) + weight(8) + weight(9)};
-  const std::int32_t rows[3] = {weight(3) + weight(6) + weight(9), weight(2) + weight(5) + weight(8),
-                                weight(1) + weight(4) + weight(7)};
+  const auto into = [&](Steps (DigitGridSteps::*sums)[3], int i) { return steps != nullptr ? &(steps->*sums)[i] : nullptr; };
+  const auto column = [&](int i, std::initializer_list<int> digits) {
+    return SumOfWeights(digits, into(&DigitGridSteps::columnSums, i), "vahy");
+  };
+  const auto row = [&](int i, std::initializer_list<int> digits) {
+    return SumOfWeights(digits, into(&DigitGridSteps::rowSums, i), "vahy");
+  };
+  const std::int32_t columns[3] = {column(0, {1, 2, 3}), column(1, {4, 5, 6}), column(2, {7, 8, 9})};
+  const std::int32_t rows[3] = {row(0, {3, 6, 9}), row(1, {2, 5, 8}), row(2, {1, 4, 7})};
   std::int64_t total = 0;
+  std::vector<std::string> totalTerms;
+  Steps* const totalSteps = steps != nullptr ? &steps->total : nullptr;
+  const auto addToTotal = [&](std::int32_t sum) {
+    const std::int32_t digit = ReduceDigit(sum);
+    if (totalSteps != nullptr) totalTerms.push_back(std::to_string(digit));
+    total += digit;
+  };
   for (int i = 0; i < 3; ++i) {
-    grid.columnSums[i] = ReducedWithSource(columns[i]);
-    total += ReduceDigit(columns[i]);
+    grid.columnSums[i] = ReducedWithSource(columns[i], into(&DigitGridSteps::columnSums, i));
+    addToTotal(columns[i]);
   }
   for (int i = 0; i < 3; ++i) {
-    grid.rowSums[i] = ReducedWithSource(rows[i]);
-    total += ReduceDigit(rows[i]);
+    grid.rowSums[i] = ReducedWithSource(rows[i], into(&DigitGridSteps::rowSums, i));
+    addToTotal(rows[i]);
   }
-  grid.risingDiagonal = ReducedWithSource(SumOfCopies(1) + SumOfCopies(5) + SumOfCopies(9));
-  grid.fallingDiagonal = ReducedWithSource(SumOfCopies(3) + SumOfCopies(5) + SumOfCopies(7));
+  Steps* const rising = steps != nullptr ? &steps->risingDiagonal : nullptr;
+  Steps* const falling = steps != nullptr ? &steps->fallingDiagonal : nullptr;
+  grid.risingDiagonal = ReducedWithSource(SumOfCopies({1, 5, 9}, rising, "uhlopriecka 1,5,9"), rising);
+  grid.fallingDiagonal = ReducedWithSource(SumOfCopies({3, 5, 7}, falling, "uhlopriecka 3,5,7"), falling);
+  Record(totalSteps, [&] { return "stlpce a riadky: " + SumStep(totalTerms, total); });
   grid.total = std::to_string(total);
   return grid;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/canvas.h"
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -23,8 +24,19 @@ struct DigitGridReadings {
   std::string total;           // of the column and row sums, in the circle
 };
 
-// From DigitCounts and DateDigitCounts as the counting passes left them.
-DigitGridReadings ReadDigitGrid();
+// The working of each cell and sum, under the same names.
+struct DigitGridSteps {
+  Steps cells[10];
+  Steps columnSums[3];
+  Steps rowSums[3];
+  Steps risingDiagonal;
+  Steps fallingDiagonal;
+  Steps total;
+};
+
+// From DigitCounts and DateDigitCounts as the counting passes left them;
+// records the working in steps when given.
+DigitGridReadings ReadDigitGrid(DigitGridSteps* steps = nullptr);
 
 // The copies and zeros a cell shows, in order: those above the image are
 // not drawn.

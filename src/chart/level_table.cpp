@@ -31,6 +31,19 @@ unsigned RowsOf(int value) {
 
 constexpr int kMaster = 11;
 
+// "cifra 9 zo stlpca den: urovne mentalna, duchovna, energicka".
+std::string EntryStep(const LevelEntry& e, int column) {
+  std::string step = e.value == kMaster ? "majstrovske cislo 11" : "cifra " + std::to_string(e.value);
+  step += std::string(" zo stlpca ") + kLevelHeaders[column + 1].text + ": urovne ";
+  bool first = true;
+  for (int r = 0; r < kLevelRows; ++r) {
+    if (!InLevelRow(e.value, r)) continue;
+    step += (first ? "" : ", ") + std::string(kLevelRowNames[r]);
+    first = false;
+  }
+  return step;
+}
+
 // From the cursor through the first byte of stops: one master entry when
 // the number there is 11 and masters are allowed, else one entry per digit.
 // Returns the byte that ended the run (0 at the end of the Sheet).
@@ -66,12 +79,16 @@ LevelTableReadings ReadLevelTable() {
 
 bool InLevelRow(int value, int row) { return (RowsOf(value) & (1u << row)) != 0; }
 
-std::vector<std::vector<std::string>> LevelTableCells(const LevelTableReadings& table) {
+std::vector<std::vector<std::string>> LevelTableCells(const LevelTableReadings& table,
+                                                      std::vector<std::vector<Steps>>* steps) {
   std::vector<std::vector<std::string>> cells(kLevelRows, std::vector<std::string>(kLevelColumns));
+  if (steps != nullptr) steps->assign(kLevelRows, std::vector<Steps>(kLevelColumns));
   for (int c = 0; c < kLevelColumns; ++c) {
     for (const LevelEntry& e : table.columns[c]) {
       for (int r = 0; r < kLevelRows; ++r) {
-        if (InLevelRow(e.value, r)) cells[r][c] += e.text;
+        if (!InLevelRow(e.value, r)) continue;
+        cells[r][c] += e.text;
+        if (steps != nullptr) (*steps)[r][c].push_back(EntryStep(e, c));
       }
     }
   }

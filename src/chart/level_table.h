@@ -8,6 +8,7 @@
 
 #include "chart/canvas.h"
 #include "chart/chart_layout.h"
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -30,8 +31,10 @@ LevelTableReadings ReadLevelTable();
 // Whether value belongs to row (0 mentalna to 5 energicka).
 bool InLevelRow(int value, int row);
 
-// What each row shows in each column: its entries run together.
-std::vector<std::vector<std::string>> LevelTableCells(const LevelTableReadings& table);
+// What each row shows in each column: its entries run together. With
+// steps, each cell's working too: a look-up per entry placed there.
+std::vector<std::vector<std::string>> LevelTableCells(const LevelTableReadings& table,
+                                                      std::vector<std::vector<Steps>>* steps = nullptr);
 
 // Entries already placed per row in the column being filled.
 extern std::int32_t LevelRowCount[kLevelRows];

@@ -39,73 +39,93 @@ constexpr std::array<TreeSpan, 26> kTrees = {{
 
 }  // namespace
 
-std::string ReducedWithSource(std::int32_t v) {
+std::string ReducedWithSource(std::int32_t v, Steps* steps) {
   if (v <= 9) return Num(v);
-  return Num(ReduceDigit(v)) + "(" + Num(v) + ")";
+  return Num(ReduceDigit(v, steps)) + "(" + Num(v) + ")";
 }
 
 const char* TraitWord(std::int32_t day) { return day >= 1 && day <= 31 ? kTraitWords[day - 1] : ""; }
 
-const char* TreeName(std::int32_t day, std::int32_t month) {
+const char* TreeName(std::int32_t day, std::int32_t month, Steps* steps) {
   for (const auto& t : kTrees) {
-    if (InMonthDaySpan(day, month, t.days)) return t.name;
+    if (InMonthDaySpan(day, month, t.days)) {
+      Record(steps, [&] { return SpanLookUpStep("tabulka stromov", day, month, t.days); });
+      return t.name;
+    }
   }
   return nullptr;
 }
 
-std::string PersonalityText(std::int32_t dayNumber, std::int32_t day) { return Num(dayNumber) + TraitWord(day); }
-
-std::string KarmaText(std::int32_t day, std::int32_t month, std::int32_t year) {
-  return Num(Sum32(day, month, DigitSumOver22(year)));
+std::string PersonalityText(std::int32_t dayNumber, std::int32_t day, Steps* steps) {
+  Record(steps, [&] { return "tabulka vlastnosti, den " + Num(day) + ": " + TraitWord(day); });
+  return Num(dayNumber) + TraitWord(day);
 }
 
-std::int32_t OuterTarot(std::int32_t day, std::int32_t month, std::int32_t year) {
-  return ReduceTarot(Sum32(day, month, year));
+std::string KarmaText(std::int32_t day, std::int32_t month, std::int32_t year, Steps* steps) {
+  return Num(Sum32(steps, {day, month, DigitSumOver22(year, steps)}));
 }
 
-std::string OuterTarotText(std::int32_t day, std::int32_t month, std::int32_t year) {
-  return Num(OuterTarot(day, month, year)) + " - r." + Num(Sum32(day, month, year));
+std::int32_t OuterTarot(std::int32_t day, std::int32_t month, std::int32_t year, Steps* steps) {
+  return ReduceTarot(Sum32(steps, {day, month, year}), steps);
 }
 
-std::string SoulTarotText(std::int32_t day, std::int32_t month, std::int32_t year) {
-  return Num(ReduceDigit(OuterTarot(day, month, year)));
+std::string OuterTarotText(std::int32_t day, std::int32_t month, std::int32_t year, Steps* steps) {
+  return Num(OuterTarot(day, month, year, steps)) + " - r." + Num(Sum32(day, month, year));
 }
 
-std::string TreeText(std::int32_t day, std::int32_t month, std::string_view fallback) {
-  const char* name = TreeName(day, month);
+std::string SoulTarotText(std::int32_t day, std::int32_t month, std::int32_t year, Steps* steps) {
+  return Num(ReduceDigit(OuterTarot(day, month, year, steps), steps));
+}
+
+std::string TreeText(std::int32_t day, std::int32_t month, std::string_view fallback, Steps* steps) {
+  const char* name = TreeName(day, month, steps);
+  if (name == nullptr) Record(steps, [&] { return "ziadny strom pre " + Num(day) + "." + Num(month) + ".: druhe meno"; });
   return name ? std::string(name) : std::string(fallback);
 }
 
-std::string SaturnCrossText(std::string_view word) {
+std::string SaturnCrossText(std::string_view word, Steps* steps) {
   const auto cut = word.find(",0");
+  if (cut != std::string_view::npos) Record(steps, [&] { return std::string(word) + " bez casti od \",0\""; });
   return std::string(word.substr(0, cut));
 }
 
-std::string AnnualVibrationText(std::int32_t day, std::int32_t month, std::int32_t yearNow) {
-  const std::int32_t now = Sum32(day, month, yearNow);
-  return Num(ReduceDigit(Sum32(now, -1))) + "," + Num(ReduceDigit(now));
+std::string AnnualVibrationText(std::int32_t day, std::int32_t month, std::int32_t yearNow, Steps* steps) {
+  const std::int32_t now = Sum32(steps, {day, month, yearNow});
+  const std::int32_t lastYear = ReduceDigit(Sum32(steps, {now, -1}), steps);
+  return Num(lastYear) + "," + Num(ReduceDigit(now, steps));
 }
 
-std::string TransformationText(std::int32_t year, std::int32_t age) {
-  return "r. " + Num(Sum32(year, age)) + ", " + Num(age) + " r.";
+std::string TransformationText(std::int32_t year, std::int32_t age, Steps* steps) {
+  return "r. " + Num(Sum32(steps, {year, age})) + ", " + Num(age) + " r.";
 }
 
-std::string CycleLineText(int index, std::int32_t year, std::int32_t age, std::int32_t sum, std::int32_t number) {
-  std::string text = Num(index) + ". od r. " + Num(Sum32(year, age)) + " - " + Num(age) + " r.: " + Num(number);
+std::string CycleLineText(int index, std::int32_t year, std::int32_t age, std::int32_t sum, std::int32_t number,
+                          Steps* steps) {
+  std::string text = Num(index) + ". od r. " + Num(Sum32(steps, {year, age})) + " - " + Num(age) + " r.: " + Num(number);
   if (sum != number) text += "(" + Num(sum) + ")";
   return text;
 }
 
-std::string GrowthTarotText(std::int32_t day, std::int32_t month, std::int32_t yearNow) {
-  const std::int32_t now = Sum32(yearNow, day, month);
+std::string GrowthTarotText(std::int32_t day, std::int32_t month, std::int32_t yearNow, Steps* steps) {
+  const std::int32_t now = Sum32(steps, {yearNow, day, month});
   // DigitSumOver22 once and again while above 22 is ReduceTarot's rule.
-  return Num(ReduceTarot(Sum32(now, -1))) + "," + Num(ReduceTarot(now));
+  const std::int32_t lastYear = ReduceTarot(Sum32(steps, {now, -1}), steps);
+  return Num(lastYear) + "," + Num(ReduceTarot(now, steps));
 }
 
-std::string ChildhoodStageText(std::int32_t month) { return ReducedWithSource(month); }
+std::string ChildhoodStageText(std::int32_t month, Steps* steps) {
+  Record(steps, [&] { return "mesiac: " + Num(month); });
+  return ReducedWithSource(month, steps);
+}
 
-std::string GrowingUpStageText(std::int32_t day) { return ReducedWithSource(day); }
+std::string GrowingUpStageText(std::int32_t day, Steps* steps) {
+  Record(steps, [&] { return "den: " + Num(day); });
+  return ReducedWithSource(day, steps);
+}
 
-std::string BloomStageText(std::int32_t year) { return ReducedWithSource(DigitSumOver22(year)); }
+std::string BloomStageText(std::int32_t year, Steps* steps) {
+  Record(steps, [&] { return "rok: " + Num(year); });
+  return ReducedWithSource(DigitSumOver22(year, steps), steps);
+}
 
 }  // namespace numchart

@@ -2,19 +2,49 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chart/reading_places.h"
+
 namespace numchart {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Rows(const TextTable& table) {
+template <typename Table>
+Json Rows(const Table& table) {
   Json rows = Json::array();
   for (const auto& row : table) rows.push_back(row);
   return rows;
 }
 
+Json BoxJson(const std::optional<ChartBox>& box) {
+  if (!box) return nullptr;
+  return Json::array({box->x, box->y, box->width, box->height});
+}
+
+Json BoxRows(const BoxTable& table) {
+  Json rows = Json::array();
+  for (const auto& row : table) {
+    Json cells = Json::array();
+    for (const auto& box : row) cells.push_back(BoxJson(box));
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
 }  // namespace
+
+std::string PlacesJson(const ChartReadings& readings) {
+  const ReadingPlaces places = PlacesOf(readings);
+  Json json;
+  Json slots = Json::object();
+  for (int i = 0; i < kSlotCount; ++i) slots[PlaceOf(static_cast<Slot>(i)).key] = BoxJson(places.slotBoxes[i]);
+  json["slots"] = slots;
+  json["grid"] = BoxRows(places.grid);
+  json["levels"] = BoxRows(places.levels);
+  json["pyramid"] = BoxRows(places.pyramid);
+  return json.dump();
+}
 
 std::string ReadingsJson(const ChartReadings& readings, std::string_view day, std::string_view month,
                          std::string_view year) {
@@ -24,12 +54,15 @@ std::string ReadingsJson(const ChartReadings& readings, std::string_view day, st
   for (int i = 0; i < kSlotCount; ++i) {
     const Slot slot = static_cast<Slot>(i);
     const SlotPlace& place = PlaceOf(slot);
-    slots[place.key] = {{"label", place.label}, {"text", readings[slot].value_or("")}};
+    slots[place.key] = {{"label", place.label}, {"text", readings[slot].value_or("")}, {"steps", SlotSteps(readings, slot)}};
   }
   json["slots"] = slots;
   json["grid"] = Rows(GridRows(readings));
+  json["gridSteps"] = Rows(GridStepRows(readings));
   json["levels"] = Rows(LevelRows(readings));
+  json["levelsSteps"] = Rows(LevelStepRows(readings));
   json["pyramid"] = Rows(PyramidRows(readings));
+  json["pyramidSteps"] = Rows(PyramidStepRows(readings));
   return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -13,4 +13,8 @@ namespace numchart {
 std::string ReadingsJson(const ChartReadings& readings, std::string_view day, std::string_view month,
                          std::string_view year);
 
+// Where each reading lies on the chart (PlacesOf) as compact JSON:
+// {"slots": {key: [x, y, width, height] or null}, "grid", "levels", "pyramid"}.
+std::string PlacesJson(const ChartReadings& readings);
+
 }  // namespace numchart

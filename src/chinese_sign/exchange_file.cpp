@@ -6,6 +6,7 @@
 #include "files/io_error.h"
 #include "files/scratch_file.h"
 #include "sheet/saturating_decimal.h"
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -41,7 +42,7 @@ void WriteChineseSign() {
   }
   file.Close();
   file.OpenAppend(ExchangeFileName);
-  if (const auto line = ChineseSignLine(day, month, year)) file.Write(*line);
+  if (const auto line = ChineseSignLine(day, month, year, StepsOf("chineseSign"), StepsOf("chineseElement"))) file.Write(*line);
   file.Close();
 }
 

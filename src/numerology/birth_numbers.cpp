@@ -1,6 +1,7 @@
 #include "numerology/birth_numbers.h"
 
 #include <string>
+#include <vector>
 
 #include "numerology/date_checks.h"
 #include "numerology/name_numbers.h"
@@ -10,6 +11,7 @@
 #include "numerology/zodiac.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_markers.h"
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -20,10 +22,16 @@ std::int32_t BirthYear = 0;
 namespace {
 
 void WriteDateNumber(const std::string& digits) {
+  Steps* steps = StepsOf("karmicSum");
   std::int32_t sum = 0;
   for (char c : digits) sum += c - '0';
+  Record(steps, [&] {
+    std::vector<std::string> terms;
+    for (char c : digits) terms.emplace_back(1, c);
+    return SumStep(terms, sum);
+  });
   // No master numbers here: 29 goes on through 11 to 2.
-  const std::int32_t reduced = ReduceDigit(sum);
+  const std::int32_t reduced = ReduceDigit(sum, steps);
   std::string line = SheetMarker::DateNumber + std::to_string(reduced);
   if (sum > 9) line += "(" + std::to_string(sum) + ")";
   AppendSheetLine(line + SheetFieldEnd);
@@ -31,7 +39,10 @@ void WriteDateNumber(const std::string& digits) {
 
 void WriteDayNumber() {
   SheetSeek(0);
-  AppendSheetLine(SheetMarker::DayNumber + std::to_string(ReduceMaster(SheetReadNumber())) + SheetFieldEnd);
+  Steps* steps = StepsOf("personality");
+  const std::int32_t day = SheetReadNumber();
+  Record(steps, [&] { return "den: " + std::to_string(day); });
+  AppendSheetLine(SheetMarker::DayNumber + std::to_string(ReduceMaster(day, steps)) + SheetFieldEnd);
 }
 
 // The date digits again, followed by the date number and its unreduced sum

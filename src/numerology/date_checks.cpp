@@ -2,6 +2,7 @@
 
 #include "calendar/gregorian.h"
 #include "numerology/birth_numbers.h"
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -22,6 +23,7 @@ void CheckBirthDate() {
   // A month that is none leaves only the longest month to go by.
   const std::int32_t lastDay = BirthMonth >= 1 && BirthMonth <= 12 ? DaysInMonth(BirthYear, BirthMonth) : 31;
   if (BirthDay < 1 || BirthDay > lastDay) report("Chybne zadany den!");
+  if (failed && CurrentWorking() != nullptr) CurrentWorking()->Reject();
   if (failed && reporter) reporter->DateRejected();
 }
 

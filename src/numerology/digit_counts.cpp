@@ -1,5 +1,8 @@
 #include "numerology/digit_counts.h"
 
+#include <string>
+#include <vector>
+
 #include "sheet/sheet.h"
 #include "sheet/sheet_markers.h"
 #include "sheet/sheet_scan.h"
@@ -60,6 +63,32 @@ std::int32_t DigitWeight(int digit) {
   if (digit == 2 && DigitCounts[2] == 2) return 22;
   if (digit == 4 && DigitCounts[4] == 2) return 44;
   return SumOfCopies(digit);
+}
+
+namespace {
+
+template <typename Value>
+std::int32_t SumOf(std::initializer_list<int> digits, Steps* steps, const char* name, Value value) {
+  std::int32_t sum = 0;
+  std::vector<std::string> terms;
+  for (int d : digits) {
+    const std::int32_t v = value(d);
+    sum += v;
+    if (steps != nullptr) terms.push_back(v == d * DigitCounts[d] ? std::to_string(d) + "*" + std::to_string(DigitCounts[d])
+                                                                  : std::to_string(v));
+  }
+  Record(steps, [&] { return std::string(name) + ": " + SumStep(terms, sum); });
+  return sum;
+}
+
+}  // namespace
+
+std::int32_t SumOfCopies(std::initializer_list<int> digits, Steps* steps, const char* name) {
+  return SumOf(digits, steps, name, [](int d) { return SumOfCopies(d); });
+}
+
+std::int32_t SumOfWeights(std::initializer_list<int> digits, Steps* steps, const char* name) {
+  return SumOf(digits, steps, name, DigitWeight);
 }
 
 }  // namespace numchart

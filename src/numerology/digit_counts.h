@@ -2,6 +2,9 @@
 // How often each digit occurs in the date and in the karmic sum: what the
 // digit grid shows and what its Saturn-cross line sums.
 #include <cstdint>
+#include <initializer_list>
+
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -30,5 +33,11 @@ std::int32_t SumOfCopies(int digit);
 // Digit weight in the grid's column and row sums: the sum of the copies,
 // except 22 for exactly two 2s and 44 for exactly two 4s.
 std::int32_t DigitWeight(int digit);
+
+// The copies, or the weights, of several digits added up, recorded in steps
+// as "name: 1*2+5*1+9*3 = 34" when given ("22" and "44" stand for a weight
+// that is no product).
+std::int32_t SumOfCopies(std::initializer_list<int> digits, Steps* steps, const char* name);
+std::int32_t SumOfWeights(std::initializer_list<int> digits, Steps* steps, const char* name);
 
 }  // namespace numchart

@@ -6,6 +6,7 @@
 #include "sheet/sheet.h"
 #include "sheet/sheet_markers.h"
 #include "sheet/sheet_scan.h"
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -20,9 +21,10 @@ void WriteKarmicSumDigitsLine() {
 
 void WriteSaturnCrossLine() {
   CountSheetDigits();
-  const std::int32_t diagonals = SumOfCopies(1) + SumOfCopies(3) + SumOfCopies(5) + SumOfCopies(7) + SumOfCopies(9);
-  const std::int32_t middleRow = SumOfCopies(2) + SumOfCopies(5) + SumOfCopies(8);
-  const std::int32_t middleColumn = SumOfCopies(4) + SumOfCopies(5) + SumOfCopies(6);
+  Steps* steps = StepsOf("saturnCross");
+  const std::int32_t diagonals = SumOfCopies({1, 3, 5, 7, 9}, steps, "uhlopriecky");
+  const std::int32_t middleRow = SumOfCopies({2, 5, 8}, steps, "stredny riadok");
+  const std::int32_t middleColumn = SumOfCopies({4, 5, 6}, steps, "stredny stlpec");
   SheetAppend(std::string(SheetLineStart) + SheetMarker::SaturnCross + " " + std::to_string(diagonals) + "," +
               std::to_string(middleRow) + "," + std::to_string(middleColumn) + " ");
 }

@@ -6,6 +6,7 @@
 #include "numerology/birth_numbers.h"
 #include "numerology/sheet_lines.h"
 #include "sheet/sheet_markers.h"
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -33,15 +34,21 @@ constexpr std::array<ZodiacSign, 12> kSigns = {{
 
 }  // namespace
 
-std::optional<std::string> ZodiacLineText(std::int32_t day, std::int32_t month) {
+std::optional<std::string> ZodiacLineText(std::int32_t day, std::int32_t month, Steps* sign, Steps* element) {
   for (const ZodiacSign& s : kSigns) {
-    if (InMonthDaySpan(day, month, s.days)) return SheetMarker::Zodiac + std::string(s.payload);
+    if (!InMonthDaySpan(day, month, s.days)) continue;
+    const auto step = [&] { return SpanLookUpStep("tabulka zvieratnika", day, month, s.days); };
+    Record(sign, step);
+    Record(element, step);
+    return SheetMarker::Zodiac + std::string(s.payload);
   }
   return std::nullopt;
 }
 
 void WriteZodiacLine() {
-  if (const auto text = ZodiacLineText(BirthDay, BirthMonth)) AppendSheetLine(*text);
+  if (const auto text = ZodiacLineText(BirthDay, BirthMonth, StepsOf("zodiac"), StepsOf("zodiacElement"))) {
+    AppendSheetLine(*text);
+  }
 }
 
 }  // namespace numchart

@@ -111,7 +111,7 @@ int RunBatch(const Options& options) {
     }
     RenderRequest request{parsed.date->day.toStdString(), parsed.date->month.toStdString(),
                           parsed.date->year.toStdString(),
-                          options.now ? ChartClockAt(*options.now) : LocalClockNow(), false};
+                          options.now ? ChartClockAt(*options.now) : LocalClockNow(), false, options.batchReadings};
     try {
       const RenderResult r = RenderChart(request);
       for (const QString& m : r.messages) Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(m));

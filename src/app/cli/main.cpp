@@ -19,13 +19,15 @@ namespace {
 
 int RenderOne(const Options& o) {
   RenderRequest request{o.day.toStdString(), o.month.toStdString(), o.year.toStdString(),
-                        o.now ? ChartClockAt(*o.now) : LocalClockNow(), !o.drawsFile.isEmpty()};
+                        o.now ? ChartClockAt(*o.now) : LocalClockNow(), !o.drawsFile.isEmpty(),
+                        !o.readingsFile.isEmpty() || o.explain};
   try {
     const RenderResult r = RenderChart(request);
     for (const QString& m : r.messages) Print(stderr, m + '\n');
     if (!o.sheetFile.isEmpty()) WriteOutput(o.sheetFile, QByteArray::fromStdString(r.sheet));
     if (!o.drawsFile.isEmpty()) WriteOutput(o.drawsFile, QByteArray::fromStdString(r.draws));
     if (!o.readingsFile.isEmpty()) WriteOutput(o.readingsFile, ReadingsJsonOf(request, r));
+    if (o.explain) WriteOutput(QStringLiteral("-"), ExplainedOf(r));
     if (!o.outFile.isEmpty()) {
       WriteOutput(o.outFile, EncodeChart(r.chart, FormatOfName(o.outFile), o.output));
     }

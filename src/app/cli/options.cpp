@@ -10,7 +10,7 @@ namespace numchart::cli {
 namespace {
 
 const char* const kUsageLines =
-    "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [--readings FILE] [-o FILE] "
+    "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [--readings FILE] [--explain] [-o FILE] "
     "[--now \"YYYY-MM-DD HH:MM:SS\"] [--scale N] [--page-size A4|Letter|A5]\n"
     "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
     "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n";
@@ -35,7 +35,10 @@ QString UsageText() {
              "  --sheet FILE          write the calculation sheet, byte for byte\n"
              "  --draws FILE          write the drawn texts: x TAB y TAB colour TAB text\n"
              "  --readings FILE       write what the chart shows as JSON: every slot with its\n"
-             "                        label and text, the grid, the level table, the pyramid\n"
+             "                        label, text and working, the grid, the level table,\n"
+             "                        the pyramid, each cell with its working\n"
+             "  --explain             print how every reading on the chart came to be, one\n"
+             "                        block per reading, to standard output\n"
              "  --now TIME            draw for this moment (\"YYYY-MM-DD HH:MM:SS\") instead of now\n"
              "  --batch FILE          render every date of FILE (one \"DAY MONTH YEAR\" or\n"
              "                        \"DAY.MONTH.YEAR\" a line; blank lines and # comments skipped)\n"
@@ -82,6 +85,7 @@ struct OptionSet {
   QCommandLineOption sheet{"sheet", "", "FILE"};
   QCommandLineOption draws{"draws", "", "FILE"};
   QCommandLineOption readings{"readings", "", "FILE"};
+  QCommandLineOption explain{"explain"};
   QCommandLineOption out{QStringList{"o", "output"}, "", "FILE"};
   QCommandLineOption now{"now", "", "TIME"};
   QCommandLineOption batch{"batch", "", "FILE"};
@@ -162,8 +166,8 @@ QString ReadOutputOptions(const QCommandLineParser& parser, const OptionSet& opt
 
 QString ReadBatch(const QCommandLineParser& parser, const OptionSet& options, Options& o) {
   if (!parser.positionalArguments().isEmpty() || parser.isSet(options.sheet) || parser.isSet(options.draws) ||
-      parser.isSet(options.readings) || parser.isSet(options.out)) {
-    return QStringLiteral("--batch takes no date and no --sheet, --draws, --readings or -o");
+      parser.isSet(options.readings) || parser.isSet(options.out) || parser.isSet(options.explain)) {
+    return QStringLiteral("--batch takes no date and no --sheet, --draws, --readings, --explain or -o");
   }
   if (!parser.isSet(options.outDir)) return QStringLiteral("--batch needs --output-dir DIR");
   o.batchFile = parser.value(options.batch);
@@ -193,6 +197,7 @@ QString ReadOneChart(const QCommandLineParser& parser, const OptionSet& options,
   o.sheetFile = parser.value(options.sheet);
   o.drawsFile = parser.value(options.draws);
   o.readingsFile = parser.value(options.readings);
+  o.explain = parser.isSet(options.explain);
   o.outFile = parser.value(options.out);
   return {};
 }
@@ -212,7 +217,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
   const OptionSet options;
   QCommandLineParser parser;
   for (const QCommandLineOption* option :
-       {&options.sheet, &options.draws, &options.readings, &options.out, &options.now, &options.batch, &options.outDir, &options.format,
+       {&options.sheet, &options.draws, &options.readings, &options.explain, &options.out, &options.now, &options.batch, &options.outDir, &options.format,
         &options.quiet, &options.help, &options.version, &options.scale, &options.pageSize}) {
     parser.addOption(*option);
   }

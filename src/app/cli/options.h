@@ -21,6 +21,7 @@ struct Options {
   QString day, month, year;
   QString sheetFile, drawsFile, outFile;
   QString readingsFile;   // the readings as JSON
+  bool explain = false;   // the working of every reading on standard output
   // Batch of charts.
   QString batchFile;      // "-" for standard input
   QString outDir;

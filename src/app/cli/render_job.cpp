@@ -5,10 +5,12 @@
 
 #include "app/cli/output_file.h"
 #include "chart/qt/qimage_canvas.h"
+#include "chart/readings_explain.h"
 #include "chart/readings_json.h"
 #include "chart/recording_canvas.h"
 #include "run/calculation_run.h"
 #include "sheet/sheet.h"
+#include "sheet/working.h"
 
 namespace numchart::cli {
 
@@ -54,9 +56,17 @@ QByteArray ReadingsJsonOf(const RenderRequest& request, const RenderResult& resu
   return QByteArray::fromStdString(ReadingsJson(*readings, request.day, request.month, request.year));
 }
 
+QByteArray ExplainedOf(const RenderResult& result) {
+  const std::optional<ChartReadings>& readings = result.chart.readings();
+  if (!readings) throw std::logic_error("no chart was drawn");
+  return QByteArray::fromStdString(ReadingsExplained(*readings));
+}
+
 RenderResult RenderChart(const RenderRequest& request) {
   RenderResult result;
   CliHost host(request, result);
+  Working working;
+  const WorkingScope recording(request.recordWorking ? &working : nullptr);
   RunCalculation(host);
   result.sheet.assign(SheetContent());
   return result;

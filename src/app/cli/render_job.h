@@ -15,6 +15,7 @@ struct RenderRequest {
   std::string day, month, year;
   ChartClock clock;
   bool recordDraws = false;
+  bool recordWorking = false;  // the steps of every reading, for the JSON and --explain
 };
 
 struct RenderResult {
@@ -27,6 +28,8 @@ struct RenderResult {
 
 // The readings of a drawn chart as JSON, with the date as requested.
 QByteArray ReadingsJsonOf(const RenderRequest& request, const RenderResult& result);
+// The working of a drawn chart as plain text (empty for a rejected date).
+QByteArray ExplainedOf(const RenderResult& result);
 
 // Throws IoError when a scratch-file operation fails.
 RenderResult RenderChart(const RenderRequest& request);

@@ -38,13 +38,14 @@ struct PartKind {
   std::string_view form;
   bool madeByDefault;
 };
-constexpr std::array<PartKind, 6> kParts = {{
+constexpr std::array<PartKind, 7> kParts = {{
     {"svg", "text", true},
     {"sheet", "bytes", true},
     {"draws", "text", true},
     {"readings", "json", true},
     {"messages", "", false},
     {"error", "", false},
+    {"places", "json", false},
 }};
 
 consteval std::size_t Part(std::string_view name) {
@@ -97,12 +98,14 @@ int numchart_render(const char* day, const char* month, const char* year, const 
   for (std::string& p : parts) p.clear();
   try {
     const WebRenderWants wants{Wants(wanted, Part("svg")), FaceOf(wanted), Wants(wanted, Part("sheet")),
-                               Wants(wanted, Part("draws")), Wants(wanted, Part("readings"))};
+                               Wants(wanted, Part("draws")), Wants(wanted, Part("readings")),
+                               Wants(wanted, Part("places"))};
     WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}, wants});
     parts[Part("svg")] = std::move(r.svg);
     parts[Part("sheet")] = std::move(r.sheet);
     parts[Part("draws")] = std::move(r.draws);
     parts[Part("readings")] = std::move(r.readings);
+    parts[Part("places")] = std::move(r.places);
     // The date check's texts are single lines.
     for (const std::string& m : r.messages) parts[Part("messages")] += m + '\n';
     return r.rejected ? StatusRejected : StatusDone;

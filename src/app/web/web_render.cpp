@@ -6,6 +6,7 @@
 #include "chart/recording_canvas.h"
 #include "run/calculation_run.h"
 #include "sheet/sheet.h"
+#include "sheet/working.h"
 
 namespace numchart::web {
 
@@ -30,6 +31,7 @@ class WebHost : public RunHost {
     if (wants.draws) result_.draws = DrawsToTsv(recorder.Draws());
     if (wants.svg) result_.svg = ChartSvg(recorder.Draws(), wants.face);
     if (wants.readings) result_.readings = ReadingsJson(readings, request_.day, request_.month, request_.year);
+    if (wants.places) result_.places = PlacesJson(readings);
   }
   // The module has no chart state to switch to.
   void ShowChart() override {}
@@ -46,6 +48,8 @@ class WebHost : public RunHost {
 WebRenderResult RenderForWeb(const WebRenderRequest& request) {
   WebRenderResult result;
   WebHost host(request, result);
+  Working working;
+  const WorkingScope recording(request.wants.readings ? &working : nullptr);
   RunCalculation(host);
   if (request.wants.sheet) result.sheet.assign(SheetContent());
   return result;

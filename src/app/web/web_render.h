@@ -18,6 +18,7 @@ struct WebRenderWants {
   bool sheet = true;
   bool draws = true;
   bool readings = true;
+  bool places = false;
 };
 
 struct WebRenderRequest {
@@ -33,6 +34,7 @@ struct WebRenderResult {
   std::string draws;                  // one line per drawn text
   std::string svg;                    // the chart as SVG
   std::string readings;               // the readings as JSON
+  std::string places;                 // where each reading lies, as JSON
 };
 
 // Throws IoError when a scratch-file operation fails. Outputs not asked for

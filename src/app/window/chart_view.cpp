@@ -1,8 +1,11 @@
 #include "app/window/chart_view.h"
 
+#include <QHelpEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QToolTip>
 
+#include "chart/reading_places.h"
 #include "chart/readings_text.h"
 
 namespace numchart {
@@ -26,6 +29,29 @@ void ChartView::setChart(const ChartImage& chart) {
 QString ChartView::readingsText() const {
   const std::optional<ChartReadings>& readings = chart_.readings();
   return readings ? QString::fromStdString(ReadingsText(*readings)) : QString();
+}
+
+QString ChartView::workingAt(const QPoint& point) const {
+  const std::optional<ChartReadings>& readings = chart_.readings();
+  if (!readings) return {};
+  const std::optional<ReadingAtPoint> hit = ReadingAt(*readings, point.x(), point.y());
+  if (!hit) return {};
+  QString text = QString::fromStdString(hit->name + ": " + hit->text);
+  for (const std::string& step : hit->steps) text += QLatin1Char('\n') + QString::fromStdString(step);
+  return text;
+}
+
+bool ChartView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString text = workingAt(help->pos());
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), text, this);
+  }
+  return true;
 }
 
 void ChartView::paintEvent(QPaintEvent*) {

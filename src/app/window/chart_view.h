@@ -19,9 +19,14 @@ class ChartView : public QWidget {
   const QImage& image() const { return chart_.image(); }
   // The readings as plain text; empty before a chart is drawn.
   QString readingsText() const;
+  // The working of the reading at a point of the chart, as its tooltip
+  // shows it; empty off every reading.
+  QString workingAt(const QPoint& point) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Hovering over a reading shows its working.
+  bool event(QEvent* event) override;
 
  private:
   ChartImage chart_;

@@ -17,6 +17,7 @@
 
 #include "app/export/chart_file.h"
 #include "run/calculation_run.h"
+#include "sheet/working.h"
 #include "files/io_error.h"
 #include "app/window/chart_view.h"
 #include "app/window/date_keys.h"
@@ -238,6 +239,9 @@ void TForm1::Input3Exit() { FieldExit(Input3); }
 void TForm1::SpustClick() {
   closeRequested_ = false;
   RunHostOfForm host(*this);
+  // The chart's tooltips show the working of each reading.
+  Working working;
+  const WorkingScope recording(&working);
   try {
     RunCalculation(host);
   } catch (const IoError& error) {

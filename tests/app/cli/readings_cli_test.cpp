@@ -55,8 +55,12 @@ TEST_F(ReadingsCli, StandardOutputIsJsonWithEveryDrawnText) {
   const Json readings = Json::parse(o.out.toStdString());
   EXPECT_TRUE(o.out.endsWith("}\n"));
   EXPECT_EQ(readings["date"], Json({{"day", "29"}, {"month", "12"}, {"year", "1975"}}));
-  EXPECT_EQ(readings["slots"]["karmicSum"], Json({{"label", "Karmicky sucet:"}, {"text", "9(36)"}}));
-  EXPECT_EQ(readings["slots"]["time"], Json({{"label", ""}, {"text", "12:00:00"}}));
+  EXPECT_EQ(readings["slots"]["karmicSum"], Json({{"label", "Karmicky sucet:"},
+                                                  {"text", "9(36)"},
+                                                  {"steps", {"2+9+1+2+1+9+7+5 = 36", "3+6 = 9 -> 9(36)"}}}));
+  EXPECT_EQ(readings["slots"]["time"], Json({{"label", ""},
+                                             {"text", "12:00:00"},
+                                             {"steps", {"cas, pre ktory je graf nakresleny -> 12:00:00"}}}));
   EXPECT_EQ(readings["slots"].begin().key(), "date");
   EXPECT_EQ(readings["levels"][0], Json({"Uroven", "den", "mesiac", "rok", "KS", "medzi"}));
   EXPECT_EQ(readings["pyramid"][0], Json({"7"}));
@@ -70,7 +74,8 @@ TEST_F(ReadingsCli, DateAsTypedAndSlotsLeftEmptyStayInTheObject) {
   const Json readings = Json::parse(Read("r.json").toStdString());
   EXPECT_EQ(readings["date"]["day"], "01");
   EXPECT_EQ(readings["slots"]["date"]["text"], "1.3.2052");
-  EXPECT_EQ(readings["slots"]["chineseSign"], Json({{"label", "Cinsky zvieratnik:"}, {"text", ""}}));
+  EXPECT_EQ(readings["slots"]["chineseSign"],
+            Json({{"label", "Cinsky zvieratnik:"}, {"text", ""}, {"steps", Json::array()}}));
   EXPECT_EQ(readings["slots"].size(), 25u);
 }
 

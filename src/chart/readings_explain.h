@@ -1,0 +1,24 @@
+#pragma once
+// The working of every reading on a chart as plain text for the shell: one
+// block per reading, in the order a reader meets them on the chart (the
+// header and the left column, then the pyramid, the grid and the level
+// table on the right, each from the top).
+#include <string>
+
+#include "chart/chart_readings.h"
+
+namespace numchart {
+
+// Each block: the reading's name and text, then its steps indented by two
+// blanks, then an empty line. Readings without working are left out.
+std::string ReadingsExplained(const ChartReadings& readings);
+
+// What the hit test and the working call each reading: a slot by its label
+// without the colon ("Cas" for the time), a table cell such as
+// "Mriezka, cifra 9" or "Urovne, mentalna, den"; "" for a header cell.
+std::string SlotName(Slot slot);
+std::string GridCellName(int row, int column);
+std::string LevelCellName(int row, int column);
+std::string PyramidCellName(int row, int column);
+
+}  // namespace numchart
