@@ -145,10 +145,12 @@ const ms = (value) => `${(value / 1000).toFixed(2)} s`;
 const [load] = os.loadavg();
 console.log(`Lighthouse 12 in chromium (${runs} run${runs > 1 ? 's' : ''} each, medians; load average ${load.toFixed(1)} ` +
   `on ${os.cpus().length} cores at the end: the figures hold only where nothing else runs):`);
-console.log(['profile', 'page', 'perf', 'a11y', 'best', 'seo', 'FCP', 'LCP', 'TBT', 'CLS'].map((h) => h.padEnd(9)).join(' '));
+// The page's name is the widest cell ('one file ?now=').
+const cells = (list) => list.map((c, i) => c.padEnd(i === 1 ? 15 : 9)).join(' ');
+console.log(cells(['profile', 'page', 'perf', 'a11y', 'best', 'seo', 'FCP', 'LCP', 'TBT', 'CLS']));
 for (const r of rows) {
-  console.log([r.profile, r.where, score(r.performance), score(r.accessibility), score(r['best-practices']),
-    score(r.seo), ms(r.FCP), ms(r.LCP), `${Math.round(r.TBT)} ms`, r.CLS.toFixed(3)].map((c) => c.padEnd(9)).join(' ') +
+  console.log(cells([r.profile, r.where, score(r.performance), score(r.accessibility), score(r['best-practices']),
+    score(r.seo), ms(r.FCP), ms(r.LCP), `${Math.round(r.TBT)} ms`, r.CLS.toFixed(3)]) +
     (r.missed === null ? '  (no target)' : r.missed.length ? `  missed: ${r.missed.join(', ')}` : '  within target') +
     (r.failed.length ? `  (audits below 1: ${r.failed.join(', ')})` : ''));
 }

@@ -58,6 +58,8 @@ def main():
             missed.append(path)
 
     pair("Calculation run without drawing vs plain POSIX file sequence", bench.get("BM_Run"), bench.get("BM_RunFloor"), 1.3)
+    pair("The run and its readings JSON with the working recorded vs the same without",
+         bench.get("BM_RunReadingsRecorded"), bench.get("BM_RunReadings"), 2.0)
     pair("DrawChart on the Qt canvas vs draw list replayed to QPainter", bench.get("BM_DrawChart"), bench.get("BM_DrawChartFloor"), 1.15)
     pair("JPEG of a chart vs libjpeg-turbo fed BGRX", bench.get("BM_Jpeg"), bench.get("BM_JpegFloor"), 1.05)
     pair("DrawChart at scale 2 on the scalable canvas, background included, vs the same drawing with plain QPainter calls at scale 2", bench.get("BM_DrawChartScale2"), bench.get("BM_DrawChartScale2Floor"), 1.15)

@@ -81,5 +81,7 @@ gzipped=$(gzip -9 -c "$out/numchart.html" | wc -c)
 echo "page.sh: wrote $out/numchart.html ($((size / 1024)) KB, $((gzipped / 1024)) KB gzipped) and $site/"
 
 if [[ -n $serve ]]; then
+  [[ -d node_modules/sirv ]] ||
+    { echo "page.sh: node_modules/sirv is missing; PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts installs it" >&2; exit 1; }
   exec node scripts/serve_site.mjs "$site"
 fi

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-passed=0 failed=0 skipped=0 closed=
+passed=0 failed=0 skipped=0 closed= skipped_names=
 # The count closes the output whatever happened; an error that escaped the
 # stages below is one more failure.
 close_count() {
@@ -16,6 +16,8 @@ close_count() {
     echo "test.sh: stopped by an unexpected error (status $status)" >&2
     failed=$((failed + 1))
   fi
+  # What was skipped, by name, so that a skip is seen for what it is.
+  if [[ -n $skipped_names ]]; then echo "numchart: skipped:$skipped_names"; fi
   echo "numchart: $passed passed, $failed failed, $skipped skipped"
 }
 trap close_count EXIT
@@ -40,6 +42,8 @@ run_ctest() {
   log=$(mktemp)
   (cd "$dir" && ctest --output-on-failure "$@") | tee "$log" || status=$?
   read -r -a counts <<<"$(bash scripts/count_ctest.sh "$log" "$status")"
+  skipped_names+=$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Skipped' "$log" |
+    sed -E "s|^ *[0-9]+/[0-9]+ Test +#[0-9]+: ([^ ]+).*| ${dir}/\1|" | tr -d '\n' || true)
   rm -f "$log"
   passed=$((passed + counts[0]))
   failed=$((failed + counts[1]))

@@ -2,17 +2,32 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/file_faults.h"
 #include "files/io_error.h"
+#include "files/planted_file.h"
 #include "files/write_all.h"
 
 namespace numchart {
 
 namespace {
-// A planted symbolic link is reported as the plain input/output error.
-int Reported(int err) { return err == ELOOP ? EIO : err; }
+// A planted symbolic link, and a FIFO that nobody reads (open's ENXIO under
+// O_NONBLOCK), are reported as the plain input/output error.
+int Reported(int err) { return err == ELOOP || err == ENXIO ? EIO : err; }
+
+// 0 when the opened file is a scratch file of ours, emptied if flags ask;
+// else the error to report. A FIFO or a device would never give the run
+// back what it wrote.
+int Unfit(const std::string& name, int fd, int flags) {
+  struct stat file;
+  if (::fstat(fd, &file) != 0) return errno;
+  if (IsPlanted(name, file.st_uid)) return EACCES;
+  if (!S_ISREG(file.st_mode)) return EIO;
+  if ((flags & O_TRUNC) != 0 && ::ftruncate(fd, 0) != 0) return errno;
+  return 0;
+}
 }  // namespace
 
 ScratchFile::~ScratchFile() {
@@ -28,8 +43,15 @@ void ScratchFile::Open(const std::string& name, int flags) {
   }
   name_ = name;
   file_faults::Check(name_);
-  const int fd = ::open(name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+  // O_NONBLOCK: a FIFO under this name must not hold the open until someone
+  // comes to its other end (a regular file ignores it). Nothing is emptied before the file is known to
+  // be a file of our own.
+  const int fd = ::open(name.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) Fail(errno);
+  if (const int err = Unfit(name_, fd, flags); err != 0) {
+    ::close(fd);
+    Fail(err);
+  }
   fd_ = fd;
   wbuf_.clear();
   rpos_ = rlen_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // Checked file operations for the scratch files of a run. Every operation
 // that can fail throws IoError with the system's error text. Files are never
-// opened through a symbolic link. Reads and writes are buffered, but every
+// opened through a symbolic link, nor when they are not regular files (a
+// FIFO, a device) or were planted by another user in a shared folder
+// (files/planted_file.h). Reads and writes are buffered, but every
 // byte goes through unchanged.
 #include <cstddef>
 #include <cstdint>

@@ -10,6 +10,7 @@
 
 #include "files/file_faults.h"
 #include "files/io_error.h"
+#include "files/planted_file.h"
 #include "files/write_all.h"
 
 namespace numchart {
@@ -21,18 +22,6 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// The kernel's protected-symlinks rule, which open(2) would apply: in a
-// sticky folder that others may write, such as /tmp, a link is followed only
-// when its owner is the caller or the folder's. Anyone may plant a link there.
-bool MayFollow(const std::string& linkPath, const struct stat& link) {
-  if (link.st_uid == ::geteuid()) return true;
-  const std::string folder = FolderOf(linkPath);
-  struct stat dir;
-  if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return false;
-  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
-  return !shared || link.st_uid == dir.st_uid;
-}
-
 // The file a link points to, followed to its end even when that file does not
 // exist yet, so that saving through a link writes the file it names.
 std::string Resolved(const std::string& path) {
@@ -40,7 +29,7 @@ std::string Resolved(const std::string& path) {
   for (int links = 0; links < 40; ++links) {  // the kernel's own limit
     struct stat link;
     if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
-    if (!MayFollow(target, link)) throw IoError(path, EACCES);
+    if (IsPlanted(target, link.st_uid)) throw IoError(path, EACCES);
     std::string to(static_cast<std::size_t>(link.st_size) + 1, '\0');
     const ssize_t n = ::readlink(target.c_str(), to.data(), to.size());
     if (n < 0 || static_cast<std::size_t>(n) >= to.size()) return target;  // changed meanwhile: open says what is there
@@ -66,6 +55,8 @@ class TempFile {
   TempFile(const std::string& path, const std::string& target) : path_(path), target_(target) {
     struct stat old;
     const bool replacing = ::stat(target_.c_str(), &old) == 0;
+    // Replacing it would hand the chart, with the planted file's mode, to its planter.
+    if (replacing && S_ISREG(old.st_mode) && IsPlanted(target_, old.st_uid)) Fail(EACCES);
     for (int attempt = 0; fd_ < 0; ++attempt) {
       name_ = TempNameBeside(target_);
       file_faults::Check(path_);
@@ -157,20 +148,24 @@ void WriteInto(const std::string& path, int fd, std::string_view bytes) {
 
 // A standard stream, a device or a FIFO is written into as it is: replacing
 // it would put a regular file in its place (in /dev, for root). A socket
-// cannot be opened (ENXIO) and is left as it is too. False when path is a
-// regular file, a folder or nothing yet.
-bool WroteIntoExisting(const std::string& path, std::string_view bytes) {
-  struct stat target;
-  if (::stat(path.c_str(), &target) != 0 || S_ISDIR(target.st_mode)) return false;
-  if (const int stream = StandardStreamOf(target); stream >= 0) {
+// cannot be opened (ENXIO) and is left as it is too. A FIFO that another
+// user planted in a shared folder is refused: its planter would read the
+// chart. False when path is a regular file, a folder or nothing yet; target
+// is what path's links lead to.
+bool WroteIntoExisting(const std::string& path, const std::string& target, std::string_view bytes) {
+  struct stat found;
+  if (::stat(path.c_str(), &found) != 0 || S_ISDIR(found.st_mode)) return false;
+  if (const int stream = StandardStreamOf(found); stream >= 0) {
     WriteInto(path, stream, bytes);
     return true;
   }
-  if (S_ISREG(target.st_mode)) return false;
+  if (S_ISREG(found.st_mode)) return false;
+  const auto planted = [&](const struct stat& file) { return S_ISFIFO(file.st_mode) && IsPlanted(target, file.st_uid); };
+  if (planted(found)) Fail(path, EACCES);
   file_faults::Check(path);
   // Without O_NONBLOCK a FIFO that nobody reads would hold the open for ever;
   // with it, such a FIFO is ENXIO at once.
-  const bool fifo = S_ISFIFO(target.st_mode);
+  const bool fifo = S_ISFIFO(found.st_mode);
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (fifo ? O_NONBLOCK : 0));
   if (fd < 0 && fifo && errno == ENXIO) throw IoError(path, "no process reads this FIFO", ENXIO);
   if (fd < 0) Fail(path);
@@ -178,6 +173,10 @@ bool WroteIntoExisting(const std::string& path, std::string_view bytes) {
   if (::fstat(fd, &opened) != 0 || S_ISREG(opened.st_mode)) {  // replaced by a file meanwhile
     ::close(fd);
     return false;
+  }
+  if (planted(opened)) {  // planted meanwhile
+    ::close(fd);
+    Fail(path, EACCES);
   }
   // The reader takes its bytes at its own pace: the writes wait for it.
   if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
@@ -202,7 +201,7 @@ void WriteFileWhole(const std::string& path, std::string_view bytes, Durability 
   // Before anything is opened, so that a planted link is refused for a FIFO
   // or a device as for a file.
   const std::string target = Resolved(path);
-  if (WroteIntoExisting(path, bytes)) return;
+  if (WroteIntoExisting(path, target, bytes)) return;
   TempFile file(path, target);
   file.Write(bytes);
   file.Commit(durability);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace numchart {
 namespace {
 
@@ -25,6 +27,22 @@ TEST(MomentText, RefusesWhatIsNoMoment) {
                            "2024-04-31 00:00:00", "2024-13-01 00:00:00", "2024-00-01 00:00:00", "2024-01-00 00:00:00",
                            "2024-01-01 24:00:00", "2024-01-01 00:60:00", "2024-01-01 00:00:60"}) {
     EXPECT_FALSE(ParseMoment(text)) << text;
+  }
+}
+
+// The characters on either side of the digits, '/' and ':', in every digit
+// place of a moment that is otherwise good: a check that let ':' through
+// would read "12:00:0:" as ten seconds.
+TEST(MomentText, RefusesTheNeighboursOfTheDigitsInEveryDigitPlace) {
+  const std::string good = "2024-06-01 12:00:09";
+  ASSERT_TRUE(ParseMoment(good));
+  const std::size_t places[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+  for (std::size_t at : places) {
+    for (char neighbour : {'/', ':'}) {  // '0' - 1 and '9' + 1
+      std::string text = good;
+      text[at] = neighbour;
+      EXPECT_FALSE(ParseMoment(text)) << text;
+    }
   }
 }
 

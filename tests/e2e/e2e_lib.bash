@@ -16,6 +16,16 @@ wait_for() {
   done
 }
 
+# Starts a virtual X server on a display of its own choosing, its number and
+# log in the sourcing script's $work; sets xvfb_pid and exports DISPLAY.
+start_xvfb() {  # screen, such as 1280x1024x24
+  Xvfb -displayfd 3 -screen 0 "$1" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  display_ready() { grep -q '^[0-9][0-9]*$' "$work/display" || { kill -0 "$xvfb_pid" || fail "Xvfb died: $(cat "$work/xvfb.log")"; false; }; }
+  wait_for "Xvfb" 20 display_ready
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
 # Which row a screenshot shows, from places that only one row covers: the end
 # of "Zadajte dátum:", the day field and the left of Prepocitaj; the right of
 # Novy vypocet and of Uloz. A place is empty when it has one colour.

@@ -37,12 +37,8 @@ mkdir "$work/run"
 # shellcheck source=tests/e2e/e2e_lib.bash
 source "$(dirname "$0")/e2e_lib.bash"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$work/display" || { kill -0 "$xvfb_pid" || fail "Xvfb died"; false; }; }
-wait_for "Xvfb" 20 display_ready
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1280x1024x24
+pids+=("$xvfb_pid")
 
 shows_row() {  # window row: what the screen shows where the window stands
   local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -66,11 +62,9 @@ start_window() {
 }
 # The window of pid that is not the main one: a box.
 box_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -n1; }
-type_date() {  # window day month year: the date typed with Enter after each field
+type_date() {  # window day month year: the date typed over the fields with Enter after each
   xdotool windowfocus --sync "$1"
-  xdotool mousemove --window "$1" 252 512 click 1
   for field in "$2" "$3" "$4"; do
-    xdotool key End BackSpace BackSpace BackSpace BackSpace
     xdotool type --delay 20 "$field"
     xdotool key Return
   done

@@ -61,11 +61,7 @@ mask_time "$work/ref_full.png" "$work/ref.png"
 
 echo "== Xvfb"
 # Room for the window at twice its size too.
-Xvfb -displayfd 3 -screen 0 2048x1536x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$work/display" || { kill -0 "$xvfb_pid" || fail "Xvfb died: $(cat "$work/xvfb.log")"; false; }; }
-wait_for "Xvfb" 20 display_ready
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 2048x1536x24
 echo "display $DISPLAY"
 
 echo "== start numchart"
@@ -80,23 +76,20 @@ find_window() {
 window=""
 wait_for "the numchart window" 30 find_window
 echo "window $window"
-xdotool windowfocus "$window" 2>/dev/null || true
+xdotool windowfocus --sync "$window"
 
 # Click places are the centres of the controls, in client coordinates.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-retype() {  # clears the focused field and types a new text
-  xdotool key End BackSpace BackSpace BackSpace BackSpace
-  xdotool type --delay 20 "$1"
+# Each text typed over what the focused field shows, then Enter.
+type_fields() {
+  for field in "$@"; do
+    xdotool type --delay 20 "$field"
+    xdotool key Return
+  done
 }
 
-echo "== type 29 12 1975, Enter from field to field"
-click 252 512  # Input1
-retype 29
-xdotool key Return  # on to Input2
-retype 12
-xdotool key Return  # on to Input3
-retype 1975
-xdotool key Return  # runs the calculation
+echo "== type 29 12 1975 over the defaults, Enter from field to field"
+type_fields 29 12 1975  # the last Enter runs the calculation
 
 echo "== compare the chart on screen with the reference"
 # Polls until the chart on screen, as a scale of 1 or 2 shows it, is the
@@ -158,12 +151,9 @@ shows_row() { app_alive; shot "$work/row.png" && [[ $(row_shown "$work/row.png")
 
 click 330 516  # Novy
 wait_for "the date row after Novy vypocet" 10 shows_row date
-click 252 512  # Input1
-retype 29
-xdotool key Return
-retype 12
-xdotool key Return
-xdotool key End BackSpace BackSpace BackSpace BackSpace  # the year field, emptied
+type_fields 29 12
+# The year field, emptied: the last entry of its menu that can be chosen is then Paste.
+xdotool key BackSpace
 printf '19a5' | xclip -selection clipboard >/dev/null 2>&1
 xdotool mousemove --window "$window" 325 512 click 3  # the year field's context menu
 find_popup() {
@@ -254,14 +244,8 @@ mask_time2 "$work/ref2_full.png" "$work/ref2.png"
 app_pid=$!
 window=""
 wait_for "the numchart window at scale 2" 30 find_window
-xdotool windowfocus "$window" 2>/dev/null || true
-click $((2 * 252)) $((2 * 512))
-retype 29
-xdotool key Return
-retype 12
-xdotool key Return
-retype 1975
-xdotool key Return
+xdotool windowfocus --sync "$window"
+type_fields 29 12 1975
 await_screen 2 1280x960+32+16 mask_time2 "the chart on the screen scaled by two differs from numchart-render --scale 2"
 echo "identical to numchart-render --scale 2 outside the time of day"
 kill "$app_pid" 2>/dev/null || true

@@ -14,6 +14,7 @@
 #include "files/io_error.h"
 #include "files/file_faults.h"
 #include "support/fifo_reader.h"
+#include "support/plant.h"
 #include "support/scratch_dir.h"
 #include "support/small_disk.h"
 
@@ -33,6 +34,23 @@ std::vector<std::string> Entries() {
 
 std::size_t OpenDescriptors() {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// Writes "new" to path in a child that runs as caller: 0 when written, 1
+// with the error's text in *text.
+int WriteAs(uid_t caller, const std::string& path, std::string* text) {
+  return testing_support::RunInChild(
+      [&](std::string& out) {
+        if (caller != 0 && (::setgid(caller) != 0 || ::setuid(caller) != 0)) return 3;
+        try {
+          WriteFileWhole(path, "new", Durability::Flushed);
+          return 0;
+        } catch (const IoError& e) {
+          out = e.what();
+          return 1;
+        }
+      },
+      text);
 }
 
 }  // namespace
@@ -136,13 +154,16 @@ TEST(WholeFile, ALinkIntoAMissingFolderOrALoopIsAnErrorAndStaysALink) {
 // device takes the bytes, a full one refuses them, a FIFO hands them to its
 // reader, also through a link; a FIFO that nobody reads is an error at once,
 // not a wait, and a socket cannot be opened. Nothing else appears in the
-// folder. The devices are nodes of this test's own, never the machine's;
-// where mknod is refused only their rows are left out.
-TEST(WholeFile, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
+// folder. The devices are nodes of this test's own, never the machine's,
+// which only root may make: their rows run on the root line.
+namespace {
+
+void WritesIntoWhatIsNoFile(bool devices) {
   testing_support::ScratchDir dir;
-  const bool devices = ::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
-                       ::mknod("full", S_IFCHR | 0666, ::makedev(1, 7)) == 0;
-  const std::string noDevices = devices ? std::string() : std::strerror(errno);
+  if (devices) {
+    ASSERT_EQ(::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)), 0) << std::strerror(errno);
+    ASSERT_EQ(::mknod("full", S_IFCHR | 0666, ::makedev(1, 7)), 0) << std::strerror(errno);
+  }
   ASSERT_EQ(::mkfifo("fifo", 0666), 0);
   ASSERT_EQ(::mkfifo("unread", 0666), 0);
   fs::create_symlink("null", "null-link");
@@ -175,6 +196,9 @@ TEST(WholeFile, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
       if (c.device && !devices) continue;
       std::optional<testing_support::FifoReader> reader;
       if (std::string(c.path).starts_with("fifo")) reader.emplace("fifo");
+      // Should the unread FIFO hold the open, a late reader lets it go on.
+      std::optional<testing_support::LateReader> late;
+      if (std::string(c.path) == "unread") late.emplace("unread");
       try {
         WriteFileWhole(c.path, "chart bytes", durability);
         EXPECT_EQ(c.err, 0);
@@ -183,6 +207,10 @@ TEST(WholeFile, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
         EXPECT_EQ(e.osText(), c.text ? c.text : std::strerror(c.err));
         EXPECT_EQ(e.fileName(), c.path);
       }
+      if (late) {
+        late->Stop();
+        EXPECT_FALSE(late->Came()) << "the write waited for a reader";
+      }
       EXPECT_EQ(reader ? reader->Finish() : "chart bytes", "chart bytes");
       EXPECT_EQ(Entries(), before);
       EXPECT_TRUE(fs::is_fifo("fifo") && fs::is_fifo("unread") && fs::is_socket("socket"));
@@ -190,7 +218,15 @@ TEST(WholeFile, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
     }
   }
   ::close(socket);
-  if (!devices) GTEST_SKIP() << "the device rows were left out, no device nodes here: " << noDevices;
+}
+
+}  // namespace
+
+TEST(WholeFile, AFifoIsWrittenIntoAndNeverReplaced) { WritesIntoWhatIsNoFile(false); }
+
+TEST(WholeFileAsRoot, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make device nodes";
+  WritesIntoWhatIsNoFile(true);
 }
 
 // The kernel's protected-symlinks rule: in a sticky folder that others may
@@ -198,7 +234,7 @@ TEST(WholeFile, ADeviceOrAFifoIsWrittenIntoAndNeverReplaced) {
 // it. A refused link is "Permission denied" and the file it names stays as
 // it was. Each row runs in a child as its caller; the file the link names
 // lives in an open folder, so that only the link decides.
-TEST(WholeFile, APlantedLinkInASharedStickyFolderIsNotFollowed) {
+TEST(WholeFileAsRoot, APlantedLinkInASharedStickyFolderIsNotFollowed) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to give links and folders to other users";
   testing_support::ScratchDir dir;
   ASSERT_EQ(::chmod(".", 0755), 0);
@@ -235,18 +271,7 @@ TEST(WholeFile, APlantedLinkInASharedStickyFolderIsNotFollowed) {
       fs::create_symlink("shared/chart.jpg", "safe.jpg");
       const std::string path = throughASafeLink ? "safe.jpg" : "shared/chart.jpg";
       std::string text;
-      const int status = testing_support::RunInChild(
-          [&](std::string& out) {
-            if (c.caller != kRoot && (::setgid(c.caller) != 0 || ::setuid(c.caller) != 0)) return 3;
-            try {
-              WriteFileWhole(path, "new", Durability::Flushed);
-              return 0;
-            } catch (const IoError& e) {
-              out = e.what();
-              return 1;
-            }
-          },
-          &text);
+      const int status = WriteAs(c.caller, path, &text);
       EXPECT_EQ(status, c.followed ? 0 : 1) << text;
       EXPECT_EQ(text, c.followed ? "" : path + ": " + std::strerror(EACCES));
       EXPECT_EQ(ReadWholeFile("open/chart.jpg"), c.followed ? "new" : "old");
@@ -255,6 +280,76 @@ TEST(WholeFile, APlantedLinkInASharedStickyFolderIsNotFollowed) {
       fs::remove_all("open/chart.jpg");
       fs::remove("safe.jpg");
       EXPECT_TRUE(fs::is_empty("open"));
+    }
+  }
+}
+
+// The kernel's protected-FIFOs and protected-regular rules, whatever the
+// system's settings: in a sticky folder that others may write, a FIFO or a
+// file that belongs to neither the caller nor the folder's owner is refused
+// with "Permission denied". Nothing reaches the FIFO's reader, and the file
+// keeps its bytes, its mode and its owner. The files are made by their
+// owners (setpriv); each row runs in a child as its caller.
+TEST(WholeFileAsRoot, APlantedFifoOrFileInASharedStickyFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files and folders as other users";
+  using testing_support::Planted;
+  testing_support::ScratchDir dir;
+  ASSERT_EQ(::chmod(".", 0755), 0);
+  constexpr uid_t kRoot = 0, kNobody = 65534, kOther = 12345;
+  struct Case {
+    const char* why;
+    uid_t caller;
+    mode_t folderMode;
+    uid_t folderOwner, fileOwner;
+    int fifoErr, fileErr;  // 0 when written
+  };
+  const Case cases[] = {
+      {"another's in root's /tmp", kRoot, 01777, kRoot, kNobody, EACCES, EACCES},
+      {"another's, caller nobody", kNobody, 01777, kRoot, kOther, EACCES, EACCES},
+      {"the caller's own", kRoot, 01777, kRoot, kRoot, 0, 0},
+      {"nobody's own", kNobody, 01777, kRoot, kNobody, 0, 0},
+      {"the folder owner's", kRoot, 01777, kNobody, kNobody, 0, 0},
+      // Not planted; but the sticky folder keeps nobody from replacing root's file.
+      {"the folder owner's, caller nobody", kNobody, 01777, kRoot, kRoot, 0, EPERM},
+      {"not sticky", kRoot, 00777, kRoot, kNobody, 0, 0},
+      {"sticky, others may not write", kRoot, 01775, kRoot, kNobody, 0, 0},
+  };
+  for (Planted kind : {Planted::Fifo, Planted::File}) {
+    for (bool throughASafeLink : {false, true}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(kind == Planted::Fifo ? "a FIFO, " : "a file, ") + c.why +
+                     (throughASafeLink ? ", reached through a safe link" : ""));
+        fs::create_directory("shared");
+        ASSERT_EQ(::chown("shared", c.folderOwner, 0), 0);
+        ASSERT_EQ(::chmod("shared", c.folderMode | 0002), 0);  // open while the planter plants
+        ASSERT_TRUE(testing_support::PlantAs(c.fileOwner, kind, "shared/chart.jpg"));
+        ASSERT_EQ(::chmod("shared", c.folderMode), 0);
+        fs::create_symlink("shared/chart.jpg", "safe.jpg");
+        const std::string path = throughASafeLink ? "safe.jpg" : "shared/chart.jpg";
+        std::optional<testing_support::FifoReader> reader;
+        if (kind == Planted::Fifo) reader.emplace("shared/chart.jpg");
+        std::string text;
+        const int status = WriteAs(c.caller, path, &text);
+        const int err = kind == Planted::Fifo ? c.fifoErr : c.fileErr;
+        EXPECT_EQ(status, err != 0 ? 1 : 0) << text;
+        EXPECT_EQ(text, err != 0 ? path + ": " + std::strerror(err) : "");
+        struct stat after;
+        ASSERT_EQ(::lstat("shared/chart.jpg", &after), 0);
+        if (kind == Planted::Fifo) {
+          EXPECT_EQ(reader->Finish(), err != 0 ? "" : "new");
+          EXPECT_TRUE(S_ISFIFO(after.st_mode));
+        } else {
+          EXPECT_EQ(ReadWholeFile("shared/chart.jpg"), err != 0 ? "old" : "new");
+          if (err != 0) {
+            EXPECT_EQ(after.st_uid, c.fileOwner);
+            EXPECT_EQ(after.st_mode & 07777, 0666u);
+          }
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator()), 1);
+        fs::remove_all("shared");
+        fs::remove("safe.jpg");
+        EXPECT_TRUE(fs::is_empty("."));
+      }
     }
   }
 }

@@ -14,8 +14,10 @@ check() {
   shift 3
   printf '%s\n' "$@" >"$work/$name.log"
   local got
-  got=$(bash "$count" "$work/$name.log" "$status")
+  got=$(bash "$count" "$work/$name.log" "$status" 2>"$work/$name.err")
   [[ $got == "$expected" ]] || fail "$name: got '$got', expected '$expected'"
+  hung=$(sed -nE 's/^numchart: ([^ ]+) hung: .*/\1/p' "$work/$name.err" | paste -sd ' ')
+  [[ $hung == "${expect_hung:-}" ]] || fail "$name: named as hung '$hung', expected '${expect_hung:-}'"
   echo "ok: $name ($got)"
 }
 
@@ -28,7 +30,8 @@ check skipped_is_not_passed 0 "1 0 1" \
   "1/2 Test #3: e2e_deb_package ..................***Skipped   0.01 sec" \
   " 2/2 Test #1: core_tests .......................   Passed    0.07 sec" \
   "100% tests passed, 0 tests failed out of 2"
-check failures_of_every_kind 8 "1 4 1" \
+# A line that reached its timeout is a failure named as a hang.
+expect_hung="window_tests" check failures_of_every_kind 8 "1 4 1" \
   " 1/6 Test  #1: core_tests .......................   Passed    0.07 sec" \
   " 2/6 Test  #2: qt_tests .........................***Failed    1.25 sec" \
   " 3/6 Test  #3: window_tests .....................***Timeout 900.01 sec" \

@@ -5,6 +5,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -48,6 +51,56 @@ class FifoReader {
   int fd_;
   std::string read_;
   std::thread thread_;
+};
+
+// A reader that comes to a FIFO only when its writer is still waiting after
+// a bound: a writer that should have been refused at once, but waits in
+// open(2) for a reader, is let through, so that its test fails at its checks
+// instead of hanging. Came() says whether it had to.
+class LateReader {
+ public:
+  explicit LateReader(const std::string& path, std::chrono::seconds after = std::chrono::seconds(10))
+      : thread_([this, path, after] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (stopped_.wait_for(lock, after, [this] { return stop_; })) return;
+          came_ = true;
+          lock.unlock();
+          // Non-blocking, so that it never waits itself; then, once the
+          // writer is there (a bounded wait), blocking reads until it closes.
+          const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+          if (fd < 0) return;
+          ::fcntl(fd, F_SETFL, 0);
+          pollfd wait{fd, POLLIN, 0};
+          ::poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(after).count()));
+          char block[4096];
+          while (::read(fd, block, sizeof block) > 0) {
+          }
+          ::close(fd);
+        }) {}
+  LateReader(const LateReader&) = delete;
+  LateReader& operator=(const LateReader&) = delete;
+  ~LateReader() { Stop(); }
+
+  void Stop() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    stopped_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  bool Came() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return came_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable stopped_;
+  bool stop_ = false;
+  bool came_ = false;
+  std::thread thread_;  // last: it uses the members above
 };
 
 }  // namespace numchart::testing_support

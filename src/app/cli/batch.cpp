@@ -12,6 +12,7 @@
 #include "chart/qt/chart_image.h"
 #include "files/io_error.h"
 #include "files/terminal.h"
+#include "run/whole_date.h"
 
 namespace numchart::cli {
 
@@ -61,6 +62,12 @@ BatchLine ParseBatchLine(const QByteArray& raw) {
   BatchLine result;
   const QString line = QString::fromUtf8(raw).trimmed();
   if (line.isEmpty() || line.startsWith('#')) return result;
+  if (const std::optional<DateFields> whole = ParseWholeDate(line.toStdString())) {
+    result.date = BatchDate{QString::fromStdString(whole->day), QString::fromStdString(whole->month),
+                            QString::fromStdString(whole->year)};
+    return result;
+  }
+  // Beyond whole dates a line holds the fields as typed: empty ones ("5..1980") and any characters.
   static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
   QStringList parts = line.split(blanks);
   if (parts.size() == 1) parts = line.split('.');

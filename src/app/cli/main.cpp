@@ -31,6 +31,7 @@ int RenderOne(const Options& o) {
     if (!o.outFile.isEmpty()) {
       WriteOutput(o.outFile, EncodeChart(r.chart, FormatOfName(o.outFile), o.output));
     }
+    if (o.readingsText) WriteOutput(QStringLiteral("-"), ReadingsTextOf(r));
     return r.rejected ? ExitRejected : ExitOk;
   } catch (const std::exception& e) {  // a file that cannot be written, or a picture that cannot be encoded
     Print(stderr, QStringLiteral("numchart-render: %1\n").arg(ErrorText(e)));

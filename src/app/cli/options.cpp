@@ -4,6 +4,7 @@
 
 #include "app/cli/output_file.h"
 #include "run/calculation_run.h"
+#include "run/whole_date.h"
 
 namespace numchart::cli {
 
@@ -12,6 +13,7 @@ namespace {
 const char* const kUsageLines =
     "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [--readings FILE] [--explain] [-o FILE] "
     "[--now \"YYYY-MM-DD HH:MM:SS\"] [--scale N] [--page-size A4|Letter|A5]\n"
+    "   or: numchart-render DATE [options as above]\n"
     "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
     "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n";
 
@@ -24,11 +26,17 @@ QString UsageText() {
              "Draws the numerology chart of a date of birth without a window.\n"
              "DAY, MONTH and YEAR are the texts of the three date fields (at most %1, %2 and %3\n"
              "characters; they may be empty). Use -- before a field that starts with '-'.\n"
+             "DATE is the whole date as one argument: 29.12.1975, \"29. 12. 1975\", 29/12/1975,\n"
+             "29-12-1975 or 1975-12-29.\n"
+             "Without --output, --sheet, --draws or --readings the chart's readings are\n"
+             "written as plain text to standard output (a \"label: value\" line per slot,\n"
+             "then the grid, the level table and the pyramid as tab-separated lines).\n"
              "\n"
              "Options:\n"
-             "  -o, --output FILE     write the chart: PNG when FILE ends in .png, the printed\n"
-             "                        page as PDF for .pdf, the chart alone as SVG (640 by 480)\n"
-             "                        for .svg, else JPEG\n"
+             "  -o, --output FILE     write the chart: JPEG for .jpg, .jpeg or a name without\n"
+             "                        extension, PNG for .png, the printed page as PDF for\n"
+             "                        .pdf, the chart alone as SVG (640 by 480) for .svg;\n"
+             "                        any other extension is a usage error\n"
              "  --scale N             PNG and JPEG at N times 640 by 480, drawn as vectors\n"
              "                        (a number above 0, at most 8; default 1)\n"
              "  --page-size SIZE      page of the PDF: A4 (default), Letter or A5\n"
@@ -189,16 +197,30 @@ QString ReadOneChart(const QCommandLineParser& parser, const OptionSet& options,
     return QStringLiteral("--output-dir and --format belong to --batch");
   }
   const QStringList pos = parser.positionalArguments();
-  if (pos.size() != 3) return QStringLiteral("expected DAY MONTH YEAR, got %1 argument(s)").arg(pos.size());
-  o.day = pos[0];
-  o.month = pos[1];
-  o.year = pos[2];
+  if (pos.size() == 1) {
+    const std::optional<DateFields> whole = ParseWholeDate(pos[0].toStdString());
+    if (!whole) return QStringLiteral("expected DAY MONTH YEAR or a date such as 29.12.1975, not '%1'").arg(Shown(pos[0]));
+    o.day = QString::fromStdString(whole->day);
+    o.month = QString::fromStdString(whole->month);
+    o.year = QString::fromStdString(whole->year);
+  } else if (pos.size() == 3) {
+    o.day = pos[0];
+    o.month = pos[1];
+    o.year = pos[2];
+  } else {
+    return QStringLiteral("expected DAY MONTH YEAR or a date such as 29.12.1975, got %1 arguments").arg(pos.size());
+  }
   if (const QString e = CheckFieldLengths(o.day, o.month, o.year); !e.isEmpty()) return e;
   o.sheetFile = parser.value(options.sheet);
   o.drawsFile = parser.value(options.draws);
   o.readingsFile = parser.value(options.readings);
   o.explain = parser.isSet(options.explain);
   o.outFile = parser.value(options.out);
+  if (const QString extension = UnwrittenExtensionOf(o.outFile); !extension.isEmpty()) {
+    return QStringLiteral("-o writes %1, not '%2'").arg(WrittenExtensions(), Shown(extension));
+  }
+  o.readingsText =
+      o.sheetFile.isEmpty() && o.drawsFile.isEmpty() && o.readingsFile.isEmpty() && o.outFile.isEmpty() && !o.explain;
   return {};
 }
 

@@ -22,6 +22,7 @@ struct Options {
   QString sheetFile, drawsFile, outFile;
   QString readingsFile;   // the readings as JSON
   bool explain = false;   // the working of every reading on standard output
+  bool readingsText = false;  // no output named: the readings as text on standard output
   // Batch of charts.
   QString batchFile;      // "-" for standard input
   QString outDir;

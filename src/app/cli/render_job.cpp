@@ -7,6 +7,7 @@
 #include "chart/qt/qimage_canvas.h"
 #include "chart/readings_explain.h"
 #include "chart/readings_json.h"
+#include "chart/readings_text.h"
 #include "chart/recording_canvas.h"
 #include "run/calculation_run.h"
 #include "sheet/sheet.h"
@@ -49,11 +50,23 @@ class CliHost : public RunHost {
 
 }  // namespace
 
-QByteArray ReadingsJsonOf(const RenderRequest& request, const RenderResult& result) {
+namespace {
+
+const ChartReadings& DrawnReadings(const RenderResult& result) {
   const std::optional<ChartReadings>& readings = result.chart.readings();
-  // A run that returns has drawn its chart; an empty object would hide a fault.
+  // A run that returns has drawn its chart; an empty text would hide a fault.
   if (!readings) throw std::logic_error("no chart was drawn");
-  return QByteArray::fromStdString(ReadingsJson(*readings, request.day, request.month, request.year));
+  return *readings;
+}
+
+}  // namespace
+
+QByteArray ReadingsJsonOf(const RenderRequest& request, const RenderResult& result) {
+  return QByteArray::fromStdString(ReadingsJson(DrawnReadings(result), request.day, request.month, request.year));
+}
+
+QByteArray ReadingsTextOf(const RenderResult& result) {
+  return QByteArray::fromStdString(ReadingsText(DrawnReadings(result)));
 }
 
 QByteArray ExplainedOf(const RenderResult& result) {

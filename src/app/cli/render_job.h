@@ -28,6 +28,8 @@ struct RenderResult {
 
 // The readings of a drawn chart as JSON, with the date as requested.
 QByteArray ReadingsJsonOf(const RenderRequest& request, const RenderResult& result);
+// The same as plain text, as the window's Ctrl+C copies it.
+QByteArray ReadingsTextOf(const RenderResult& result);
 // The working of a drawn chart as plain text (empty for a rejected date).
 QByteArray ExplainedOf(const RenderResult& result);
 

@@ -1,5 +1,6 @@
 #include "app/export/chart_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/background.h"
@@ -40,6 +41,27 @@ QString ExtensionOf(ChartFormat format) {
     if (f.format == format) return QLatin1String(f.extension);
   }
   return QLatin1String(kFormats[0].extension);
+}
+
+QString UnwrittenExtensionOf(const QString& name) {
+  const QString last = name.section(QLatin1Char('/'), -1);
+  const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
+  if (dot <= 0) return {};
+  const QString extension = last.mid(dot);
+  if (!std::any_of(extension.begin(), extension.end(), [](QChar c) { return c.isLetter(); })) return {};
+  if (extension.compare(QLatin1String(".jpeg"), Qt::CaseInsensitive) == 0) return {};
+  for (const ChartFormatNames& f : kFormats) {
+    if (extension.compare(QLatin1String(f.extension), Qt::CaseInsensitive) == 0) return {};
+  }
+  return extension;
+}
+
+QString WrittenExtensions() {
+  QStringList names;
+  for (const ChartFormatNames& f : kFormats) names << QLatin1String(f.extension);
+  names.first() += QLatin1String(" (or .jpeg)");
+  const QString last = names.takeLast();
+  return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
 }
 
 QStringList SaveFilters() {

@@ -18,6 +18,13 @@ inline constexpr const char* SvgSaveFilter = "SVG image (*.svg)";
 ChartFormat FormatOfName(const QString& name);
 // ".jpg", ".png", ".pdf", ".svg".
 QString ExtensionOf(ChartFormat format);
+// The extension of a file name when it names no format numchart writes
+// (".webp"); empty for a known one and for a name without one. The
+// extension follows the last dot of the name's last part, holds a letter
+// and is not the whole of that part (".chart" and "chart.1975" have none).
+QString UnwrittenExtensionOf(const QString& name);
+// The extensions numchart writes, for messages: ".jpg (or .jpeg), .png, ...".
+QString WrittenExtensions();
 // The save dialog's filters in the table's order, and the format of one;
 // JPEG for any other text.
 QStringList SaveFilters();

@@ -116,7 +116,7 @@ async function run() {
   const date = `${day}.${month}.${year}`;
   showChart(result.svg, Texts.chartTitle(date));
   // The file's SVG, with its face, is made only when a save asks for it.
-  lastRun = { day, month, year, date, get svg() { return chartFile(day, month, year, now); } };
+  lastRun = { day, month, year, get svg() { return chartFile(day, month, year, now); } };
   showChartState();
   document.title = Texts.chartPageTitle(date);
   chartShown(date);

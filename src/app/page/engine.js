@@ -24,13 +24,15 @@ const WarmUpCharts = 6;
 
 function warmUp() {
   const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
-  const date = { day: '7', month: '7', year: '1997', now: chartMoment() };
+  // The moment is read as each step runs: by then a bad clock in the
+  // address has been dropped (dropBadNow), and the page's own clock is used.
+  const date = () => ({ day: '7', month: '7', year: '1997', now: chartMoment() });
   /** @type {Array<() => unknown>} */
   const steps = [
     () => engine.timeOfDay(new Date()),
     () => engine.background({ fontFace: false }),
-    () => engine.render({ ...date, parts: [] }),
-    () => engine.render({ ...date, parts: ['readings', 'places'] }).readings,
+    () => engine.render({ ...date(), parts: [] }),
+    () => engine.render({ ...date(), parts: ['readings', 'places'] }).readings,
   ];
   for (let left = WarmUpCharts; left > 0; left -= 1) {
     let svg = '';
@@ -84,12 +86,19 @@ export function loadEngine() {
 
 // A `now` the engine refuses is dropped once the engine is there, rather
 // than failing every run; returns it, or null when there is none to drop.
+// The engine refuses a `now` with a RangeError (the fields here are valid);
+// a check that fails otherwise says nothing of the clock, which is kept,
+// and the user's own runs report their own failures.
 export function dropBadNow() {
   if (!fixedNow) return null;
   try {
     engine.render({ day: '1', month: '1', year: '2000', now: fixedNow, parts: [] });
     return null;
-  } catch {
+  } catch (error) {
+    if (!(error instanceof RangeError)) {
+      console.warn(`numchart: checking the clock in the address failed: ${error instanceof Error ? error.message : error}`);
+      return null;
+    }
     const bad = fixedNow;
     fixedNow = null;
     return bad;

@@ -18,13 +18,19 @@ function count(change) {
   else delete document.documentElement.dataset.boxes;
 }
 
-// A box that cannot open (showModal throws) is skipped: the boxes after it
+// A box that the browser refuses to open is skipped (showNow). Any other
+// failure reaches the one who asked for the box, and the boxes after it
 // still come.
 export function showBox(text, caption) {
   count(+1);
-  queue = queue.then(() => showNow(text, caption)).catch(() => {}).finally(() => count(-1));
-  return queue;
+  const shown = queue.then(() => showNow(text, caption)).finally(() => count(-1));
+  queue = shown.catch(() => {});
+  return shown;
 }
+
+// showModal refuses a dialog it cannot show as modal (already open, or out
+// of the document) with an InvalidStateError.
+const refused = (error) => error instanceof DOMException && error.name === 'InvalidStateError';
 
 // A box asked for while the focus moves (a field being left) opens once the
 // focus has landed, so that it gives the focus back to where it went.
@@ -49,7 +55,13 @@ async function showNow(text, caption) {
       },
       { once: true },
     );
-    dialog.showModal();
+    try {
+      dialog.showModal();
+    } catch (error) {
+      if (!refused(error)) throw error;
+      resolve();
+      return;
+    }
     ok.focus();
   });
 }

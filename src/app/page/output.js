@@ -78,22 +78,37 @@ export async function ulozClick() {
 // The chart's file name, without its extension.
 export const chartName = (chart) => `numchart-${chart.day}-${chart.month}-${chart.year}`;
 
+// The JPEG as a download, where there is no picker to ask.
+async function downloadJpeg(chart, name) {
+  try {
+    download(await chartJpeg(chart.svg), `${name}.jpg`);
+  } catch {
+    await showBox(Texts.saveFailed(`${name}.jpg`), Texts.errorCaption);
+  }
+}
+
+// How the picker's promise failed: the user cancelled it (AbortError), or
+// the browser would not open it here (SecurityError: no user activation,
+// a frame of another origin), or something else went wrong.
+const pickerCancelled = (error) => error instanceof DOMException && error.name === 'AbortError';
+const pickerRefused = (error) => error instanceof DOMException && error.name === 'SecurityError';
+
 async function save(chart) {
   const name = chartName(chart);
   if (typeof window.showSaveFilePicker !== 'function') {
-    try {
-      download(await chartJpeg(chart.svg), `${name}.jpg`);
-    } catch {
-      await showBox(Texts.saveFailed(`${name}.jpg`), Texts.errorCaption);
-    }
+    await downloadJpeg(chart, name);
     return;
   }
   let handle;
   let writable = null;
   try {
     handle = await window.showSaveFilePicker({ suggestedName: `${name}.jpg`, types: [jpegType(), svgType()] });
-  } catch {
-    return;  // cancelled, or no picker after all: nothing saved, as the window's dialog cancelled
+  } catch (error) {
+    // Cancelled: nothing saved, as the window's dialog cancelled.
+    if (pickerCancelled(error)) return;
+    if (pickerRefused(error)) await downloadJpeg(chart, name);
+    else await showBox(Texts.saveFailed(`${name}.jpg`), Texts.errorCaption);
+    return;
   }
   try {
     const asSvg = handle.name.toLowerCase().endsWith('.svg');

@@ -9,8 +9,9 @@ namespace numchart {
 
 namespace {
 
-// Keeping the clipboard out keeps typing limited to digits; the context
-// menu stays as the one way to paste.
+// Keeping the clipboard out keeps typing limited to digits; the paste keys
+// take only a whole date (the window's own business), the context menu
+// anything.
 bool IsClipboardShortcut(const QKeyEvent& key) {
   for (auto standard : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::SelectAll,
                         QKeySequence::Undo, QKeySequence::Redo}) {

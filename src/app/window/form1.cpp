@@ -1,6 +1,11 @@
 #include "app/window/form1.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QDate>
 #include <QFile>
 #include <QFocusEvent>
@@ -17,6 +22,7 @@
 
 #include "app/export/chart_file.h"
 #include "run/calculation_run.h"
+#include "run/whole_date.h"
 #include "sheet/working.h"
 #include "files/io_error.h"
 #include "app/window/chart_view.h"
@@ -80,7 +86,7 @@ class TForm1::RunHostOfForm : public RunHost {
     form_.Image->setChart(form_.chart_);
   }
   void PaintChart() override {
-    form_.chart_.Draw(LocalClockNow());
+    form_.chart_.Draw(form_.services_.now ? ChartClockAt(*form_.services_.now) : LocalClockNow());
     form_.Image->setChart(form_.chart_);
   }
   void ShowChart() override {
@@ -101,7 +107,10 @@ class TForm1::RunHostOfForm : public RunHost {
   // is free; the user's input is back before them.
   void ShowHeldBoxes() {
     wait_.reset();
-    for (const auto& [text, caption] : std::exchange(heldBoxes_, {})) form_.services_.showMessage(&form_, text, caption);
+    for (const auto& [text, caption] : std::exchange(heldBoxes_, {})) {
+      form_.services_.showMessage(&form_, text, caption);
+      form_.SelectFocusedField();
+    }
   }
 
  private:
@@ -121,6 +130,8 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
   move(235, 99);
   CreateControls();
   FormCreate();
+  // The day field gets the focus from the program when the window opens.
+  Input1->selectAll();
 }
 
 void TForm1::CreateControls() {
@@ -158,7 +169,8 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::FormCreate() {
-  const QDate today = QDate::currentDate();
+  const QDate today = services_.now ? QDate(services_.now->year, services_.now->month, services_.now->day)
+                                    : QDate::currentDate();
   Input1->setText(QString::number(today.day()));
   Input2->setText(QString::number(today.month()));
   Input3->setText(QStringLiteral("2000"));
@@ -176,6 +188,34 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Input1) return Input1KeyPress(key);
     if (watched == Input2) return Input2KeyPress(key);
     return Input3KeyPress(key);
+  }
+  if (event->type() == QEvent::ContextMenu) {
+    OpenFieldMenu(static_cast<QLineEdit*>(watched), static_cast<QContextMenuEvent&>(*event));
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    // The middle button pastes the selection where the platform has one.
+    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return mouse.button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+           FillWholeDate(clipboard->text(QClipboard::Selection));
+  }
+  if (event->type() == QEvent::Drop) {
+    auto& drop = static_cast<QDropEvent&>(*event);
+    if (!drop.mimeData()->hasText() || !FillWholeDate(drop.mimeData()->text())) return false;
+    drop.acceptProposedAction();
+    return true;
+  }
+  if (event->type() == QEvent::FocusIn) {
+    // Focus from the keyboard or from the program selects the whole text, so
+    // that typing replaces it; a click places the caret where it was, and a
+    // closing menu or another window going away leaves the selection as it was.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
+        reason == Qt::OtherFocusReason) {
+      static_cast<QLineEdit*>(watched)->selectAll();
+    }
+    return false;
   }
   if (event->type() == QEvent::FocusOut) {
     // Leaving the window (a message box, another program) or opening the
@@ -197,6 +237,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::DateKeyPress(const QKeyEvent& key, QLineEdit* next) {
+  // The paste keys take a whole date; any other text stays out, as typing keeps it.
+  if (key.matches(QKeySequence::Paste)) {
+    FillWholeDate(QGuiApplication::clipboard()->text());
+    return true;
+  }
   switch (ClassifyDateKey(key)) {
     case DateKey::Pass:
       return false;
@@ -230,6 +275,35 @@ void TForm1::FieldExit(QLineEdit* field) {
     return;
   }
   if (*normal != field->text()) field->setText(*normal);
+}
+
+// The field's own menu, whose Paste takes a whole date into all three
+// fields and anything else into this field as before.
+void TForm1::OpenFieldMenu(QLineEdit* field, const QContextMenuEvent& event) {
+  QMenu* menu = field->createStandardContextMenu();
+  for (QAction* action : menu->actions()) {
+    if (QObject::disconnect(action, &QAction::triggered, field, &QLineEdit::paste) ||
+        QObject::disconnect(action, SIGNAL(triggered()), field, SLOT(paste()))) {
+      connect(action, &QAction::triggered, field, [this, field] {
+        if (!FillWholeDate(QGuiApplication::clipboard()->text())) field->paste();
+      });
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event.globalPos());
+}
+
+bool TForm1::FillWholeDate(const QString& text) {
+  const std::optional<DateFields> whole = ParseWholeDate(text.toStdString());
+  if (!whole) return false;
+  // The day and the month as leaving them would show them; the year goes
+  // into the run as it stands, as typed.
+  Input1->setText(NormaliseFieldText(QString::fromStdString(whole->day)).value_or(QString()));
+  Input2->setText(NormaliseFieldText(QString::fromStdString(whole->month)).value_or(QString()));
+  Input3->setText(QString::fromStdString(whole->year));
+  Input3->setFocus(Qt::OtherFocusReason);
+  Input3->selectAll();
+  return true;
 }
 
 void TForm1::Input1Exit() { FieldExit(Input1); }
@@ -300,7 +374,19 @@ void TForm1::ShowRow(bool chart) {
 void TForm1::ShowDateEntry() { ShowRow(false); }
 void TForm1::ShowChartState() { ShowRow(true); }
 
-void TForm1::ShowError(const QString& text) { services_.showError(this, text); }
+void TForm1::ShowError(const QString& text) {
+  services_.showError(this, text);
+  SelectFocusedField();
+}
+
+// The focus comes back from a box as the program gives it: a date field
+// that gets it is ready to be typed over.
+void TForm1::SelectFocusedField() {
+  QWidget* focused = focusWidget();
+  for (QLineEdit* field : {Input1, Input2, Input3}) {
+    if (focused == field) field->selectAll();
+  }
+}
 
 void TForm1::ShowIoError(const IoError& error, FileTask task) { ShowError(IoErrorText(error, task)); }
 

@@ -7,6 +7,7 @@
 #include "app/window/io_error_text.h"
 #include "chart/qt/chart_image.h"
 
+class QContextMenuEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -59,10 +60,14 @@ class TForm1 : public QWidget {
   void CreateControls();
   bool DateKeyPress(const QKeyEvent& key, QLineEdit* next);
   void FieldExit(QLineEdit* field);
+  void OpenFieldMenu(QLineEdit* field, const QContextMenuEvent& event);
+  // A whole date into the three fields, the focus on the year; false for any other text.
+  bool FillWholeDate(const QString& text);
   void ShowRow(bool chart);
   void ShowDateEntry();
   void ShowChartState();
   void ShowError(const QString& text);
+  void SelectFocusedField();
   // The error box for a failed file operation, in the user's words.
   void ShowIoError(const IoError& error, FileTask task);
 

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/export/chart_file.h"
 #include "app/window/print_chart.h"
+#include "calendar/moment_text.h"
 
 class QWidget;
 
@@ -30,6 +32,9 @@ struct FormServices {
   std::shared_ptr<PrintTarget> printer;
   // The clock a run waits for its folder by.
   std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
+  // --now: the moment the defaults and the charts are for; the computer's
+  // clock when empty.
+  std::optional<LocalMoment> now;
 };
 
 // Qt's message boxes, the non-native save dialog and the default printer.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/window/command_line.h"
 #include "app/window/display_check.h"
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
     std::fputs(answer->c_str(), stdout);
     return 0;
   }
+  const numchart::WindowMoment moment = numchart::WindowMomentOf(args);
+  if (!moment.error.empty()) {
+    std::fprintf(stderr, "numchart: %s\n", moment.error.c_str());
+    return 64;
+  }
   if (!numchart::DisplayAvailable(env, args)) {
     std::fprintf(stderr, "%s\n", numchart::NoDisplayText);
     return 1;
@@ -29,7 +35,9 @@ int main(int argc, char** argv) {
   // The name of the installed desktop entry, so the desktop shows the window under its entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.numchart.numchart"));
   numchart::InstallQtTranslation(app);  // without it Qt's texts stay English
-  numchart::TForm1 Form1;
+  numchart::FormServices services = numchart::DefaultFormServices();
+  services.now = moment.now;
+  numchart::TForm1 Form1(std::move(services));
   Form1.show();
   // Load the chart font while the window opens, not on the first click.
   numchart::WarmChartFontAfterFirstPaint(Form1.Image);

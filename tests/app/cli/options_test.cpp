@@ -105,6 +105,86 @@ TEST(CliOptions, EmptyNamesAndScalesBelowAPixelAreUsageErrors) {
   }
 }
 
+// One argument is a whole date, as the window's paste takes it.
+TEST(CliOptions, AWholeDateAsOneArgumentIsTheThreeFields) {
+  const struct {
+    QStringList args;
+    const char *day, *month, *year;  // nullptr: a usage error
+  } cases[] = {
+      {{"29.12.1975"}, "29", "12", "1975"},
+      {{"29. 12. 1975"}, "29", "12", "1975"},
+      {{"29/12/1975"}, "29", "12", "1975"},
+      {{"1975-12-29"}, "29", "12", "1975"},
+      {{"05.3.0980", "-o", "c.png"}, "05", "3", "0980"},
+      {{"--", "29-12-1975"}, "29", "12", "1975"},
+      {{"29.12"}, nullptr, nullptr, nullptr},
+      {{"29.12.19755"}, nullptr, nullptr, nullptr},
+      {{"29.decembra.1975"}, nullptr, nullptr, nullptr},
+      {{"29.12.1975", "1975"}, nullptr, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    const ParseResult r = Parse(c.args);
+    const std::string name = c.args.join(' ').toStdString();
+    ASSERT_EQ(r.options.has_value(), c.day != nullptr) << name << ": " << r.error.toStdString();
+    if (!r.options) {
+      EXPECT_TRUE(r.error.startsWith("expected DAY MONTH YEAR or a date such as 29.12.1975")) << r.error.toStdString();
+      continue;
+    }
+    EXPECT_EQ(r.options->day, c.day) << name;
+    EXPECT_EQ(r.options->month, c.month) << name;
+    EXPECT_EQ(r.options->year, c.year) << name;
+  }
+}
+
+// A chart file is written in the format its name says; a name that says
+// another format is refused rather than written as a JPEG under that name.
+TEST(CliOptions, OutputExtensionsNumchartDoesNotWriteAreUsageErrors) {
+  const struct {
+    const char* name;
+    const char* error;  // "" when written
+  } cases[] = {
+      {"chart.jpg", ""},
+      {"chart.JPEG", ""},
+      {"chart.Png", ""},
+      {"chart.pdf", ""},
+      {"chart.svg", ""},
+      {"chart", ""},
+      {"-", ""},
+      {"charts.v2/chart", ""},
+      {"chart.1975", ""},
+      {".chart", ""},
+      {"chart.webp", "-o writes .jpg (or .jpeg), .png, .pdf or .svg, not '.webp'"},
+      {"chart.GIF", "-o writes .jpg (or .jpeg), .png, .pdf or .svg, not '.GIF'"},
+      {"out/chart.bmp", "-o writes .jpg (or .jpeg), .png, .pdf or .svg, not '.bmp'"},
+      {"chart.jpg.tiff", "-o writes .jpg (or .jpeg), .png, .pdf or .svg, not '.tiff'"},
+  };
+  for (const auto& c : cases) {
+    const ParseResult r = Parse({"29", "12", "1975", "-o", c.name});
+    EXPECT_EQ(r.error.toStdString(), c.error) << c.name;
+    EXPECT_EQ(r.options.has_value(), *c.error == 0) << c.name;
+  }
+}
+
+// With no output named the readings go to standard output as text.
+TEST(CliOptions, TheReadingsAsTextOnlyWhenNoOutputIsNamed) {
+  const struct {
+    QStringList args;
+    bool text;
+  } cases[] = {
+      {{"29", "12", "1975"}, true},
+      {{"29.12.1975", "--now", "2024-06-01 12:00:00"}, true},
+      {{"29", "12", "1975", "-o", "c.jpg"}, false},
+      {{"29", "12", "1975", "--sheet", "-"}, false},
+      {{"29", "12", "1975", "--draws", "d.tsv"}, false},
+      {{"29", "12", "1975", "--readings", "-"}, false},
+  };
+  for (const auto& c : cases) {
+    const ParseResult r = Parse(c.args);
+    ASSERT_TRUE(r.options) << r.error.toStdString();
+    EXPECT_EQ(r.options->readingsText, c.text) << c.args.join(' ').toStdString();
+  }
+}
+
 TEST(CliBatch, ParsesDateLines) {
   struct Case {
     const char* line;
@@ -125,6 +205,10 @@ TEST(CliBatch, ParsesDateLines) {
       {"1.2.3.4", false, true, "", "", ""},
       {"123 1 2000", false, true, "", "", ""},
       {"1 1 20000", false, true, "", "", ""},
+      {"29/12/1975", true, false, "29", "12", "1975"},
+      {"29. 12. 1975", true, false, "29", "12", "1975"},
+      {"1975-12-29", true, false, "29", "12", "1975"},
+      {"1975 12 29", true, false, "29", "12", "1975"},
   };
   for (const auto& c : cases) {
     const BatchLine l = ParseBatchLine(QByteArray(c.line));

@@ -4,8 +4,8 @@
 // /dev/stdout and /dev/stderr are the standard streams whether those are a
 // file, a pipe or a terminal; a stream that refuses the bytes is exit status
 // 1 with the output's name and the reason. Device nodes are this test's own,
-// made in its folder; the machine's /dev is never an output here. Where
-// mknod is refused, only what needs a device is left out.
+// made in its folder; the machine's /dev is never an output here. Only
+// root may make them: those tests run on the root line.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -59,13 +59,10 @@ class RenderOutputs : public RenderCli {
 
 const QStringList kDate = QStringList{"29", "12", "1975"} + kNow;
 
-TEST_F(RenderOutputs, DevicesFifosAndLinksToThemAreWrittenIntoNeverReplaced) {
+TEST_F(RenderOutputs, FifosAndLinksToThemAreWrittenIntoNeverReplaced) {
   ASSERT_EQ(::mkfifo(Path("fifo").toLocal8Bit().constData(), 0666), 0);
   ASSERT_EQ(::mkfifo(Path("unread").toLocal8Bit().constData(), 0666), 0);
   ASSERT_TRUE(QFile::link("fifo", Path("fifo-link")));
-  if (devices_) {
-    ASSERT_TRUE(QFile::link("null", Path("null-link")));
-  }
   const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(socket, 0);
   sockaddr_un address{};
@@ -78,16 +75,6 @@ TEST_F(RenderOutputs, DevicesFifosAndLinksToThemAreWrittenIntoNeverReplaced) {
   ASSERT_FALSE(sheet.isEmpty());
   const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 
-  if (devices_) {
-    for (const char* output : {"null", "null-link"}) {
-      const Outcome o = Run(kDate + QStringList{"-o", output, "--sheet", output, "--draws", output});
-      EXPECT_EQ(o.status, 0) << output << ": " << o.err.toStdString();
-    }
-    const Outcome full = Run(kDate + QStringList{"-o", "full"});
-    EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.err, "numchart-render: full: " + QByteArray(std::strerror(ENOSPC)) + "\n");
-    EXPECT_TRUE(IsCharacterDevice("null") && IsCharacterDevice("full"));
-  }
   for (const char* output : {"fifo", "fifo-link"}) {
     testing_support::FifoReader reader(Path("fifo").toStdString());
     ASSERT_TRUE(reader.ok());
@@ -108,7 +95,24 @@ TEST_F(RenderOutputs, DevicesFifosAndLinksToThemAreWrittenIntoNeverReplaced) {
   ::close(socket);
   EXPECT_TRUE(QFileInfo(Path("fifo")).isFile() == false);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), before);
-  if (!devices_) GTEST_SKIP() << "the device rows were left out, no device nodes here: " << noDevices_;
+}
+
+// Device nodes need root: these run on a line of their own.
+class RenderOutputsAsRoot : public RenderOutputs {};
+
+TEST_F(RenderOutputsAsRoot, DevicesAndLinksToThemAreWrittenIntoNeverReplaced) {
+  if (!devices_) GTEST_SKIP() << "no device nodes here: " << noDevices_;
+  ASSERT_TRUE(QFile::link("null", Path("null-link")));
+  const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const char* output : {"null", "null-link"}) {
+    const Outcome o = Run(kDate + QStringList{"-o", output, "--sheet", output, "--draws", output});
+    EXPECT_EQ(o.status, 0) << output << ": " << o.err.toStdString();
+  }
+  const Outcome full = Run(kDate + QStringList{"-o", "full"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "numchart-render: full: " + QByteArray(std::strerror(ENOSPC)) + "\n");
+  EXPECT_TRUE(IsCharacterDevice("null") && IsCharacterDevice("full"));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(RenderOutputs, StandardStreamsByNameInAFileAPipeAndATerminal) {
@@ -159,7 +163,7 @@ TEST_F(RenderOutputs, StandardStreamsByNameInAFileAPipeAndATerminal) {
   ::close(terminal);
 }
 
-TEST_F(RenderOutputs, AStandardOutputThatRefusesTheBytesIsStatusOneWithTheReason) {
+TEST_F(RenderOutputsAsRoot, AStandardOutputThatRefusesTheBytesIsStatusOneWithTheReason) {
   if (!devices_) GTEST_SKIP() << "no device nodes here: " << noDevices_;
   const int full = ::open(Path("full").toLocal8Bit().constData(), O_WRONLY);
   ASSERT_GE(full, 0);

@@ -83,6 +83,48 @@ TEST_F(RenderCli, UsageErrors) {
   EXPECT_EQ(version.out, QStringLiteral("numchart-render %1\n%2").arg(numchart::Version, numchart::VersionNotice).toUtf8());
 }
 
+// A whole date as one argument is the chart of its three fields, and a
+// run that names no output shows the readings as the window's Ctrl+C copies them.
+TEST_F(RenderCli, AWholeDateWithoutOutputsPrintsTheReadings) {
+  const Outcome fields = Run(QStringList{"29", "12", "1975"} + kNow);
+  ASSERT_EQ(fields.status, 0) << fields.err.toStdString();
+  EXPECT_TRUE(fields.out.startsWith("Zadany datum: 29.12.1975\n")) << fields.out.left(80).toStdString();
+  EXPECT_TRUE(fields.out.contains("\nKarmicky sucet: 9(36)\n")) << fields.out.toStdString();
+  EXPECT_TRUE(fields.out.endsWith('\n'));
+  EXPECT_EQ(fields.err, "");
+  EXPECT_EQ(Files(), QStringList());
+  for (const char* whole : {"29.12.1975", "29. 12. 1975", "29/12/1975", "1975-12-29"}) {
+    const Outcome o = Run(QStringList{whole} + kNow);
+    EXPECT_EQ(o.status, 0) << whole;
+    EXPECT_EQ(o.out, fields.out) << whole;
+  }
+  // A rejected date still shows its readings, after its messages.
+  const Outcome rejected = Run(QStringList{"31.4.1975"} + kNow);
+  EXPECT_EQ(rejected.status, 2);
+  EXPECT_EQ(rejected.err, "Chybne zadany den!\n");
+  EXPECT_TRUE(rejected.out.startsWith("Zadany datum: 31.4.1975\n")) << rejected.out.left(80).toStdString();
+  // Any output named: nothing on standard output.
+  const Outcome sheet = Run(QStringList{"29.12.1975", "--sheet", "sheet.txt"} + kNow);
+  EXPECT_EQ(sheet.status, 0);
+  EXPECT_EQ(sheet.out, "");
+  EXPECT_TRUE(Read("sheet.txt").startsWith("29.12.1975# A B #")) << Read("sheet.txt").left(40).toStdString();
+}
+
+TEST_F(RenderCli, AnExtensionItDoesNotWriteIsAUsageErrorAndNoExtensionIsJpeg) {
+  for (const char* name : {"chart.webp", "chart.gif", "chart.bmp"}) {
+    const Outcome o = Run(QStringList{"29.12.1975", "-o", name} + kNow);
+    EXPECT_EQ(o.status, 64) << name;
+    EXPECT_TRUE(o.err.contains("-o writes .jpg (or .jpeg), .png, .pdf or .svg")) << o.err.toStdString();
+    EXPECT_EQ(o.out, "") << name;
+  }
+  EXPECT_EQ(Files(), QStringList());
+  const Outcome plain = Run(QStringList{"29.12.1975", "-o", "chart"} + kNow);
+  ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
+  QImage decoded;
+  EXPECT_TRUE(decoded.loadFromData(Read("chart"), "JPEG"));
+  EXPECT_EQ(decoded.size(), QSize(640, 480));
+}
+
 TEST_F(RenderCli, InputOutputErrorLeavesNoOutputBehind) {
   // An output folder that does not exist.
   const Outcome o = Run(QStringList{"1", "1", "2000", "-o", "missing/chart.jpg", "--sheet", "sheet.txt"} + kNow);

@@ -118,7 +118,7 @@ TEST(RenderFaults, AnOutputFolderWithoutWritePermissionKeepsTheOldFile) {
   EXPECT_TRUE(fs::is_empty(work));  // the run's scratch files are gone all the same
 }
 
-TEST(RenderFaults, AFullDiskKeepsTheOldOutputWhole) {
+TEST(RenderFaultsAsRoot, AFullDiskKeepsTheOldOutputWhole) {
   testing_support::SmallDisk disk;
   if (!disk.ok()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
   testing_support::ScratchDir work;

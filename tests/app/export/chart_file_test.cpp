@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "app/export/encode_faults.h"
 #include "files/file_faults.h"
 #include "files/io_error.h"
+#include "support/fifo_reader.h"
+#include "support/plant.h"
 #include "support/scratch_dir.h"
 #include "support/small_disk.h"
 
@@ -138,7 +141,7 @@ std::string SaveInChild(const std::function<bool()>& setup, const std::string& p
 
 const std::string kOldPicture(3000, 'o');
 
-TEST(SaveChartFileOnDisk, AFullDiskKeepsTheOldFileAndLeavesNoPartialOrTemporaryFile) {
+TEST(SaveChartFileOnDiskAsRoot, AFullDiskKeepsTheOldFileAndLeavesNoPartialOrTemporaryFile) {
   testing_support::SmallDisk disk;
   if (!disk.ok()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
   const std::string target = (disk.path() / "chart.jpg").string();
@@ -199,6 +202,41 @@ TEST(SaveChartFileOnDisk, AFolderWithoutWritePermissionKeepsTheOldFile) {
   fs::permissions(folder, fs::perms::all);
   EXPECT_EQ(SaveInChild(testing_support::BecomeNobody, fresh), "saved");
   EXPECT_EQ(ReadWholeFile(fresh), EncodeChart(ChartImage(), ChartFormat::Jpeg).toStdString());
+}
+
+// The window's save into a shared folder (sticky, everyone may write, as
+// /tmp) where another user planted a FIFO or a file under the chosen name:
+// "Permission denied", and the FIFO's reader gets nothing, the file keeps
+// its bytes. By root (nobody planted it) and by nobody (another user did).
+TEST(SaveChartFileAsRoot, AFifoOrAFileThatAnotherUserPlantedIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files as other users and to save as nobody";
+  using testing_support::Planted;
+  testing_support::ScratchDir dir;
+  fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+  const fs::path shared = dir.path() / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  const std::string path = (shared / "chart.jpg").string();
+  const struct {
+    std::function<bool()> become;
+    uid_t planter;
+  } savers[] = {{[] { return true; }, 65534}, {testing_support::BecomeNobody, 12345}};
+  for (const auto& saver : savers) {
+    for (Planted kind : {Planted::Fifo, Planted::File}) {
+      SCOPED_TRACE(std::to_string(saver.planter) + (kind == Planted::Fifo ? ": a FIFO" : ": a file"));
+      ASSERT_TRUE(testing_support::PlantAs(saver.planter, kind, path));
+      std::optional<testing_support::FifoReader> reader;
+      if (kind == Planted::Fifo) reader.emplace(path);
+      EXPECT_EQ(SaveInChild(saver.become, path), std::strerror(EACCES));
+      if (reader) {
+        EXPECT_EQ(reader->Finish(), "");
+      } else {
+        EXPECT_EQ(ReadWholeFile(path), "old");
+      }
+      EXPECT_EQ(Entries(shared), std::vector<std::string>{"chart.jpg"});
+      fs::remove(path);
+    }
+  }
 }
 
 }  // namespace

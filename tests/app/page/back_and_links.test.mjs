@@ -4,7 +4,7 @@
 // check refuses shows the window's boxes. "Novy vypocet" clears the date.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Now, answerBox, chartOf, chartText, fieldValues, openBox, rowShown, session, unable } from './browser.mjs';
+import { Now, answerBox, chartOf, chartText, fieldValues, openBox, rowShown, session } from './browser.mjs';
 
 const query = `now=${encodeURIComponent(Now)}`;
 const hashOf = (s) => s.evaluate(() => location.hash);
@@ -34,22 +34,15 @@ test('back returns to date entry; the address names the chart; Novy clears it', 
   }
 });
 
+// Back from a chart opened by its link: back_from_link.
 for (const way of ['file', 'http']) {
-  test(`opened from ${way}: a link with a date opens its chart, and back goes to date entry`, async (t) => {
+  test(`opened from ${way}: a link with a date opens its chart`, async () => {
     const s = await session(way, { hash: '#29.12.1975' });
     try {
       await shows(s, '29.12.1975');
       assert.equal(await rowShown(s), 'chart');
       assert.match(await chartText(s), /29\.12\.1975/);
       assert.equal(await hashOf(s), '#29.12.1975');
-      if (unable('backOverUngestured')) {
-        t.diagnostic(`back not tried: ${unable('backOverUngestured')}`);
-        return;
-      }
-      await s.back();
-      await s.waitFor(() => !document.getElementById('dateRow').hidden);
-      assert.equal(await hashOf(s), '');
-      assert.ok((await s.evaluate(() => location.search)).includes('now='), 'the page itself, not what came before it');
     } finally {
       await s.done();
     }

@@ -20,6 +20,23 @@ export const Ways = ['file', 'http'];
 // One test's browser and page, opened one way; `done` checks and closes.
 export const session = (way = 'file', options = {}) => openSession(way, options);
 
+// A test's steps in a session of its own. A step that fails is the test's
+// failure, with what the page reported beside it, rather than being hidden
+// behind the check of the page's problems; steps that pass are followed by
+// that check.
+export async function inSession(way, options, steps) {
+  const s = await openSession(way, options);
+  try {
+    await steps(s);
+  } catch (error) {
+    await s.collect?.().catch(() => {});
+    await s.close();
+    if (s.problems.length > 0 && error instanceof Error) error.message += `\nthe page reported: ${s.problems.join('; ')}`;
+    throw error;
+  }
+  await s.done();
+}
+
 export const fieldValues = (s) =>
   s.evaluate(() => ['Input1', 'Input2', 'Input3'].map((id) => document.getElementById(id).value));
 
@@ -114,6 +131,22 @@ export async function pastedText(s) {
 export const selectionOf = (s, id) =>
   s.evaluate((i) => [document.getElementById(i).selectionStart, document.getElementById(i).selectionEnd], id);
 
+// The date by clicks (taps) into each field, then "Prepocitaj".
+export async function byClicks(s, date) {
+  for (const [index, text] of date.entries()) {
+    await s.click(`#Input${index + 1}`);
+    await s.type(text);
+  }
+  await s.click('#Spust');
+}
+
+// The chart of a date ([day, month, year]) on show, named in its title.
+export async function expectChart(s, date) {
+  assert.equal(await rowShown(s), 'chart', `${date.join('.')}: the chart row`);
+  assert.equal(await s.evaluate(() => document.getElementById('chartTitle').textContent),
+    `Numerologická mapa pre dátum ${date.join('.')}`);
+}
+
 // The chart on show as one text, to find its date in.
 export const chartText = (s) => s.evaluate(() => document.querySelector('#Image svg').textContent);
 
@@ -180,6 +213,29 @@ export function blurredRmse(a, b, work) {
   const match = /\(([0-9.e-]+)\)/.exec(text);
   assert.ok(match, `compare said: ${text}`);
   return Number(match[1]);
+}
+
+// Where the command line's pictures of two dates differ, widened by 2
+// pixels: a mask (white there, black elsewhere) and its share of the picture.
+export function whereDatesDiffer(same, other, work) {
+  const file = path.join(work, 'mask.png');
+  magick('convert', [same, other, '-compose', 'difference', '-composite', '-colorspace', 'Gray',
+    '-threshold', '0', '-morphology', 'Dilate', 'Disk:2', file]);
+  const share = Number(magick('convert', [file, '-format', '%[fx:mean]', 'info:']));
+  assert.ok(share > 0, 'the two dates draw alike');
+  return { file, share };
+}
+
+// Root-mean-square difference of two pictures as blurredRmse measures it,
+// but only inside the mask: what an engine draws alike for every date (its
+// labels, lighter or heavier) does not count.
+export function maskedRmse(a, b, mask, work) {
+  const masked = (file, name) => {
+    const out = path.join(work, name);
+    magick('convert', [file, '(', mask.file, '-negate', ')', '-compose', 'lighten', '-composite', out]);
+    return out;
+  };
+  return blurredRmse(masked(a, 'masked-a.png'), masked(b, 'masked-b.png'), work) / Math.sqrt(mask.share);
 }
 
 const axeSource = () => fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');

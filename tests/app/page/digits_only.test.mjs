@@ -1,8 +1,8 @@
-// The fields take digits only, by typing, by an input method and by dropping
-// text, and no more than 2, 2 and 4 of them; backspace works.
+// The fields take digits only, by typing, and no more than 2, 2 and 4 of
+// them; backspace works. An input method and a drop: input_method_drop.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { boxOf, fieldValues, inputValue, session, typeInto, unable } from './browser.mjs';
+import { inputValue, session, typeInto } from './browser.mjs';
 
 test('typed keys: digits pass, letters, blanks and signs do not; the fields stop at their length', async () => {
   const s = await session('file');
@@ -25,31 +25,6 @@ test('typed keys: digits pass, letters, blanks and signs do not; the fields stop
     await s.type('1975');
     await s.press('Backspace');
     assert.equal(await inputValue(s, 'Input3'), '197');
-  } finally {
-    await s.done();
-  }
-});
-
-test('an input method and a drop from outside bring their digits only', { skip: unable('devtools') ?? false }, async () => {
-  const s = await session('file');
-  try {
-    const cdp = await s.devtools();
-    await s.click('#Input3');
-    // An input method composes over the selected text, then commits its text.
-    await cdp.send('Input.imeSetComposition', { text: '1x', selectionStart: 2, selectionEnd: 2 });
-    await cdp.send('Input.insertText', { text: '1x9' });
-    assert.equal(await inputValue(s, 'Input3'), '19');
-    await cdp.send('Input.insertText', { text: '7y' });
-    assert.equal(await inputValue(s, 'Input3'), '197');
-
-    // Text dragged in from another program.
-    const box = await boxOf(s, '#Input1');
-    const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-    for (const [text, expected] of [['a2', '1'], ['3', '13']]) {
-      const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
-      for (const type of ['dragEnter', 'dragOver', 'drop']) await cdp.send('Input.dispatchDragEvent', { type, ...at, data });
-      assert.equal((await fieldValues(s))[0], expected, `dropped ${text}`);
-    }
   } finally {
     await s.done();
   }

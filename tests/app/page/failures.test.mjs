@@ -6,7 +6,7 @@
 // back or break the engine's WebAssembly, or a box, as a browser could.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answerBox, chartOf, chartText, expectEngineCannotLoad, fieldValues, openBox, rowShown, session } from './browser.mjs';
+import { Now, answerBox, chartOf, chartText, expectEngineCannotLoad, fieldValues, inSession, openBox, rowShown, session } from './browser.mjs';
 
 // The engine's WebAssembly waits until the test releases it.
 function holdEngine() {
@@ -50,14 +50,16 @@ function failingRuns() {
   }
 }
 
-// The first box's showModal throws, as it does for a dialog not in the page.
+// The first box's showModal throws window.boxFailure: the browser's refusal
+// (an InvalidStateError, as for a dialog not in the page) or another error.
 function firstBoxFails() {
   const showModal = HTMLDialogElement.prototype.showModal;
   let failed = false;
   HTMLDialogElement.prototype.showModal = function showModalOnce() {
     if (!failed) {
       failed = true;
-      throw new DOMException('planted', 'InvalidStateError');
+      throw window.boxFailure === 'InvalidStateError'
+        ? new DOMException('planted', 'InvalidStateError') : new TypeError('planted: the box is broken');
     }
     return showModal.call(this);
   };
@@ -88,9 +90,6 @@ test('an engine that cannot load: said at once, and a box on Enter', async () =>
   const s = await session('file', { init: breakEngine, wait: false });
   try {
     await expectEngineCannotLoad(s);
-    // The engine's own loader says why in the console; nothing else may.
-    const own = s.problems.filter((p) => !/planted: no WebAssembly|Aborted|wasm/i.test(p));
-    s.problems.splice(0, s.problems.length, ...own);
   } finally {
     await s.done();
   }
@@ -138,19 +137,56 @@ test('a bad clock in the address: one box at once, then charts by the computer\'
   }
 });
 
-test('a box that cannot open does not keep the later boxes away', async () => {
-  const s = await session('file', { init: firstBoxFails });
+test('a run that fails while the clock in the address is checked: the clock is kept, and no box', async () => {
+  // The check draws 1.1.2000 for the clock; the planted failure is its year.
+  const s = await session('file', { init: ["window.failingText = '2000';", failingRuns] });
   try {
-    await chartOf(s, '32', '5', '1999');  // its box cannot open; the page starts afresh
-    await s.waitFor(() => !('boxes' in document.documentElement.dataset) && document.getElementById('Input1').value === '1');
     assert.equal(await openBox(s), null);
-    await chartOf(s, '5', '13', '1999');
-    await s.waitForSelector('#box[open]');
-    assert.equal((await openBox(s)).text, 'Chybne zadany mesiac!');
-    await answerBox(s);
+    assert.deepEqual(await fieldValues(s), ['1', '6', '2000'], "the fields' defaults from the address's clock");
     await chartOf(s, '29', '12', '1975');
     assert.equal(await rowShown(s), 'chart');
+    assert.match(await chartText(s), new RegExp(Now.slice(-8)), "the chart's time of day from the address's clock");
   } finally {
     await s.done();
   }
 });
+
+// The box with this text on show; a box that never comes fails the test by
+// its own text.
+async function expectBox(s, text) {
+  try {
+    await s.waitFor((t) => document.getElementById('box').open && document.getElementById('boxText').textContent === t, text);
+  } catch {
+    assert.fail(`the box "${text}" never came (on show: ${JSON.stringify(await openBox(s))})`);
+  }
+}
+
+const boxFailures = [
+  // how the first box fails, what the page reports of it
+  ['InvalidStateError', 'nothing: a box the browser refuses is skipped'],
+  ['TypeError', 'the failure, uncaught'],
+];
+
+for (const [failure, reported] of boxFailures) {
+  test(`a box that fails with ${failure}: ${reported}, and the later boxes still come`, () =>
+    inSession('file', { init: [`window.boxFailure = '${failure}';`, firstBoxFails] }, async (s) => {
+      await chartOf(s, '32', '5', '1999');  // its box fails
+      await s.waitFor(() => !('boxes' in document.documentElement.dataset));
+      assert.equal(await openBox(s), null);
+      await s.collect?.();
+      if (failure === 'InvalidStateError') {
+        assert.deepEqual(s.problems, []);
+        // As after the box, the page starts afresh.
+        await s.waitFor(() => document.getElementById('Input1').value === '1');
+      } else {
+        assert.equal(s.problems.length, 1, s.problems.join('; '));
+        assert.ok(s.problems[0].startsWith('uncaught: ') && s.problems[0].includes('planted: the box is broken'), s.problems[0]);
+        s.problems.length = 0;
+      }
+      await chartOf(s, '5', '13', '1999');
+      await expectBox(s, 'Chybne zadany mesiac!');
+      await answerBox(s);
+      await chartOf(s, '29', '12', '1975');
+      assert.equal(await rowShown(s), 'chart');
+    }));
+}

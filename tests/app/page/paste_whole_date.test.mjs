@@ -2,10 +2,10 @@
 // fills all three fields and puts the focus in the year, ready for Enter;
 // a paste that is no whole date comes into its field as before (cut to the
 // field's length, a non-integer refused by a box on leaving). A whole date
-// dropped into a field does the same.
+// dropped into a field does the same: drop_whole_date.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answerBox, boxOf, fieldValues, focusedId, openBox, pasteInto, rowShown, session, unable } from './browser.mjs';
+import { answerBox, fieldValues, focusedId, openBox, pasteInto, rowShown, session } from './browser.mjs';
 
 const title = (s) => s.evaluate(() => document.getElementById('chartTitle').textContent);
 
@@ -61,21 +61,6 @@ test('a table of pasted texts: whole dates fill the three fields, others only th
     await s.press('Enter');
     assert.equal(await rowShown(s), 'chart');
     assert.equal(await title(s), 'Numerologická mapa pre dátum 29.12.1975');
-  } finally {
-    await s.done();
-  }
-});
-
-test('a whole date dropped into a field fills the three', { skip: unable('devtools') ?? false }, async () => {
-  const s = await session('file');
-  try {
-    const cdp = await s.devtools();
-    const box = await boxOf(s, '#Input2');
-    const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-    const data = { items: [{ mimeType: 'text/plain', data: '29. 12. 1975' }], dragOperationsMask: 1 };
-    for (const type of ['dragEnter', 'dragOver', 'drop']) await cdp.send('Input.dispatchDragEvent', { type, ...at, data });
-    assert.deepEqual(await fieldValues(s), ['29', '12', '1975']);
-    assert.equal(await focusedId(s), 'Input3');
   } finally {
     await s.done();
   }

@@ -7,10 +7,9 @@ import { boxOf, focusedId, rowShown, session, unable } from './browser.mjs';
 
 const Phone = { width: 360, height: 740, scale: 3, touch: true };
 
-test('360 pixels wide: the chart fits, the row works by touch, the chart stays vectors', { skip: unable('phoneWidth') ?? false }, async (t) => {
+test('360 pixels wide: the chart fits, the row works by touch, the chart stays vectors', { skip: unable('phoneWidth') ?? false }, async () => {
   const s = await session('file', Phone);
   try {
-    if (unable('touch')) t.diagnostic(`controls' touch size not checked: ${unable('touch')}`);
     const fits = () => s.evaluate(() => {
       const chart = document.getElementById('Image').getBoundingClientRect();
       return {
@@ -25,12 +24,10 @@ test('360 pixels wide: the chart fits, the row works by touch, the chart stays v
     assert.ok(before.left >= 0 && before.right <= 360, `chart from ${before.left} to ${before.right}`);
     assert.ok(Math.abs(before.ratio - 4 / 3) < 0.01);
 
-    // Every control of the row is on screen and large enough to touch.
+    // Every control of the row is on screen (large enough to touch: touch_size).
     for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
       const box = await boxOf(s, `#${id}`);
       assert.ok(box.x >= 0 && box.x + box.width <= 360, `${id} on screen`);
-      // Only a touch screen (pointer: coarse) gets the larger controls.
-      if (!unable('touch')) assert.ok(box.height >= 32, `${id} ${box.height} high`);
     }
     await s.click('#Input1');
     assert.equal(await focusedId(s), 'Input1');

@@ -1,11 +1,12 @@
-// "Tlac" prints through the browser; the print style puts the chart alone on
-// one portrait page, from 12.7 mm (150 dots at 300 dpi) at the left, top
-// and right down to 12.7 mm above the middle, stretched, as vectors and text.
+// The print style puts the chart alone on one portrait page, from 12.7 mm
+// (150 dots at 300 dpi) at the left, top and right down to 12.7 mm above
+// the middle, stretched, as vectors and text: the browser's own print to a
+// PDF. "Tlac" itself: tlac_prints.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { chartOf, magick, rowShown, session, tempDir, unable } from './browser.mjs';
+import { chartOf, magick, session, tempDir, unable } from './browser.mjs';
 
 const Margin = 12.7;
 const Dpi = 300;
@@ -18,21 +19,12 @@ function inkBox(file) {
   return { x, y, width, height };
 }
 
-test('Tlac prints; the PDF holds one page with the chart in the print rectangle, as text', async (t) => {
+test('the PDF holds one page with the chart in the print rectangle, as text', { skip: unable('pdf') ?? false }, async () => {
   const work = tempDir('print');
-  const s = await session('file', { init: () => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; } });
+  const s = await session('file');
   try {
     await chartOf(s, '29', '12', '1975');
-    await s.click('#Tlac');
-    assert.equal(await s.evaluate(() => window.printed), 1);
-    assert.equal(await rowShown(s), 'chart', 'printing leaves the state as it is');
-
     const screen = path.join(work, 'screen.png');
-    // What remains needs the browser's own printing to a PDF.
-    if (unable('pdf')) {
-      t.diagnostic(`no PDF: ${unable('pdf')}`);
-      return;
-    }
     await s.screenshot(screen, '#Image');
     const pdf = path.join(work, 'page.pdf');
     await s.pdf(pdf);

@@ -1,7 +1,8 @@
 // "Uloz" saves the chart as the window does: a JPEG of 640 by 480, baseline,
 // quality 90, named numchart-DAY-MONTH-YEAR.jpg where the browser has no
 // save-file picker; where it has one, the picker offers JPEG first and SVG
-// second, and cancelling it saves nothing.
+// second, cancelling it saves nothing, a picker the browser will not open
+// gives the download instead, and any other failure of it the box.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -22,6 +23,7 @@ function catchDownload() {
   HTMLAnchorElement.prototype.click = function clickLink() {
     if (this.download) {
       const name = this.download;
+      window.downloadsAsked = [...(window.downloadsAsked ?? []), name];
       fetch(this.href).then((r) => r.arrayBuffer()).then((bytes) => {
         window.downloaded = { name, bytes: [...new Uint8Array(bytes)] };
       });
@@ -147,5 +149,49 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
   } finally {
     await s.done();
     fs.rmSync(work, { recursive: true, force: true });
+  }
+});
+
+// A picker that fails as window.pickerError names: a DOMException of that
+// name, or a TypeError.
+function failingPicker() {
+  window.pickerCalls = 0;
+  window.showSaveFilePicker = async () => {
+    window.pickerCalls += 1;
+    throw window.pickerError === 'TypeError' ? new TypeError('planted') : new DOMException('planted', window.pickerError);
+  };
+}
+
+test('a picker that fails: cancelled saves nothing, one that cannot open gives the download, any other failure the box', async () => {
+  const s = await session('file', { init: [catchDownload, failingPicker] });
+  try {
+    await chartOf(s, '29', '12', '1975');
+    const failedBox = {
+      caption: 'numchart',
+      text: "Obrazok sa nepodarilo ulozit do suboru 'numchart-29-12-1975.jpg'.\nPricina: chyba vstupu/vystupu.",
+      button: 'OK',
+      modal: true,
+    };
+    const cases = [
+      // the picker's error, the downloads asked for, the box
+      ['AbortError', [], null],
+      ['SecurityError', ['numchart-29-12-1975.jpg'], null],
+      ['NotAllowedError', [], failedBox],
+      ['TypeError', [], failedBox],
+    ];
+    for (const [error, downloads, box] of cases) {
+      await s.evaluate((e) => { window.pickerError = e; window.pickerCalls = 0; window.downloadsAsked = []; }, error);
+      await s.click('#Uloz');
+      // The save is over (data-saving goes) or stands at its box.
+      await s.waitFor(() => window.pickerCalls === 1 &&
+        (!('saving' in document.documentElement.dataset) || document.getElementById('box').open));
+      assert.deepEqual(await openBox(s), box, `${error}: the box`);
+      if (box) await answerBox(s);
+      await s.waitFor(() => !('saving' in document.documentElement.dataset));
+      assert.deepEqual(await s.evaluate(() => window.downloadsAsked), downloads, `${error}: the downloads`);
+      assert.equal(await rowShown(s), 'chart');
+    }
+  } finally {
+    await s.done();
   }
 });

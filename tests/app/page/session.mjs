@@ -30,7 +30,7 @@ export const Now = '2024-06-01 12:00:00';
  * @typedef {object} SessionOptions
  * @property {string} [query] the address's query (a fixed clock unless told otherwise)
  * @property {string} [hash] its fragment ('#29.12.1975')
- * @property {(() => void) | null} [init] run in the page before its own script
+ * @property {(() => void) | string | ((() => void) | string)[] | null} [init] run in the page before its own script, in order
  * @property {boolean} [wait] false: return before the engine is ready
  * @property {number} [width]
  * @property {number} [height]
@@ -54,8 +54,9 @@ export const Now = '2024-06-01 12:00:00';
 
 // Opens the page one way ('file' or 'http'). `query` is the address's query
 // (a fixed clock unless told otherwise), `hash` its fragment ('#29.12.1975').
-// `init` is a function run in the page before its own script (a stand-in for
-// a browser dialog or failure the test cannot cause). `wait: false` returns
+// `init` is a function or a script's text (or a list of them, run in order)
+// run in the page before its own script (a stand-in for a browser dialog or failure the test
+// cannot cause). `wait: false` returns
 // before the engine is ready. `width`, `height` and `scale` make the viewport,
 // `touch` a touch screen (chromium). `file` is the page opened from disk
 // (numchart.html).
@@ -65,7 +66,8 @@ export const Now = '2024-06-01 12:00:00';
 // click(selector), clickAt(x, y), type(text), press('Shift+Tab'),
 // screenshot(file, selector?), pdf(file), devtools() (chromium),
 // otherWindow(); address, server, engine,
-// problems; done() checks that nothing went wrong and closes, close() closes.
+// problems; done() checks that nothing went wrong and closes, close() closes
+// without checking.
 /**
  * @param {'file' | 'http'} [way]
  * @param {SessionOptions} [options]
@@ -78,7 +80,7 @@ export async function openSession(way = 'file', {
   const options = { width, height, scale, touch };
   const scripts = [
     ...(engine === 'webkit' ? [scriptOf(watcher), scriptOf(slovakDefault)] : []),
-    ...(init ? [scriptOf(init)] : []),
+    ...(init ? [init].flat().map(scriptOf) : []),
   ];
   const where = await pageAddress(way, query, hash, engine === 'webkit' ? scripts : [], file, siteDir);
   /** @type {import('./drivers/driver.mjs').Driven} */
@@ -105,20 +107,25 @@ export async function openSession(way = 'file', {
       await driven.collect?.();
       assert.deepEqual(driven.problems, [], 'the page wrote errors, threw or used the network');
     },
+    async close() {
+      try {
+        await driven.close();
+      } finally {
+        await where.close();
+      }
+    },
     async done() {
       try {
         await s.assertClean();
       } finally {
-        await driven.close();
-        await where.close();
+        await s.close();
       }
     },
   };
   try {
     await s.open();
   } catch (error) {
-    await driven.close();
-    await where.close();
+    await s.close();
     throw error;
   }
   return s;

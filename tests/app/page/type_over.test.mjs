@@ -6,10 +6,9 @@
 // would refuse the new day.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answerBox, fieldValues, focusedId, rowShown, session, unable } from './browser.mjs';
+import { answerBox, byClicks, expectChart, fieldValues, focusedId, session } from './browser.mjs';
 
 const query = `now=${encodeURIComponent('2024-06-16 12:00:00')}`;
-const title = (s) => s.evaluate(() => document.getElementById('chartTitle').textContent);
 
 // The date by keys from the day field where the focus is, Enter after each.
 async function byKeys(s, date) {
@@ -17,20 +16,6 @@ async function byKeys(s, date) {
     await s.type(text);
     await s.press('Enter');
   }
-}
-
-// The date by clicks (taps) into each field, then "Prepocitaj".
-async function byClicks(s, date) {
-  for (const [index, text] of date.entries()) {
-    await s.click(`#Input${index + 1}`);
-    await s.type(text);
-  }
-  await s.click('#Spust');
-}
-
-async function expectChart(s, date) {
-  assert.equal(await rowShown(s), 'chart', `${date.join('.')}: the chart row`);
-  assert.equal(await title(s), `Numerologická mapa pre dátum ${date.join('.')}`);
 }
 
 test('typed over the prefilled fields: from the start, after Novy vypocet, after a box, after clicks', async () => {
@@ -57,16 +42,6 @@ test('typed over the prefilled fields: from the start, after Novy vypocet, after
       await enter(s, date);
       await expectChart(s, date);
     }
-  } finally {
-    await s.done();
-  }
-});
-
-test('typed over the prefilled fields after taps on a touch screen', { skip: unable('touch') ?? false }, async () => {
-  const s = await session('file', { query, width: 412, height: 800, touch: true });
-  try {
-    await byClicks(s, ['29', '5', '1980']);
-    await expectChart(s, ['29', '5', '1980']);
   } finally {
     await s.done();
   }

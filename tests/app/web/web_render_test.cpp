@@ -35,7 +35,8 @@ TEST(RenderForWeb, GivesTheCommandLinesOutputsForTheSameDate) {
   };
   for (const auto& d : dates) {
     SCOPED_TRACE(d.day + "." + d.month + "." + d.year);
-    const cli::RenderRequest request{d.day, d.month, d.year, kClock, true};
+    // Draws and working recorded, as --draws and --readings ask for them.
+    const cli::RenderRequest request{d.day, d.month, d.year, kClock, true, true};
     const cli::RenderResult cli = cli::RenderChart(request);
     const web::WebRenderResult web = Web(d.day, d.month, d.year);
     EXPECT_EQ(web.sheet, cli.sheet);

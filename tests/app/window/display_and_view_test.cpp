@@ -61,6 +61,29 @@ class DisplayAndViewTest : public QObject {
     QVERIFY(QByteArray(WindowHelpText).startsWith("Usage: numchart "));
   }
 
+  // --now fixes the moment the window opens for; a bad one is named.
+  void commandLineTakesAFixedMoment() {
+    const struct {
+      std::vector<std::string> args;
+      std::optional<int> day;  // of the moment, when there is one
+      const char* error;
+    } cases[] = {
+        {{"numchart"}, std::nullopt, ""},
+        {{"numchart", "--now", "2026-06-16 12:00:00"}, 16, ""},
+        {{"numchart", "-platform", "xcb", "--now=2024-02-29 23:59:59"}, 29, ""},
+        {{"numchart", "--now", "2023-02-29 12:00:00"}, std::nullopt, "--now wants \"YYYY-MM-DD HH:MM:SS\", not '2023-02-29 12:00:00'"},
+        {{"numchart", "--now"}, std::nullopt, "--now needs a moment: \"YYYY-MM-DD HH:MM:SS\""},
+    };
+    for (const auto& c : cases) {
+      const WindowMoment m = WindowMomentOf(c.args);
+      QCOMPARE(m.error, std::string(c.error));
+      QCOMPARE(m.now ? std::optional<int>(m.now->day) : std::nullopt, c.day);
+    }
+    FormFixture fx([](FormServices& s) { s.now = LocalMoment{2026, 3, 5, 9, 0, 0}; });
+    QCOMPARE(fx.form->Input1->text(), QStringLiteral("5"));
+    QCOMPARE(fx.form->Input2->text(), QStringLiteral("3"));
+  }
+
   // At ratio 1 the view shows the chart picture itself; on a scaled screen
   // the chart drawn again as vectors at that ratio, pixel for pixel what
   // numchart-render --scale writes.

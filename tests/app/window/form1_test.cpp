@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
@@ -53,6 +54,9 @@ QImage WithoutTimeOfDay(QImage image) {
   }
   return image;
 }
+
+// Defaults with a day of two digits, as the fault was first seen: 16, 6, 2000.
+void SixteenthOfJune(FormServices& services) { services.now = LocalMoment{2026, 6, 16, 12, 0, 0}; }
 
 }  // namespace
 
@@ -168,6 +172,146 @@ class Form1Test : public QObject {
       c.keys(field);
       QVERIFY2(field->text() == QLatin1String(c.expected), c.what);
       QVERIFY2(fx.recorded.errors.isEmpty(), c.what);
+    }
+  }
+
+  // Focus from the keyboard or from the program selects the field's whole
+  // text, so that a date typed over the defaults replaces them.
+  void focusFromKeysOrProgramSelectsTheWholeText() {
+    struct Case {
+      const char* how;
+      std::function<QLineEdit*(FormFixture&)> arrive;  // returns the field that should have the focus
+      const char* typed;
+    };
+    const Case cases[] = {
+        {"at start", [](FormFixture& fx) { return fx.form->Input1; }, "29"},
+        {"Tab", [](FormFixture& fx) {
+           QTest::keyClick(fx.form->Input1, Qt::Key_Tab);
+           return fx.form->Input2;
+         }, "5"},
+        {"Shift+Tab", [](FormFixture& fx) {
+           QTest::keyClick(fx.form->Input1, Qt::Key_Tab);
+           QTest::keyClick(fx.form->Input2, Qt::Key_Tab);
+           QTest::keyClick(fx.form->Input3, Qt::Key_Backtab);
+           return fx.form->Input2;
+         }, "5"},
+        {"Enter", [](FormFixture& fx) {
+           QTest::keyClick(fx.form->Input1, Qt::Key_Return);
+           return fx.form->Input2;
+         }, "5"},
+        {"Novy vypocet", [](FormFixture& fx) {
+           fx.runWithEnter("29", "12", "1975");
+           QTest::keyClick(fx.form->Novy, Qt::Key_Space);
+           return fx.form->Input1;
+         }, "5"},
+        {"after a box", [](FormFixture& fx) {
+           // A run that fails on its folder: the box, then the year field again.
+           QTest::keyClick(fx.form->Input1, Qt::Key_Tab);
+           QTest::keyClick(fx.form->Input2, Qt::Key_Tab);
+           QTest::keyClicks(fx.form->Input3, "1980");
+           QDir(fx.path(QString())).mkdir(QStringLiteral("gone"));
+           QDir::setCurrent(fx.path(QStringLiteral("gone")));
+           QDir(fx.path(QString())).rmdir(QStringLiteral("gone"));
+           QTest::keyClick(fx.form->Input3, Qt::Key_Return);
+           return fx.recorded.errors.size() == 1 ? fx.form->Input3 : nullptr;
+         }, "1975"},
+    };
+    for (const Case& c : cases) {
+      FormFixture fx(SixteenthOfJune);
+      QLineEdit* field = c.arrive(fx);
+      QVERIFY2(field && QApplication::focusWidget() == field, c.how);
+      QVERIFY2(!field->text().isEmpty() && field->selectedText() == field->text(), c.how);
+      QTest::keyClicks(field, QString::fromLatin1(c.typed));
+      QVERIFY2(field->text() == QLatin1String(c.typed), qPrintable(QStringLiteral("%1: %2").arg(c.how, field->text())));
+    }
+  }
+
+  // A click puts the caret where it was clicked, selecting nothing; a full
+  // field then refuses one more digit.
+  void clickPutsTheCaretWhereClicked() {
+    FormFixture fx(SixteenthOfJune);
+    QLineEdit* year = fx.form->Input3;
+    const struct {
+      int x;
+      int caret;
+    } cases[] = {{1, 0}, {year->width() - 2, 4}};
+    for (const auto& c : cases) {
+      QTest::mouseClick(year, Qt::LeftButton, {}, QPoint(c.x, year->height() / 2));
+      QCoreApplication::processEvents();  // whatever the click queued has happened
+      QCOMPARE(QApplication::focusWidget(), year);
+      QVERIFY(!year->hasSelectedText());
+      QCOMPARE(year->cursorPosition(), c.caret);
+      QTest::keyClicks(year, "1");
+      QCOMPARE(year->text(), QStringLiteral("2000"));
+    }
+    QTest::keyClick(year, Qt::Key_Backspace);
+    QTest::keyClicks(year, "5");
+    QCOMPARE(year->text(), QStringLiteral("2005"));
+  }
+
+  // A whole date pasted or dropped into any field fills all three and the
+  // focus waits on the year for Enter; any other text is pasted as before:
+  // the paste keys refuse it, the context menu puts it into the field.
+  void aPastedWholeDateFillsTheThreeFields() {
+    struct Case {
+      const char* text;
+      int field;             // 1..3, where it is pasted
+      const char* whole;     // "day month year" the fields then hold; nullptr: not a whole date
+      const char* fromMenu;  // what the field holds after the context menu's Paste of another text
+    };
+    const Case cases[] = {
+        {"29.12.1975", 1, "29 12 1975", nullptr},
+        {"29. 12. 1975", 2, "29 12 1975", nullptr},
+        {"29/12/1975", 3, "29 12 1975", nullptr},
+        {"1975-12-29", 1, "29 12 1975", nullptr},
+        {" 05.03.0980\n", 2, "5 3 0980", nullptr},
+        {"29.12", 1, nullptr, "29"},
+        {"12.1975", 3, nullptr, "12.1"},
+        {"1975", 3, nullptr, "1975"},
+        {"29. decembra 1975", 1, nullptr, "29"},
+        {"abc", 2, nullptr, "ab"},
+    };
+    enum class Way { Keys, Menu, Drop };
+    for (const Case& c : cases) {
+      for (const Way way : {Way::Keys, Way::Menu, Way::Drop}) {
+        if (way == Way::Drop && !c.whole) continue;  // a drop of anything else is the field's own
+        FormFixture fx(SixteenthOfJune);
+        QLineEdit* fields[] = {fx.form->Input1, fx.form->Input2, fx.form->Input3};
+        QLineEdit* field = fields[c.field - 1];
+        const QString text = QString::fromUtf8(c.text);
+        const QString what = QStringLiteral("'%1' into field %2 by %3")
+                                 .arg(text, QString::number(c.field), QLatin1String(way == Way::Keys ? "Ctrl+V" : way == Way::Menu ? "the menu" : "a drop"));
+        while (QApplication::focusWidget() != field) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QGuiApplication::clipboard()->setText(text);
+        if (way == Way::Keys) {
+          QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == Way::Menu) {
+          QVERIFY2(PasteThroughContextMenu(field, text), qPrintable(what));
+        } else {
+          QMimeData data;
+          data.setText(text);
+          const QPoint at(field->width() / 2, field->height() / 2);
+          QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+          QApplication::sendEvent(field, &enter);
+          QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+          QApplication::sendEvent(field, &drop);
+        }
+        QStringList expected{QStringLiteral("16"), QStringLiteral("6"), QStringLiteral("2000")};
+        if (c.whole) {
+          expected = QString::fromLatin1(c.whole).split(' ');
+        } else if (way == Way::Menu) {
+          expected[c.field - 1] = QString::fromUtf8(c.fromMenu);
+        }
+        const QStringList shown{fx.form->Input1->text(), fx.form->Input2->text(), fx.form->Input3->text()};
+        QVERIFY2(shown == expected, qPrintable(what + QStringLiteral(": ") + shown.join(' ')));
+        QVERIFY2(QApplication::focusWidget() == (c.whole ? fx.form->Input3 : field), qPrintable(what));
+        QVERIFY2(fx.recorded.errors.isEmpty(), qPrintable(what));
+        if (!c.whole) continue;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(ChartShown(*fx.form), qPrintable(what));
+        const std::string date = expected.join('.').toStdString() + "# A B #";
+        QVERIFY2(SheetText().rfind(date, 0) == 0, qPrintable(what + QStringLiteral(": ") + QString::fromStdString(SheetText().substr(0, 20))));
+      }
     }
   }
 

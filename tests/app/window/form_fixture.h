@@ -116,17 +116,29 @@ class FormFixture {
 
   QString path(const QString& name) const { return workDir_.filePath(name); }
 
+  // Where the keys go: the window's focused control, the window active
+  // again as it is once a dialog has closed.
+  QWidget* focused() {
+    if (!form->isActiveWindow()) QApplication::setActiveWindow(form.get());
+    return form->focusWidget();
+  }
+
+  // Types over what the field shows, the focus brought there by Tab when
+  // it is elsewhere, as a user does.
   void typeInto(QLineEdit* field, const QString& text) {
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
+    if (focused() != field) field->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(field, text);
   }
 
+  // The day, Enter, the month, Enter, the year, Enter, each typed over what
+  // the fields show; the keys go wherever the focus is.
   void runWithEnter(const QString& day, const QString& month, const QString& year) {
     typeInto(form->Input1, day);
-    typeInto(form->Input2, month);
-    typeInto(form->Input3, year);
-    QTest::keyClick(form->Input3, Qt::Key_Return);
+    for (const QString& next : {month, year}) {
+      QTest::keyClick(focused(), Qt::Key_Return);
+      QTest::keyClicks(focused(), next);
+    }
+    QTest::keyClick(focused(), Qt::Key_Return);
   }
 
   Recorded recorded;

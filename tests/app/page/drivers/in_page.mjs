@@ -8,8 +8,16 @@ import { pathToFileURL } from 'node:url';
 import { serveFolder } from '../../../../scripts/serve_site.mjs';
 import { tempDir } from './temp.mjs';
 
-// The watcher for WebKit: console errors, uncaught exceptions and requests
-// beyond the page's own origin, kept in the page.
+// The watcher for WebKit: console errors, uncaught exceptions, elements
+// whose resource failed to load, requests refused by the page's content
+// policy, and requests beyond the page's own origin, kept in the page.
+// What it cannot see is what WebKit writes to its own console alone:
+// MiniBrowser under WebKitWebDriver writes no console messages anywhere
+// (its --enable-write-console-messages-to-stdout is not applied to the
+// views of an automation session), so a network error of a fetch() that
+// the page catches itself, a refused port, a failed CORS check or mixed
+// content reach no test in WebKit; nor does anything a service worker or
+// another worker throws in its own realm.
 export function watcher() {
   /** @type {string[]} */
   const problems = [];
@@ -21,6 +29,14 @@ export function watcher() {
   };
   addEventListener('error', (event) => problems.push(`uncaught: ${event.message}`));
   addEventListener('unhandledrejection', (event) => problems.push(`uncaught: ${event.reason}`));
+  // An element's resource that failed fires an error on the element, seen
+  // here as it goes down.
+  addEventListener('error', (event) => {
+    const element = event.target;
+    if (!(element instanceof Element)) return;
+    problems.push(`load: <${element.localName}> ${element.getAttribute('src') ?? element.getAttribute('href') ?? ''}`);
+  }, true);
+  addEventListener('securitypolicyviolation', (event) => problems.push(`refused: ${event.blockedURI} (${event.violatedDirective})`));
   // Origins, not prefixes: http://127.0.0.1:PORT@elsewhere/ starts with the
   // page's origin and is elsewhere.
   /** @param {string} address */
@@ -48,8 +64,8 @@ export function slovakDefault() {
   Intl.DateTimeFormat = /** @type {typeof Intl.DateTimeFormat} */ (/** @type {unknown} */ (slovak));
 }
 
-/** @param {() => void} fn */
-export const scriptOf = (fn) => `(${fn})();`;
+/** @param {(() => void) | string} fn a function, or a script's text */
+export const scriptOf = (fn) => (typeof fn === 'string' ? fn : `(${fn})();`);
 
 /**
  * A page whose head starts with the given scripts.

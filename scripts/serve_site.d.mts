@@ -1,0 +1,5 @@
+// What the page's tests use of the site's server (serve_site.mjs).
+export function serveFolder(
+  folder: string,
+  options?: { transform?: (file: string, data: Buffer) => Buffer },
+): Promise<{ url: string; close(): Promise<void> }>;
