@@ -2,6 +2,8 @@
 // readings as a table that is hidden from sight (not from screen readers)
 // until "Zobraziť ako text" shows it.
 import { Texts } from './texts.js';
+import { readingsList } from './readings_list.js';
+import { clearTargets, showTargets } from './working.js';
 
 // The SVG as the chart's picture: it fills its box, stretched the way the
 // printed chart is, and speaks through the box's title instead.
@@ -41,6 +43,7 @@ export function takeBackground() {
 }
 
 function putChart(svg, title) {
+  clearTargets();
   const image = document.getElementById('Image');
   if (image.firstElementChild !== svg) image.replaceChildren(...(svg ? [svg] : []));
   document.getElementById('chartTitle').textContent = title;
@@ -89,14 +92,45 @@ function table(caption, rows, { columns = null, rowNames = null } = {}) {
   return element;
 }
 
-// The readings of a run; without a run, a line that says how to get them.
-/** @param {import('./numchart.mjs').Readings | null} readings */
-export function showReadings(readings) {
+// Every reading with its steps, in the order a reader meets them.
+function workingList(list) {
+  const element = document.createElement('section');
+  element.append(cell('h2', Texts.working));
+  const items = document.createElement('ul');
+  items.className = 'readingsWorking';
+  for (const reading of list) {
+    const steps = document.createElement('ol');
+    steps.className = 'readingSteps';
+    steps.append(...reading.steps.map((step) => cell('li', step)));
+    const item = document.createElement('li');
+    item.append(cell('p', Texts.workingOf(reading.name, reading.text)), steps);
+    items.append(item);
+  }
+  element.append(items);
+  return element;
+}
+
+// The chart's own size, from its SVG: the places are in its pixels.
+function chartSize() {
+  const svg = document.querySelector('#Image svg');
+  const box = svg instanceof SVGSVGElement ? svg.viewBox.baseVal : null;
+  return { width: box?.width || 1, height: box?.height || 1 };
+}
+
+// The readings of a run with their working, and the targets over the chart
+// where `places` puts them; without a run, a line that says how to get them.
+/**
+ * @param {import('./numchart.mjs').Readings | null} readings
+ * @param {import('./numchart.mjs').Places | null} [places]
+ */
+export function showReadings(readings, places = null) {
   const place = document.getElementById('readingsTables');
   if (!readings) {
     place.replaceChildren(cell('p', Texts.readingsEmpty));
     return;
   }
+  const list = readingsList(readings, places);
+  showTargets(list, chartSize());
   const slots = Object.entries(readings.slots).map(([key, slot]) => [key === 'time' ? Texts.timeOfDay : slot.label, slot.text]);
   const [levelColumns, ...levelRows] = readings.levels;
   const rowName = (index) => Texts.row(index + 1);
@@ -105,6 +139,7 @@ export function showReadings(readings) {
     table(Texts.gridCaption, readings.grid, { rowNames: rowName }),
     table(Texts.levelsCaption, levelRows, { columns: levelColumns }),
     table(Texts.pyramidCaption, readings.pyramid, { rowNames: rowName }),
+    workingList(list),
   );
 }
 

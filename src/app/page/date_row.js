@@ -2,7 +2,7 @@
 // their keys and exit handlers, "Prepocitaj", and the chart row that
 // replaces them ("Tlac", "Novy vypocet", "Uloz").
 import { Texts } from './texts.js';
-import { chartFile, chartMoment, loadEngine, renderChart, today } from './engine.js';
+import { chartFile, chartMoment, chartReadings, loadEngine, renderChart, today } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
 import { openReadingsWhereNarrow, showBackground, showChart, showReadings } from './chart_view.js';
 import { chartLeft, chartShown } from './address.js';
@@ -121,12 +121,20 @@ async function run() {
   document.title = Texts.chartPageTitle(date);
   chartShown(date);
   openReadingsWhereNarrow();
-  // The readings' tables follow once the chart is painted, when the page is
-  // idle: a key pressed meanwhile comes first.
+  // The readings' tables, their working and the targets over the chart
+  // follow once the chart is painted, when the page is idle: a key pressed
+  // meanwhile comes first.
   const shown = lastRun;
   const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
   requestAnimationFrame(() => setTimeout(() => idle(() => {
-    if (lastRun === shown) showReadings(result.readings);
+    if (lastRun !== shown) return;
+    try {
+      const { readings, places } = chartReadings(day, month, year, now);
+      showReadings(readings, places);
+    } catch (error) {
+      // The chart stands; only its readings' tables and working are missing.
+      console.warn(`numchart: the readings could not be made: ${error?.message ?? error}`);
+    }
   }, { timeout: 1000 })));
 }
 

@@ -32,7 +32,7 @@ function warmUp() {
     () => engine.timeOfDay(new Date()),
     () => engine.background({ fontFace: false }),
     () => engine.render({ ...date(), parts: [] }),
-    () => engine.render({ ...date(), parts: ['readings'] }).readings,
+    () => engine.render({ ...date(), parts: ['readings', 'places'] }).readings,
   ];
   for (let left = WarmUpCharts; left > 0; left -= 1) {
     let svg = '';
@@ -133,11 +133,19 @@ export function chartMoment() {
 }
 
 // One calculation run on the digits of the three fields, for the screen:
-// the SVG without the face the page keeps once, and the readings.
+// the SVG without the face the page keeps once. The readings come with
+// their working, which the chart does not wait for: chartReadings.
 export function renderChart(day, month, year, now) {
   /** @type {import('./numchart.mjs').RenderOptions} */
-  const request = { day, month, year, now, parts: ['svg', 'readings'], fontFace: false };
+  const request = { day, month, year, now, parts: ['svg'], fontFace: false };
   return engine.render(request);
+}
+
+// The readings of the same chart with their working, and where each lies on
+// the chart, asked for once the chart is painted.
+export function chartReadings(day, month, year, now) {
+  const { readings, places } = engine.render({ day, month, year, now, parts: ['readings', 'places'] });
+  return { readings, places };
 }
 
 // The same chart as a file: the SVG with its face inside, made when a save

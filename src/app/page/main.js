@@ -8,6 +8,7 @@ import { setupAddress } from './address.js';
 import { setupReadingsToggle, takeBackground } from './chart_view.js';
 import { tlacClick, ulozClick } from './output.js';
 import { shareClick } from './share.js';
+import { setupWorking } from './working.js';
 
 function openFields() {
   for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
@@ -30,6 +31,7 @@ function start() {
   takeBackground();
   setupDateRow();
   setupReadingsToggle();
+  setupWorking();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
   document.getElementById('share').addEventListener('click', shareClick);

@@ -2,18 +2,8 @@
 // its title, with its readings in a table that "Zobraziť ako text" shows and
 // that can be copied; axe-core finds no violation in either state.
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import fs from 'node:fs';
 import { test } from 'node:test';
-import { boxOf, chartOf, pastedText, session } from './browser.mjs';
-
-const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-async function violations(s) {
-  await s.evaluate((source) => { (0, eval)(source); }, axeSource);
-  const found = await s.evaluate(() => window.axe.run(document).then((r) => r.violations.map((v) => ({ id: v.id, targets: v.nodes.map((n) => n.target.join(' ')) }))));
-  return found.map((v) => `${v.id}: ${v.targets.join(', ')}`);
-}
+import { axeViolations, boxOf, chartOf, pastedText, session } from './browser.mjs';
 
 test('labels, title and readings for a screen reader; no axe violation in either state', async () => {
   const s = await session('file');
@@ -24,7 +14,7 @@ test('labels, title and readings for a screen reader; no axe violation in either
       const image = document.querySelector('[role="img"]');
       return document.getElementById(image.getAttribute('aria-labelledby')).textContent;
     });
-    assert.deepEqual(await violations(s), [], 'date entry');
+    assert.deepEqual(await axeViolations(s), [], 'date entry');
     for (const [label, id] of [['Deň', 'Input1'], ['Mesiac', 'Input2'], ['Rok', 'Input3']]) {
       assert.deepEqual(await labelled(id), [label]);
     }
@@ -33,7 +23,7 @@ test('labels, title and readings for a screen reader; no axe violation in either
     await chartOf(s, '29', '12', '1975');
     // The readings' tables follow the painted chart.
     await s.waitFor(() => [...document.querySelectorAll('#readings caption')].some((c) => c.textContent === 'Hodnoty mapy'));
-    assert.deepEqual(await violations(s), [], 'chart');
+    assert.deepEqual(await axeViolations(s), [], 'chart');
     assert.equal(await imageName(), 'Numerologická mapa pre dátum 29.12.1975');
 
     // The readings are read out before they are shown...
@@ -54,7 +44,7 @@ test('labels, title and readings for a screen reader; no axe violation in either
     assert.equal(await s.evaluate(() => document.getElementById('showText').getAttribute('aria-expanded')), 'true');
     const shown = await boxOf(s, '#readings');
     assert.ok(shown.width > 100 && shown.height > 50, 'in sight');
-    assert.deepEqual(await violations(s), [], 'chart with its readings shown');
+    assert.deepEqual(await axeViolations(s), [], 'chart with its readings shown');
     await s.evaluate(() => {
       const range = document.createRange();
       range.selectNodeContents(document.getElementById('readings'));

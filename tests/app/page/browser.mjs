@@ -3,6 +3,8 @@
 // state read from outside, and the command line's picture of a date.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Now, openSession } from './session.mjs';
@@ -234,6 +236,15 @@ export function maskedRmse(a, b, mask, work) {
     return out;
   };
   return blurredRmse(masked(a, 'masked-a.png'), masked(b, 'masked-b.png'), work) / Math.sqrt(mask.share);
+}
+
+const axeSource = () => fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// What axe-core finds wrong with the page as it stands, one line per rule.
+export async function axeViolations(s) {
+  await s.evaluate((source) => { (0, eval)(source); }, axeSource());
+  const found = await s.evaluate(() => window.axe.run(document).then((r) => r.violations.map((v) => ({ id: v.id, targets: v.nodes.map((n) => n.target.join(' ')) }))));
+  return found.map((v) => `${v.id}: ${v.targets.join(', ')}`);
 }
 
 // An engine that cannot load: the page says so at once, and Enter gives the

@@ -23,7 +23,7 @@ test('places come only when asked for, beside the parts asked for', () => {
   const date = { ...DATES[0], now: NOW };
   assert.deepEqual(Object.keys(nc.render(date)), ['svg', 'sheet', 'draws', 'readings', 'messages', 'status']);
   assert.deepEqual(Object.keys(nc.render({ ...date, parts: ['places'] })), ['places', 'messages', 'status']);
-  assert.throws(() => nc.render({ ...date, parts: ['place'] }), /parts holds only svg, sheet, draws, readings, places/);
+  assert.throws(() => nc.render({ ...date, parts: /** @type {any} */ (['place']) }), /parts holds only svg, sheet, draws, readings, places/);
 });
 
 test('each reading has a box on the chart exactly where it has a text, and each drawn text lies in its box', () => {

@@ -55,6 +55,7 @@ export async function webkitSession(options) {
   const KeyOf = {
     Enter: Key.ENTER, Tab: Key.TAB, Backspace: Key.BACK_SPACE, End: Key.END, Home: Key.HOME,
     Escape: Key.ESCAPE, Delete: Key.DELETE, Control: Key.CONTROL, Shift: Key.SHIFT, Alt: Key.ALT,
+    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
   };
   /** @param {string} selector */
   const element = (selector) => driver.findElement(By.css(selector));
