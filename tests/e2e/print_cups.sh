@@ -38,6 +38,7 @@ work=$(mktemp -d)
 chmod 755 "$work"  # cupsd's filters run as lp and read the spool below it
 keep_work=0
 cupsd_pid="" xvfb_pid="" app_pid=""
+later_jobs=()
 cleanup() {
   for pid in "$app_pid" "$cupsd_pid" "$xvfb_pid"; do
     [[ -n $pid ]] || continue
@@ -45,6 +46,8 @@ cleanup() {
     wait "$pid" 2>/dev/null || true
   done
   [[ -n ${pdf:-} ]] && rm -f "$pdf"
+  # The files of the later jobs, by their numbers.
+  for j in "${later_jobs[@]}"; do rm -f "$outdir"/*-job_"$j".pdf; done
   ((keep_work)) || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -256,6 +259,7 @@ job_done() { app_alive; [[ $(all_completed) -gt $before ]] && [[ -z $(lpstat -o 
 wait_for "the job of Ctrl+P to complete" 120 job_done
 [[ -z $(other_window) ]] || fail "Ctrl+P showed a window of its own"
 job=$(last_job PDF)
+later_jobs+=("$job")
 wait_for "the PDF of job $job, titled 'numchart 29.12.1975'" 30 titled "$job"
 echo "job $job, titled"
 
@@ -282,6 +286,7 @@ wait_for "the job on the chosen printer to complete" 120 job_done
 wait_for "the print dialog to close" 10 box_gone
 job=$(last_job Kancelaria)
 [[ -n $job ]] || fail "no job completed on Kancelaria"
+later_jobs+=("$job")
 wait_for "the PDF of job $job on Kancelaria, titled 'numchart 29.12.1975'" 30 titled "$job"
 echo "Escape printed nothing; Enter printed job $job on Kancelaria"
 
