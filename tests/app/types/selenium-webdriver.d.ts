@@ -16,7 +16,8 @@ declare module 'selenium-webdriver' {
     static css(selector: string): By;
   }
   export const Key: Record<
-    'ENTER' | 'TAB' | 'BACK_SPACE' | 'END' | 'HOME' | 'ESCAPE' | 'DELETE' | 'CONTROL' | 'SHIFT' | 'ALT', string>;
+    'ENTER' | 'TAB' | 'BACK_SPACE' | 'END' | 'HOME' | 'ESCAPE' | 'DELETE' | 'CONTROL' | 'SHIFT' | 'ALT'
+    | 'ARROW_UP' | 'ARROW_DOWN' | 'ARROW_LEFT' | 'ARROW_RIGHT', string>;
   export interface WebDriver {
     get(url: string): Promise<void>;
     navigate(): { back(): Promise<void>; refresh(): Promise<void> };
