@@ -14,6 +14,7 @@ packages=(
   qt6-svg-dev  # the benchmark alone: it sets the SVG writer against Qt's
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils libx11-dev poppler-utils
+  openbox  # the window manager that the save dialog's and the placement tests run under
   dpkg-dev desktop-file-utils file help2man appstream lintian bash-completion man-db
   clang libclang-rt-14-dev
   "${web_packages[@]}"  # cmake, ninja, the JSON header, python3, the font and its tools, rsvg-convert, ImageMagick
