@@ -2,45 +2,12 @@
 // small one) opens a panel with its steps, beside the chart on a wide screen
 // and below it on a narrower one; the keyboard alone reaches every reading,
 // moves the panel along and closes it with Escape; a screen reader finds the
-// steps; on a phone a tap opens them. The steps shown are the command line's
-// for the same date.
+// steps (its tree: working_panel_tree; a tap: working_panel_tap). The steps
+// shown are the command line's for the same date.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
-import { Now, axeViolations, boxOf, chartOf, focusedId, renderBin, session, unable } from './browser.mjs';
-
-// What numchart-render says of a date at the tests' moment, steps included.
-const readingsOf = (...date) => JSON.parse(execFileSync(renderBin, [...date, '--readings', '-', '-o', '/dev/null', '--now', Now],
-  { env: { ...process.env, LC_ALL: 'sk_SK.UTF-8', LANG: 'sk_SK.UTF-8' }, encoding: 'utf8' }));
-const cliReadings = readingsOf('29', '12', '1975');
-
-// Readings of each kind: the target, the panel's heading, the steps.
-const Readings = [
-  ['karmicSum', 'Karmicky sucet: 9(36)', cliReadings.slots.karmicSum.steps],
-  ['grid-1-3', 'Mriezka, cislica 9: 999', cliReadings.gridSteps[1][3]],
-  ['grid-4-0', 'Mriezka, celkovy sucet: 45', cliReadings.gridSteps[4][0]],
-  ['levels-2-1', 'Uroven duchovna, den: 2,9,', cliReadings.levelsSteps[2][1]],
-  ['pyramid-3-1', 'Pyramida, zaklad zo dna: 2(29)', cliReadings.pyramidSteps[3][1]],
-];
-
-const target = (id) => `#readingTargets [data-reading="${id}"]`;
-
-// The panel as a reader sees it: hidden, or its heading and steps.
-const panel = (s) => s.evaluate(() => {
-  const element = document.getElementById('working');
-  if (element.hidden || element.getBoundingClientRect().height === 0) return null;
-  return {
-    name: document.getElementById('workingName').textContent,
-    steps: [...document.querySelectorAll('#workingSteps li')].map((li) => li.textContent),
-  };
-});
-
-const readingFocused = (s) => s.evaluate(() => document.activeElement?.dataset?.reading ?? document.activeElement?.id ?? '');
-
-async function chartWithTargets(s) {
-  await chartOf(s, '29', '12', '1975');
-  await s.waitForSelector(target('karmicSum'));
-}
+import { axeViolations, boxOf, chartOf, focusedId, session } from './browser.mjs';
+import { Readings, chartWithTargets, cliReadings, panel, readingFocused, readingsOf, target } from './working_panel.mjs';
 
 test('the command line gives the steps the tests compare with', () => {
   assert.deepEqual(cliReadings.slots.karmicSum.steps, ['2+9+1+2+1+9+7+5 = 36', '3+6 = 9 -> 9(36)']);
@@ -134,32 +101,6 @@ test('by keyboard alone: to the readings, along them with the panel, into the pa
     await s.done();
   }
 });
-
-// The accessibility tree as Chromium gives it to a screen reader: the
-// readings' buttons by name, the open one expanded and described by its
-// steps, the panel a region named by the reading with the steps as a list,
-// and the steps said in the live region.
-async function accessibilityTree(s) {
-  const cdp = await s.devtools();
-  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-  const value = (node, key) => node[key]?.value ?? '';
-  const property = (node, name) => node.properties?.find((p) => p.name === name)?.value?.value;
-  const texts = (node) => {
-    if (!node) return [];
-    if (value(node, 'role') === 'StaticText') return [value(node, 'name')];
-    return (node.childIds ?? []).flatMap((id) => texts(byId.get(id)));
-  };
-  return {
-    find: (role, name) => nodes.find((node) => value(node, 'role') === role && value(node, 'name') === name && !node.ignored),
-    texts,
-    items: (node) => (node?.childIds ?? []).map((id) => byId.get(id)),
-    value,
-    property,
-    all: nodes,
-  };
-}
-
 test('for a screen reader: the open reading described by its steps, the steps said, no axe violation', async () => {
   const s = await session('file');
   try {
@@ -187,69 +128,6 @@ test('for a screen reader: the open reading described by its steps, the steps sa
       said: ['Karmicky sucet: 9(36)', ...steps].join('. '),
     });
     assert.deepEqual(await axeViolations(s), [], 'the panel open');
-  } finally {
-    await s.done();
-  }
-});
-
-test('the accessibility tree holds the readings, the open one\'s steps and what was said', { skip: unable('accessibilityTree') ?? false }, async () => {
-  const s = await session('file');
-  try {
-    await chartWithTargets(s);
-    await s.focus(target('karmicSum'));
-    await s.press('Enter');
-    const tree = await accessibilityTree(s);
-    const steps = cliReadings.slots.karmicSum.steps;
-    const button = tree.find('button', 'Karmicky sucet: 9(36)');
-    assert.ok(button, 'the reading is a button named by its label and text');
-    assert.equal(tree.property(button, 'expanded'), true);
-    assert.equal(tree.value(button, 'description'), steps.join(' '));
-    assert.ok(tree.find('button', 'Karma: 63'), 'the other readings too');
-    const region = tree.find('region', 'Karmicky sucet: 9(36)');
-    assert.ok(region, 'the panel is a region named by its reading');
-    const list = tree.all.find((node) => tree.value(node, 'role') === 'list' && tree.texts(node).join('|') === steps.join('|'));
-    assert.ok(list, `the steps as a list: ${steps.join(' | ')}`);
-    assert.deepEqual(tree.items(list).map((item) => tree.texts(item).join('')), steps);
-    const said = tree.all.find((node) => tree.property(node, 'live') === 'polite' && tree.texts(node).length > 0);
-    assert.equal(tree.texts(said).join(''), ['Karmicky sucet: 9(36)', ...steps].join('. '));
-  } finally {
-    await s.done();
-  }
-});
-
-test('360 pixels wide: a tap on a reading, or beside it, shows its steps below the chart', { skip: unable('phoneWidth') ?? unable('touch') ?? false }, async () => {
-  const s = await session('file', { width: 360, height: 740, scale: 3, touch: true });
-  try {
-    await chartWithTargets(s);
-    const cdp = await s.devtools();
-    const tap = async (x, y) => {
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    };
-    // On a reading, and beside one far smaller than a finger (the
-    // pyramid's apex, a few pixels across here).
-    const karmicSum = await boxOf(s, target('karmicSum'));
-    const apex = await boxOf(s, target('pyramid-0-0'));
-    const taps = [
-      [karmicSum.x + karmicSum.width / 2, karmicSum.y + karmicSum.height / 2, 'Karmicky sucet: 9(36)', cliReadings.slots.karmicSum.steps],
-      [apex.x + apex.width + 8, apex.y + apex.height / 2, 'Pyramida, vonkajsi vrchol: 7', cliReadings.pyramidSteps[0][0]],
-    ];
-    let before = '';
-    for (const [x, y, name, steps] of taps) {
-      await tap(x, y);
-      await s.waitFor((was) => !document.getElementById('working').hidden &&
-        document.getElementById('workingName').textContent !== was, before);
-      before = name;
-      assert.deepEqual(await panel(s), { name, steps }, `tap at ${x}, ${y}`);
-    }
-    const chart = await boxOf(s, '#Image');
-    const shown = await boxOf(s, '#working');
-    assert.ok(shown.y >= chart.y + chart.height && shown.x >= 0 && shown.x + shown.width <= 360, JSON.stringify(shown));
-    // The panel's own controls are large enough to touch.
-    for (const id of ['workingPrevious', 'workingNext', 'workingClose']) {
-      const box = await boxOf(s, `#${id}`);
-      assert.ok(box.width >= 24 && box.height >= 24, `${id}: ${box.width} by ${box.height}`);
-    }
   } finally {
     await s.done();
   }

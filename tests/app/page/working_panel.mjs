@@ -1,0 +1,38 @@
+// What the working panel's tests share: the command line's readings of
+// 29.12.1975 to compare with, the reading targets over the chart and the
+// panel as a reader sees it.
+import { execFileSync } from 'node:child_process';
+import { Now, chartOf, renderBin } from './browser.mjs';
+
+// What numchart-render says of a date at the tests' moment, steps included.
+export const readingsOf = (...date) => JSON.parse(execFileSync(renderBin, [...date, '--readings', '-', '-o', '/dev/null', '--now', Now],
+  { env: { ...process.env, LC_ALL: 'sk_SK.UTF-8', LANG: 'sk_SK.UTF-8' }, encoding: 'utf8' }));
+export const cliReadings = readingsOf('29', '12', '1975');
+
+// Readings of each kind: the target, the panel's heading, the steps.
+export const Readings = [
+  ['karmicSum', 'Karmicky sucet: 9(36)', cliReadings.slots.karmicSum.steps],
+  ['grid-1-3', 'Mriezka, cislica 9: 999', cliReadings.gridSteps[1][3]],
+  ['grid-4-0', 'Mriezka, celkovy sucet: 45', cliReadings.gridSteps[4][0]],
+  ['levels-2-1', 'Uroven duchovna, den: 2,9,', cliReadings.levelsSteps[2][1]],
+  ['pyramid-3-1', 'Pyramida, zaklad zo dna: 2(29)', cliReadings.pyramidSteps[3][1]],
+];
+
+export const target = (id) => `#readingTargets [data-reading="${id}"]`;
+
+// The panel as a reader sees it: hidden, or its heading and steps.
+export const panel = (s) => s.evaluate(() => {
+  const element = document.getElementById('working');
+  if (element.hidden || element.getBoundingClientRect().height === 0) return null;
+  return {
+    name: document.getElementById('workingName').textContent,
+    steps: [...document.querySelectorAll('#workingSteps li')].map((li) => li.textContent),
+  };
+});
+
+export const readingFocused = (s) => s.evaluate(() => document.activeElement?.dataset?.reading ?? document.activeElement?.id ?? '');
+
+export async function chartWithTargets(s) {
+  await chartOf(s, '29', '12', '1975');
+  await s.waitForSelector(target('karmicSum'));
+}
