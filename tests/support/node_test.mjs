@@ -7,7 +7,7 @@
 // Usage: node node_test.mjs FILE
 import path from 'node:path';
 import { run } from 'node:test';
-import { spec } from 'node:test/reporters';
+import { tap } from 'node:test/reporters';
 import { finished } from 'node:stream/promises';
 
 const [file] = process.argv.slice(2);
@@ -31,8 +31,9 @@ stream.on('test:pass', (test) => {
   else if (test.todo === undefined) ran.push(test.name);
 });
 stream.on('test:fail', () => { failed += 1; });
+// Each test's outcome as TAP lines, which Node 18 and 20 both write.
 // Node 18's types lack the stream's compose().
-const shown = /** @type {import('node:stream').Readable} */ (/** @type {any} */ (stream).compose(spec));
+const shown = /** @type {import('node:stream').Readable} */ (/** @type {any} */ (stream).compose(tap));
 shown.pipe(process.stdout);
 await finished(shown);
 
