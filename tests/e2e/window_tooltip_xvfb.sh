@@ -39,11 +39,7 @@ explained=$(cd "$work" && "$render" 29 12 1975 --explain) || fail "numchart-rend
 karmic_lines=$(awk '/^Karmicky sucet:/ { on = 1 } on && /^$/ { exit } on { n++ } END { print n }' <<<"$explained")
 ((karmic_lines == 3)) || fail "expected the karmic sum's block to have 3 lines, not $karmic_lines"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$work/display" || { kill -0 "$xvfb_pid" || fail "Xvfb died: $(cat "$work/xvfb.log")"; false; }; }
-wait_for "Xvfb" 20 display_ready
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1024x768x24
 
 (cd "$work/run" && exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
   QT_QPA_PLATFORM=xcb "$numchart") >"$work/numchart.log" 2>&1 &
