@@ -38,7 +38,7 @@ struct PartKind {
   std::string_view form;
   bool madeByDefault;
 };
-constexpr std::array<PartKind, 7> kParts = {{
+constexpr std::array<PartKind, 8> kParts = {{
     {"svg", "text", true},
     {"sheet", "bytes", true},
     {"draws", "text", true},
@@ -46,6 +46,7 @@ constexpr std::array<PartKind, 7> kParts = {{
     {"messages", "", false},
     {"error", "", false},
     {"places", "json", false},
+    {"refused", "", false},
 }};
 
 consteval std::size_t Part(std::string_view name) {
@@ -108,6 +109,7 @@ int numchart_render(const char* day, const char* month, const char* year, const 
     parts[Part("places")] = std::move(r.places);
     // The date check's texts are single lines.
     for (const std::string& m : r.messages) parts[Part("messages")] += m + '\n';
+    for (const numchart::DateField f : r.refused) parts[Part("refused")] += f == numchart::DateField::Day ? "day\n" : "month\n";
     return r.rejected ? StatusRejected : StatusDone;
   } catch (const std::exception& e) {
     parts[Part("error")] = e.what();

@@ -87,6 +87,8 @@ export interface RenderResult {
   places?: Places;
   /** The date check's texts, in order. */
   messages: string[];
+  /** The field each of `messages` is about: the one to take the user back to. */
+  refused: Array<'day' | 'month'>;
   /** 0, or 2 when the date check rejected the date (the outputs are still there). */
   status: 0 | 2;
 }

@@ -308,8 +308,9 @@ function numchartOn(engine) {
       for (const { name, form } of facts.parts) {
         if (parts.includes(name)) handOver[form](result, name);
       }
-      const messages = textOf(PART.messages);
-      result.messages = messages === '' ? [] : messages.slice(0, -1).split('\n');
+      const lines = (text) => (text === '' ? [] : text.slice(0, -1).split('\n'));
+      result.messages = lines(textOf(PART.messages));
+      result.refused = lines(textOf(PART.refused));
       result.status = status;
       return result;
     },

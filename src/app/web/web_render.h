@@ -7,6 +7,7 @@
 
 #include "chart/chart_readings.h"
 #include "chart/chart_svg.h"
+#include "numerology/date_checks.h"
 
 namespace numchart::web {
 
@@ -30,6 +31,7 @@ struct WebRenderRequest {
 struct WebRenderResult {
   bool rejected = false;              // the date check failed
   std::vector<std::string> messages;  // its message texts, in order
+  std::vector<DateField> refused;     // the field of each message
   std::string sheet;                  // the Sheet after the run
   std::string draws;                  // one line per drawn text
   std::string svg;                    // the chart as SVG
