@@ -11,7 +11,7 @@ namespace numchart::cli {
 namespace {
 
 const char* const kUsageLines =
-    "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [--readings FILE] [--explain] [-o FILE] "
+    "Usage: numchart-render DAY MONTH YEAR [--name NAME] [--sheet FILE] [--draws FILE] [--readings FILE] [--explain] [-o FILE] "
     "[--now \"YYYY-MM-DD HH:MM:SS\"] [--scale N] [--page-size A4|Letter|A5]\n"
     "   or: numchart-render DATE [options as above]\n"
     "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
@@ -33,6 +33,9 @@ QString UsageText() {
              "then the grid, the level table and the pyramid as tab-separated lines).\n"
              "\n"
              "Options:\n"
+             "  --name NAME           the person's name (letters of the Latin alphabet, with\n"
+             "                        or without diacritics, blanks, hyphens, apostrophes;\n"
+             "                        at most %4 characters): its numbers join the chart\n"
              "  -o, --output FILE     write the chart: JPEG for .jpg, .jpeg or a name without\n"
              "                        extension, PNG for .png, the printed page as PDF for\n"
              "                        .pdf, the chart alone as SVG (640 by 480) for .svg;\n"
@@ -59,11 +62,13 @@ QString UsageText() {
              "FILE may be - for standard output (standard input for --batch).\n"
              "\n"
              "Exit status: 0 chart drawn; 2 the date was rejected (messages on standard\n"
-             "error, outputs still written); 1 input/output error; 64 usage error;\n"
+             "error, outputs still written) or the name was refused (its message on\n"
+             "standard error, nothing written); 1 input/output error; 64 usage error;\n"
              "65 a batch line that is no date.\n")
              .arg(kDayFieldLength)
              .arg(kMonthFieldLength)
-             .arg(kYearFieldLength);
+             .arg(kYearFieldLength)
+             .arg(kNameMaxLength);
 }
 
 QString ShortUsageText() {
@@ -104,9 +109,10 @@ struct OptionSet {
   QCommandLineOption version{"version"};
   QCommandLineOption scale{"scale", "", "N"};
   QCommandLineOption pageSize{"page-size", "", "SIZE"};
+  QCommandLineOption name{"name", "", "NAME"};
 
   QList<const QCommandLineOption*> WithValue() const {
-    return {&sheet, &draws, &readings, &out, &now, &batch, &outDir, &format, &scale, &pageSize};
+    return {&sheet, &draws, &readings, &out, &now, &batch, &outDir, &format, &scale, &pageSize, &name};
   }
   // The options that name a file or a folder.
   QList<const QCommandLineOption*> Names() const { return {&out, &sheet, &draws, &readings, &batch, &outDir}; }
@@ -174,8 +180,9 @@ QString ReadOutputOptions(const QCommandLineParser& parser, const OptionSet& opt
 
 QString ReadBatch(const QCommandLineParser& parser, const OptionSet& options, Options& o) {
   if (!parser.positionalArguments().isEmpty() || parser.isSet(options.sheet) || parser.isSet(options.draws) ||
-      parser.isSet(options.readings) || parser.isSet(options.out) || parser.isSet(options.explain)) {
-    return QStringLiteral("--batch takes no date and no --sheet, --draws, --readings, --explain or -o");
+      parser.isSet(options.readings) || parser.isSet(options.out) || parser.isSet(options.explain) ||
+      parser.isSet(options.name)) {
+    return QStringLiteral("--batch takes no date and no --name, --sheet, --draws, --readings, --explain or -o");
   }
   if (!parser.isSet(options.outDir)) return QStringLiteral("--batch needs --output-dir DIR");
   o.batchFile = parser.value(options.batch);
@@ -211,6 +218,8 @@ QString ReadOneChart(const QCommandLineParser& parser, const OptionSet& options,
     return QStringLiteral("expected DAY MONTH YEAR or a date such as 29.12.1975, got %1 arguments").arg(pos.size());
   }
   if (const QString e = CheckFieldLengths(o.day, o.month, o.year); !e.isEmpty()) return e;
+  // As typed: the run folds it, or refuses it with exit status 2.
+  o.name = parser.value(options.name);
   o.sheetFile = parser.value(options.sheet);
   o.drawsFile = parser.value(options.draws);
   o.readingsFile = parser.value(options.readings);
@@ -240,7 +249,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;
   for (const QCommandLineOption* option :
        {&options.sheet, &options.draws, &options.readings, &options.explain, &options.out, &options.now, &options.batch, &options.outDir, &options.format,
-        &options.quiet, &options.help, &options.version, &options.scale, &options.pageSize}) {
+        &options.quiet, &options.help, &options.version, &options.scale, &options.pageSize, &options.name}) {
     parser.addOption(*option);
   }
   ParseResult result;
