@@ -11,7 +11,7 @@ export interface RenderOptions {
   /**
    * The person's name as typed (UTF-8, diacritics and all); no name when left
    * out, empty or blanks only. The engine folds it (docs/readings.md) or
-   * refuses it: then `nameRefused` is true, `messages` says why and no part is made.
+   * refuses it: then `nameRefused` is there (true), `messages` says why and no part is made.
    */
   name?: string;
   /** The moment the chart is drawn for, "YYYY-MM-DD HH:MM:SS"; the current local time when left out. */
@@ -95,8 +95,8 @@ export interface RenderResult {
   messages: string[];
   /** 0, or 2 when the date check rejected the date (the outputs are still there) or the name was refused. */
   status: 0 | 2;
-  /** The name was refused: nothing was drawn, and `messages` holds the reason (Slovak, naming the character or the limit). */
-  nameRefused: boolean;
+  /** Only when the name was refused: nothing was drawn, and `messages` holds the reason (Slovak, naming the character or the limit). */
+  nameRefused?: true;
 }
 
 /** A person written on one line: the name and a whole date, in either order. */

@@ -323,7 +323,7 @@ function numchartOn(engine) {
       const messages = textOf(PART.messages);
       result.messages = messages === '' ? [] : messages.slice(0, -1).split('\n');
       result.status = nameRefused ? facts.statusRejected : status;
-      result.nameRefused = nameRefused;
+      if (nameRefused) result.nameRefused = true;
       return result;
     },
 

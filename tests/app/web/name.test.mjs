@@ -17,7 +17,7 @@ test('a name gives what numchart-render --name gives', async () => {
     for (const key of ['svg', 'sheet', 'draws', 'readings', 'messages', 'status']) {
       assert.deepEqual(actual[key], expected[key], `${key} for ${name}`);
     }
-    assert.equal(actual.nameRefused, false);
+    assert.equal('nameRefused' in actual, false);
   }
   const sheet = new TextDecoder().decode(nc.render({ day: '29', month: '12', year: '1975', now: NOW, name: 'Jana Nováková' }).sheet);
   assert.match(sheet, /^29\.12\.1975# JANA NOVAKOVA #\r\n/);
