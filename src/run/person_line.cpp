@@ -35,15 +35,15 @@ std::string_view Span(std::string_view text, const std::vector<Word>& words, std
 
 }  // namespace
 
-std::optional<PersonLine> ParsePersonLine(std::string_view line) {
+std::optional<PersonLine> ParsePersonLine(std::string_view line, int thisYear) {
   const std::vector<Word> words = WordsOf(line);
   const std::size_t n = words.size();
   // A date takes at most five words ("29 . 12 . 1975").
   for (std::size_t k = 1; k <= n && k <= 5; ++k) {
-    if (const auto date = ParseWholeDate(Span(line, words, 0, k))) return PersonLine{std::string(Span(line, words, k, n)), *date};
+    if (const auto date = ParseWholeDate(Span(line, words, 0, k), thisYear)) return PersonLine{std::string(Span(line, words, k, n)), *date};
   }
   for (std::size_t k = 1; k < n && k <= 5; ++k) {
-    if (const auto date = ParseWholeDate(Span(line, words, n - k, n))) {
+    if (const auto date = ParseWholeDate(Span(line, words, n - k, n), thisYear)) {
       return PersonLine{std::string(Span(line, words, 0, n - k)), *date};
     }
   }

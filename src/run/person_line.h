@@ -16,10 +16,10 @@ struct PersonLine {
   bool operator==(const PersonLine&) const = default;
 };
 
-// The date is a whole date as ParseWholeDate reads it, at the start of the
-// line or at its end, set off from the name by blanks; the name is the
-// rest, not yet folded (the run does that). A line with no whole date at
-// either end gives nothing.
-std::optional<PersonLine> ParsePersonLine(std::string_view line);
+// The date is a whole date as ParseWholeDate reads it in thisYear, at the
+// start of the line or at its end, set off from the name by blanks; the
+// name is the rest, not yet folded (the run does that). A line with no
+// whole date at either end gives nothing.
+std::optional<PersonLine> ParsePersonLine(std::string_view line, int thisYear);
 
 }  // namespace numchart

@@ -33,8 +33,10 @@ TEST(PersonLine, TakesTheNameAndTheDateInEitherOrder) {
       {"Jana 29.12.1975 Nováková", std::nullopt},
       {"Jana29.12.1975", std::nullopt},
       {"29.12 Jana", std::nullopt},
+      // The date as a paste leaves it in the fields.
+      {"Jana 05.03.75", PersonLine{"Jana", DateFields{"5", "3", "1975"}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParsePersonLine(c.line), c.person) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(ParsePersonLine(c.line, 2026), c.person) << c.line;
 }
 
 }  // namespace

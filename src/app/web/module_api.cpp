@@ -17,6 +17,7 @@
 #include "numerology/name_letters.h"
 #include "run/calculation_run.h"
 #include "run/person_line.h"
+#include "run/whole_date.h"
 #ifdef NUMCHART_FILE_FAULT_SEAM
 #include "files/file_faults.h"
 #endif
@@ -40,7 +41,7 @@ struct PartKind {
   std::string_view form;
   bool madeByDefault;
 };
-constexpr std::array<PartKind, 7> kParts = {{
+constexpr std::array<PartKind, 8> kParts = {{
     {"svg", "text", true},
     {"sheet", "bytes", true},
     {"draws", "text", true},
@@ -48,6 +49,7 @@ constexpr std::array<PartKind, 7> kParts = {{
     {"messages", "", false},
     {"error", "", false},
     {"places", "json", false},
+    {"wholeDate", "", false},
 }};
 
 consteval std::size_t Part(std::string_view name) {
@@ -139,11 +141,12 @@ int numchart_part_size(int part) {
   return part >= 0 && part < static_cast<int>(kParts.size()) ? static_cast<int>(parts[part].size()) : 0;
 }
 
-// The person on one line (either order) as JSON {name, day, month, year},
-// or null; NUL-terminated, valid until the next call.
-const char* numchart_person_line(const char* text) {
+// The person on one line (size bytes, either order) as JSON {name, day,
+// month, year}, or null; NUL-terminated, valid until the next call.
+const char* numchart_person_line(const char* text, std::int32_t size, std::int32_t thisYear) {
   static std::string json;
-  const std::optional<numchart::PersonLine> line = numchart::ParsePersonLine(text);
+  const std::optional<numchart::PersonLine> line =
+      numchart::ParsePersonLine(std::string_view(text, static_cast<std::size_t>(size)), thisYear);
   json = line ? nlohmann::ordered_json{{"name", line->name},
                                        {"day", line->date.day},
                                        {"month", line->date.month},
@@ -172,6 +175,18 @@ int numchart_parse_now(const char* text, std::int32_t size, std::int32_t* fields
   fields[3] = m->hours;
   fields[4] = m->minutes;
   fields[5] = m->seconds;
+  return 1;
+}
+
+// Reads text (size bytes) as a whole date, its two-digit year in
+// thisYear, into the wholeDate part as the day, the month and the year, one
+// a line; returns 0 when it is none.
+int numchart_whole_date(const char* text, std::int32_t size, std::int32_t thisYear) {
+  for (std::string& p : parts) p.clear();
+  const std::optional<numchart::DateFields> fields =
+      numchart::ParseWholeDate(std::string_view(text, static_cast<std::size_t>(size)), thisYear);
+  if (!fields) return 0;
+  parts[Part("wholeDate")] = fields->day + '\n' + fields->month + '\n' + fields->year;
   return 1;
 }
 

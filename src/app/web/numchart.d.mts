@@ -109,6 +109,13 @@ export interface PersonLine {
   year: string;
 }
 
+/** The texts of the three date fields, as render() takes them. */
+export interface DateFieldTexts {
+  day: string;
+  month: string;
+  year: string;
+}
+
 /** A wall-clock reading: month 1 to 12, hours 0 to 23. */
 export interface Moment {
   year: number;
@@ -137,10 +144,21 @@ export interface Numchart {
   readNow(now: string): Moment;
   /**
    * "Jana Nováková 29.12.1975" or "29.12.1975 Jana Nováková" (or only the
-   * date) as its name and date fields; null when neither end of the line is
-   * a whole date. The name is not yet folded: render() does that.
+   * date) as its name and date fields, the date read as wholeDate() reads
+   * it; null when neither end of the line is a whole date. The name is not
+   * yet folded: render() does that.
    */
-  personLine(text: string): PersonLine | null;
+  personLine(text: string, now?: string): PersonLine | null;
+  /**
+   * A date written whole ("29.12.1975", "29. 12. 1975", "29/12/1975",
+   * "1975-12-29", "29.12.75"), as the window's fields hold it after a paste:
+   * the day and the month without leading zeros, the year as written, except
+   * that two digits are the latest such year not after the year of `now`
+   * (of the local clock when left out). null when `text` is no whole date
+   * that fits the fields. Throws TypeError or RangeError for a `text` that
+   * is no string, or a `now` that render() would refuse.
+   */
+  wholeDate(text: string, now?: string): DateFieldTexts | null;
   /** The most characters each date field holds. */
   readonly fieldLengths: { readonly day: number; readonly month: number; readonly year: number };
   /** The most characters a name may hold, as the chart shows it (letters, single blanks, hyphens, apostrophes). */

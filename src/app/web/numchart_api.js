@@ -342,10 +342,23 @@ function numchartOn(engine) {
       return parseNow(now);
     },
 
-    personLine(text) {
+    // A name and a whole date on one line, in either order.
+    personLine(text, now) {
       if (typeof text !== 'string') throw new TypeError(`personLine takes a string, not ${describe(text)}`);
-      if (text.includes('\0')) return null;
-      return JSON.parse(withTexts([text], (pointer) => cString(engine._numchart_person_line(pointer))));
+      const thisYear = now === undefined ? new Date().getFullYear() : parseNow(now).year;
+      const size = encoder.encode(text).length;
+      return JSON.parse(withTexts([text], (pointer) => cString(engine._numchart_person_line(pointer, size, thisYear))));
+    },
+
+    // A date written whole, as the window's paste reads it; its two-digit
+    // year in the year of `now`, or of the local clock.
+    wholeDate(text, now) {
+      if (typeof text !== 'string') throw new TypeError(`text must be a string, not ${describe(text)}`);
+      const thisYear = now === undefined ? new Date().getFullYear() : parseNow(now).year;
+      const size = encoder.encode(text).length;
+      if (!withTexts([text], (pointer) => engine._numchart_whole_date(pointer, size, thisYear))) return null;
+      const [day, month, year] = textOf(PART.wholeDate).split('\n');
+      return { day, month, year };
     },
 
     fieldLengths: { ...facts.fieldLengths },

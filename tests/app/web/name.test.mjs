@@ -50,20 +50,23 @@ test('a refused name comes back refused, with its message and no part', async ()
     // numchart-render writes nothing for it: its outputs are missing.
     assert.equal(cli.code, 'ENOENT', name);
   }
-  assert.throws(() => nc.render({ day: '29', month: '12', year: '1975', name: 5 }), TypeError);
+  assert.throws(() => nc.render({ day: '29', month: '12', year: '1975', name: /** @type {any} */ (5) }), TypeError);
   // The module keeps working after a refused name.
   assert.equal(nc.render({ day: '29', month: '12', year: '1975', now: NOW }).status, 0);
 });
 
 test('a person on one line, in either order', () => {
   const date = { day: '29', month: '12', year: '1975' };
+  /** @type {Array<[string, import('../../../src/app/web/numchart.mjs').PersonLine | null]>} */
   const cases = [
     ['Jana Nováková 29.12.1975', { name: 'Jana Nováková', ...date }],
     ['29.12.1975 Jana Nováková', { name: 'Jana Nováková', ...date }],
     ['29. 12. 1975', { name: '', ...date }],
     ['Jana Nováková', null],
     ['Jana 29.12.1975 Nováková', null],
+    ['Jana 05.03.75', { name: 'Jana', day: '5', month: '3', year: '1975' }],
+    ['Jana\0 29.12.1975', { name: 'Jana\0', ...date }],
   ];
-  for (const [line, person] of cases) assert.deepEqual(nc.personLine(line), person, line);
-  assert.throws(() => nc.personLine(undefined), TypeError);
+  for (const [line, person] of cases) assert.deepEqual(nc.personLine(line, NOW), person, line);
+  assert.throws(() => nc.personLine(/** @type {any} */ (undefined)), TypeError);
 });
