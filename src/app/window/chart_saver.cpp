@@ -16,7 +16,7 @@ ChartSaver::ChartSaver(const FormServices& services, QWidget* parent) : services
 SaveChoice ChartSaver::Offer(const ChartDate& date) const {
   const QString stem = SuggestedSaveStem(date);
   if (lastSave_.name.isEmpty()) {
-    return {QDir::current().filePath(stem + QLatin1String(".jpg")), QString::fromLatin1(JpegSaveFilter)};
+    return {QDir::current().filePath(stem + QLatin1String(".jpg")), SaveFilterOf(ChartFormat::Jpeg)};
   }
   // The same chart again: the name chosen last. Another chart: its own name
   // in the folder saved into last.

@@ -25,7 +25,7 @@ struct SaverDesk {
     FormServices services;
     services.askSaveName = [this](QWidget*, const SaveChoice& offer) {
       offered << offer.name;
-      return SaveChoice{std::exchange(answer, QString()), QString::fromLatin1(JpegSaveFilter)};
+      return SaveChoice{std::exchange(answer, QString()), SaveFilterOf(ChartFormat::Jpeg)};
     };
     services.askReplace = [this](QWidget*, const QString& path) {
       questions << path;
