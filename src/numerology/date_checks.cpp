@@ -8,7 +8,6 @@ namespace numchart {
 
 namespace {
 DateCheckReporter* reporter = nullptr;
-constexpr std::string_view kCaption = "Chyba";
 }  // namespace
 
 void SetDateCheckReporter(DateCheckReporter* r) { reporter = r; }
@@ -19,7 +18,7 @@ void CheckBirthDate() {
     failed = true;
     if (!reporter) return;
     reporter->FieldRefused(field);
-    reporter->ShowDateError(text, kCaption);
+    reporter->ShowDateError(text, kDateErrorCaption);
   };
   if (BirthMonth < 1 || BirthMonth > 12) report(DateField::Month, "Chybne zadany mesiac!");
   // A month that is none leaves only the longest month to go by.

@@ -4,6 +4,9 @@
 
 namespace numchart {
 
+// The caption of the date check's boxes, and of the box for a refused name.
+inline constexpr std::string_view kDateErrorCaption = "Chyba";
+
 // The date field a message of the check is about.
 enum class DateField { Day, Month };
 
