@@ -99,8 +99,10 @@ class TForm1::RunHostOfForm : public RunHost {
     form_.chart_.Reset();
     form_.Image->setChart(form_.chart_);
   }
-  void PaintChart() override {
-    form_.chart_.Draw(form_.services_.now ? ChartClockAt(*form_.services_.now) : LocalClockNow());
+  // The chart's tooltips show the working of each reading.
+  bool RecordsWorking() override { return true; }
+  void PaintChart(Working& working) override {
+    form_.chart_.Draw(form_.services_.now ? ChartClockAt(*form_.services_.now) : LocalClockNow(), &working);
     form_.Image->setChart(form_.chart_);
     form_.chartDate_ = ChartDateOf(form_.Input1->text(), form_.Input2->text(), form_.Input3->text());
   }
@@ -405,9 +407,6 @@ void TForm1::Input3Exit() { FieldExit(Input3); }
 void TForm1::SpustClick() {
   closeRequested_ = false;
   RunHostOfForm host(*this);
-  // The chart's tooltips show the working of each reading.
-  Working working;
-  const WorkingScope recording(&working);
   try {
     RunCalculation(host);
   } catch (const IoError& error) {
