@@ -8,22 +8,21 @@ namespace numchart {
 
 namespace {
 DateCheckReporter* reporter = nullptr;
-constexpr std::string_view kCaption = "Chyba";
 }  // namespace
 
 void SetDateCheckReporter(DateCheckReporter* r) { reporter = r; }
 
-void CheckBirthDate() {
+void CheckBirthDate(Working* working) {
   bool failed = false;
   auto report = [&](std::string_view text) {
     failed = true;
-    if (reporter) reporter->ShowDateError(text, kCaption);
+    if (reporter) reporter->ShowDateError(text, kDateErrorCaption);
   };
   if (BirthMonth < 1 || BirthMonth > 12) report("Chybne zadany mesiac!");
   // A month that is none leaves only the longest month to go by.
   const std::int32_t lastDay = BirthMonth >= 1 && BirthMonth <= 12 ? DaysInMonth(BirthYear, BirthMonth) : 31;
   if (BirthDay < 1 || BirthDay > lastDay) report("Chybne zadany den!");
-  if (failed && CurrentWorking() != nullptr) CurrentWorking()->Reject();
+  if (failed && working != nullptr) working->Reject();
   if (failed && reporter) reporter->DateRejected();
 }
 

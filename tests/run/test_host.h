@@ -17,19 +17,23 @@ class TestHost : public RunHost {
   std::string DayText() override { return day_; }
   std::string MonthText() override { return month_; }
   std::string YearText() override { return year_; }
+  std::string NameText() override { return name; }
   void ShowDateError(std::string_view text, std::string_view caption) override {
     events.push_back(std::string(caption) + ": " + std::string(text));
   }
   void DateRejected() override { events.emplace_back("rejected"); }
   void ResetChart() override { events.emplace_back("reset"); }
-  void PaintChart() override {
+  bool RecordsWorking() override { return recordWorking; }
+  void PaintChart(Working& working) override {
     events.emplace_back("draw");
-    if (onDraw) onDraw();
+    if (onDraw) onDraw(working);
   }
   void ShowChart() override { events.emplace_back("show"); }
 
   std::vector<std::string> events;
-  std::function<void()> onDraw;
+  std::function<void(Working&)> onDraw;
+  bool recordWorking = false;
+  std::string name;  // as typed; the run folds it
 
  private:
   std::string day_, month_, year_;

@@ -21,11 +21,18 @@ class WebHost : public RunHost {
   std::string DayText() override { return request_.day; }
   std::string MonthText() override { return request_.month; }
   std::string YearText() override { return request_.year; }
+  std::string NameText() override { return request_.name; }
+  void NameRefused(std::string_view message) override {
+    result_.messages.emplace_back(message);
+    result_.rejected = true;
+    result_.nameRefused = true;
+  }
   // Every chart is recorded afresh in PaintChart.
   void ResetChart() override {}
-  void PaintChart() override {
+  bool RecordsWorking() override { return request_.wants.readings; }
+  void PaintChart(Working& working) override {
     const WebRenderWants& wants = request_.wants;
-    const ChartReadings readings = ReadChartReadings(request_.clock);
+    const ChartReadings readings = ReadChartReadings(request_.clock, &working);
     RecordingCanvas recorder;
     DrawChart(recorder, readings);
     if (wants.draws) result_.draws = DrawsToTsv(recorder.Draws());
@@ -48,10 +55,8 @@ class WebHost : public RunHost {
 WebRenderResult RenderForWeb(const WebRenderRequest& request) {
   WebRenderResult result;
   WebHost host(request, result);
-  Working working;
-  const WorkingScope recording(request.wants.readings ? &working : nullptr);
   RunCalculation(host);
-  if (request.wants.sheet) result.sheet.assign(SheetContent());
+  if (request.wants.sheet && !result.nameRefused) result.sheet.assign(SheetContent());
   return result;
 }
 
