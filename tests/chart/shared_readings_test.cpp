@@ -81,7 +81,8 @@ TEST(SharedReadings, AReadingOnOneChartOnlyCountsOnceAndIsNotShared) {
   ChartReadings noApex = late;
   noApex.pyramid.apex.clear();
   ChartReadings otherApex = late;
-  otherApex.pyramid.apex = "99";
+  // As long as the apex it stands against, so that only the value differs.
+  otherApex.pyramid.apex.assign(late.pyramid.apex.size(), late.pyramid.apex.front() == '1' ? '2' : '1');
   struct Case {
     const char* what;
     const ChartReadings& right;
