@@ -433,7 +433,7 @@ void TForm1::TlacClick() {
 SaveChoice TForm1::SaveOffer() const {
   const QString stem = SuggestedSaveStem(chartDate_);
   if (lastSave_.name.isEmpty()) {
-    return {QDir::current().filePath(stem + QLatin1String(".jpg")), QString::fromLatin1(JpegSaveFilter)};
+    return {QDir::current().filePath(stem + QLatin1String(".jpg")), SaveFilterOf(ChartFormat::Jpeg)};
   }
   // The same chart again: the name chosen last. Another chart: its own name
   // in the folder saved into last.
