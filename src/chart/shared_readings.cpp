@@ -47,7 +47,7 @@ PairShares SharesOf(const ChartReadings& left, const ChartReadings& right) {
     if (!Compared(slot) || (!onLeft && !onRight)) continue;
     ++shares.readings;
     if (onLeft && onRight && *a == *b) {
-      shares.slots[i] = true;
+      shares.slotShared[i] = true;
       ++shares.shared;
     }
   }
@@ -62,7 +62,7 @@ std::vector<ChartBox> SharedBoxes(const ChartReadings& readings, const PairShare
   const ReadingPlaces places = PlacesOf(readings);
   std::vector<ChartBox> boxes;
   for (int i = 0; i < kSlotCount; ++i) {
-    if (shares.slots[i] && places.slotBoxes[i]) boxes.push_back(*places.slotBoxes[i]);
+    if (shares.slotShared[i] && places.slotBoxes[i]) boxes.push_back(*places.slotBoxes[i]);
   }
   AddBoxes(places.grid, shares.grid, boxes);
   AddBoxes(places.levels, shares.levels, boxes);

@@ -13,7 +13,7 @@ namespace numchart {
 // PyramidRows; a reading is a place that either chart shows a value in
 // (the header's date and time are the people's own, never compared).
 struct PairShares {
-  bool slots[kSlotCount] = {};
+  bool slotShared[kSlotCount] = {};
   std::vector<std::vector<bool>> grid, levels, pyramid;
   int shared = 0;
   int readings = 0;

@@ -30,8 +30,8 @@ TEST(SharedReadings, TheSameDateSharesEveryReading) {
   const PairShares shares = SharesOf(a, b);
   EXPECT_GT(shares.readings, 40);
   EXPECT_EQ(shares.shared, shares.readings);
-  EXPECT_FALSE(shares.slots[static_cast<int>(Slot::Date)]);
-  EXPECT_FALSE(shares.slots[static_cast<int>(Slot::Time)]);
+  EXPECT_FALSE(shares.slotShared[static_cast<int>(Slot::Date)]);
+  EXPECT_FALSE(shares.slotShared[static_cast<int>(Slot::Time)]);
   EXPECT_EQ(SharedBoxes(a, shares).size(), static_cast<std::size_t>(shares.shared));
 }
 
@@ -51,7 +51,7 @@ TEST(SharedReadings, TwoDatesShareOnlyWhatShowsAlike) {
   };
   for (const auto& c : slots) {
     SCOPED_TRACE(PlaceOf(c.slot).key);
-    EXPECT_EQ(shares.slots[static_cast<int>(c.slot)], c.shared);
+    EXPECT_EQ(shares.slotShared[static_cast<int>(c.slot)], c.shared);
   }
   struct CellCase {
     int row, column;
@@ -64,7 +64,7 @@ TEST(SharedReadings, TwoDatesShareOnlyWhatShowsAlike) {
     EXPECT_EQ(shares.grid[c.row][c.column], c.shared);
   }
   EXPECT_LT(shares.shared, shares.readings);
-  EXPECT_EQ(shares.shared, std::count(std::begin(shares.slots), std::end(shares.slots), true) + CountOf(shares.grid) +
+  EXPECT_EQ(shares.shared, std::count(std::begin(shares.slotShared), std::end(shares.slotShared), true) + CountOf(shares.grid) +
                                CountOf(shares.levels) + CountOf(shares.pyramid));
 }
 
@@ -96,7 +96,7 @@ TEST(SharedReadings, AReadingOnOneChartOnlyCountsOnceAndIsNotShared) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     for (const PairShares& shares : {SharesOf(late, c.right), SharesOf(c.right, late)}) {
-      EXPECT_FALSE(shares.slots[static_cast<int>(Slot::ChineseSign)]);
+      EXPECT_FALSE(shares.slotShared[static_cast<int>(Slot::ChineseSign)]);
       EXPECT_EQ(shares.pyramid[0][0], c.apexShared);
       EXPECT_EQ(shares.readings, c.readings);
       EXPECT_EQ(shares.shared, c.readings - 1);
