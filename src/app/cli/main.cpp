@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/cli/batch.h"
+#include "app/cli/compare_job.h"
 #include "app/cli/options.h"
 #include "app/cli/output_file.h"
 #include "app/cli/render_job.h"
@@ -76,5 +77,6 @@ int main(int argc, char** argv) {
   }
   previousHandler = qInstallMessageHandler(QuietHandler);
   QGuiApplication app(argc, argv);
+  if (o.compare) return RunCompare(o);
   return o.batchFile.isEmpty() ? RenderOne(o) : RunBatch(o);
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "app/export/encode_error.h"
+#include "app/export/jpeg_writer.h"
+#include "app/export/png_writer.h"
 #include "app/export/pdf_writer.h"
 #include "chart/qt/vector_chart.h"
 
@@ -75,6 +77,17 @@ QByteArray EncodePairPdf(const PairChart& left, const PairChart& right, const Pa
     if (!painter.end()) throw EncodeError("PDF writer: the page could not be written");
   }
   return bytes;
+}
+
+QByteArray EncodePair(const PairChart& left, const PairChart& right, const PairShares& shares, ChartFormat format,
+                      const ChartFileOptions& options) {
+  switch (format) {
+    case ChartFormat::Pdf: return EncodePairPdf(left, right, shares, PageSizeOf(options.page));
+    case ChartFormat::Svg: return QByteArray::fromStdString(PairSvg(left, right, shares));
+    case ChartFormat::Png: return EncodePng(PairImage(left, right, shares, options.scale));
+    case ChartFormat::Jpeg: break;
+  }
+  return EncodeJpeg(PairImage(left, right, shares, options.scale));
 }
 
 QImage PairImage(const PairChart& left, const PairChart& right, const PairShares& shares, double scale) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "app/export/chart_format.h"
 #include "chart/pair_svg.h"
 
 namespace numchart {
@@ -20,6 +21,11 @@ void PaintPair(QPainter& painter, const QRectF& target, const PairChart& left, c
 // margin of half an inch. Throws EncodeError when the page cannot be written.
 QByteArray EncodePairPdf(const PairChart& left, const PairChart& right, const PairShares& shares,
                          const QPageSize& pageSize);
+
+// The pair in a file's format: the landscape page for PDF, the pair's SVG,
+// or the picture at the options' scale. Throws EncodeError when it cannot.
+QByteArray EncodePair(const PairChart& left, const PairChart& right, const PairShares& shares, ChartFormat format,
+                      const ChartFileOptions& options);
 
 // The pair at scale times its units, on white.
 QImage PairImage(const PairChart& left, const PairChart& right, const PairShares& shares, double scale = 1.0);
