@@ -6,6 +6,21 @@ namespace numchart {
 
 namespace {
 
+// What a reading shows as its value: its text without the unreduced sum in
+// parentheses that closes it ("3(12)" and "3" both show 3).
+std::string_view ShownValue(std::string_view text) {
+  if (!text.ends_with(')')) return text;
+  const std::size_t open = text.rfind('(');
+  if (open == std::string_view::npos || open == 0) return text;
+  const std::string_view inside = text.substr(open + 1, text.size() - open - 2);
+  if (inside.empty() || !std::all_of(inside.begin(), inside.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return text;
+  }
+  return text.substr(0, open);
+}
+
+bool SameValue(std::string_view a, std::string_view b) { return ShownValue(a) == ShownValue(b); }
+
 bool Compared(Slot slot) { return slot != Slot::Date && slot != Slot::Time; }
 
 // A table's flags: a cell counts where either chart has a box for it.
@@ -18,7 +33,7 @@ std::vector<std::vector<bool>> ShareTable(const TextTable& left, const TextTable
       const bool onLeft = leftBoxes[r][c].has_value(), onRight = rightBoxes[r][c].has_value();
       if (!onLeft && !onRight) continue;
       ++shares.readings;
-      if (onLeft && onRight && left[r][c] == right[r][c]) {
+      if (onLeft && onRight && SameValue(left[r][c], right[r][c])) {
         flags[r][c] = true;
         ++shares.shared;
       }
@@ -46,7 +61,7 @@ PairShares SharesOf(const ChartReadings& left, const ChartReadings& right) {
     const bool onLeft = a && !a->empty(), onRight = b && !b->empty();
     if (!Compared(slot) || (!onLeft && !onRight)) continue;
     ++shares.readings;
-    if (onLeft && onRight && *a == *b) {
+    if (onLeft && onRight && SameValue(*a, *b)) {
       shares.slotShared[i] = true;
       ++shares.shared;
     }

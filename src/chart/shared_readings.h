@@ -1,6 +1,6 @@
 #pragma once
 // What two people's charts have in common: a reading that shows the same
-// text on both. Both charts stay as each person's own; the pair's outputs
+// value on both (its text, less the unreduced sum in parentheses after it). Both charts stay as each person's own; the pair's outputs
 // mark these readings over them.
 #include <vector>
 

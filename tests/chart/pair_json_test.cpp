@@ -7,21 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/readings_json.h"
-#include "chart_fixture.h"
-#include "run/test_host.h"
-#include "support/scratch_dir.h"
+#include "chart_of_date.h"
 
 namespace numchart::testing {
 namespace {
-
-ChartReadings ReadingsOf(const char* day, const char* month, const char* year) {
-  testing_support::ScratchDir dir;
-  testing_support::TestHost host(day, month, year);
-  ChartReadings readings;
-  host.onDraw = [&] { readings = ReadChartReadings(kClock2024); };
-  RunCalculation(host);
-  return readings;
-}
 
 TEST(PairJson, FlagsEachComparedReadingOnBothPeople) {
   const ChartReadings a = ReadingsOf("29", "12", "1975"), b = ReadingsOf("5", "12", "1975");

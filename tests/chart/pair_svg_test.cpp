@@ -5,31 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "chart/chart_svg.h"
-#include "chart_fixture.h"
-#include "run/test_host.h"
-#include "support/scratch_dir.h"
+#include "chart_of_date.h"
 
 namespace numchart::testing {
 namespace {
-
-struct Drawn {
-  std::vector<DrawnText> draws;
-  ChartReadings readings;
-};
-
-Drawn DrawnOf(const char* day, const char* month, const char* year) {
-  testing_support::ScratchDir dir;
-  testing_support::TestHost host(day, month, year);
-  Drawn drawn;
-  host.onDraw = [&] {
-    drawn.readings = ReadChartReadings(kClock2024);
-    RecordingCanvas canvas;
-    DrawChart(canvas, drawn.readings);
-    drawn.draws = canvas.Draws();
-  };
-  RunCalculation(host);
-  return drawn;
-}
 
 int Count(const std::string& s, std::string_view part) {
   int n = 0;
@@ -43,7 +22,7 @@ TEST(PairSvg, HoldsBothChartsAsAloneWithTheSharedMarkedOnBoth) {
   };
   const Case cases[] = {{"29", "12", "1975", "5", "3", "1980"}, {"29", "12", "1975", "29", "12", "1975"}};
   for (const auto& c : cases) {
-    const Drawn a = DrawnOf(c.day1, c.month1, c.year1), b = DrawnOf(c.day2, c.month2, c.year2);
+    const DrawnChart a = ChartOfDate(c.day1, c.month1, c.year1), b = ChartOfDate(c.day2, c.month2, c.year2);
     const PairShares shares = SharesOf(a.readings, b.readings);
     SCOPED_TRACE(SharedCountText(shares));
     const std::string svg = PairSvg({a.draws, a.readings, "Jana Nováková, 29.12.1975"},

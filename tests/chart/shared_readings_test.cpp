@@ -3,21 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "chart_fixture.h"
-#include "run/test_host.h"
-#include "support/scratch_dir.h"
+#include "chart_of_date.h"
 
 namespace numchart::testing {
 namespace {
-
-ChartReadings ReadingsOf(const char* day, const char* month, const char* year) {
-  testing_support::ScratchDir dir;
-  testing_support::TestHost host(day, month, year);
-  ChartReadings readings;
-  host.onDraw = [&] { readings = ReadChartReadings(kClock2024); };
-  RunCalculation(host);
-  return readings;
-}
 
 int CountOf(const std::vector<std::vector<bool>>& flags) {
   int n = 0;
@@ -101,6 +90,32 @@ TEST(SharedReadings, AReadingOnOneChartOnlyCountsOnceAndIsNotShared) {
       EXPECT_EQ(shares.readings, c.readings);
       EXPECT_EQ(shares.shared, c.readings - 1);
     }
+  }
+}
+
+// The value a reading shows is its text less the unreduced sum closing it.
+TEST(SharedReadings, AValueIsSharedWhateverSumItCameFrom) {
+  const ChartReadings base = ReadingsOf("1", "3", "2052");
+  struct Case {
+    const char *left, *right;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"3(12)", "3", true},          {"3(12)", "3(21)", true},
+      {"3(12)", "4(12)", false},     {"11", "2(11)", false},
+      {"7-Ryby(Zajac)-Neptun", "7-Ryby(Drak)-Neptun", false},
+      {"(12)", "(21)", false},       {"3(1x)", "3", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.left << " / " << c.right);
+    ChartReadings a = base, b = base;
+    a[Slot::Childhood] = c.left;
+    b[Slot::Childhood] = c.right;
+    a.pyramid.apex = c.left;
+    b.pyramid.apex = c.right;
+    const PairShares shares = SharesOf(a, b);
+    EXPECT_EQ(shares.slotShared[static_cast<int>(Slot::Childhood)], c.shared);
+    EXPECT_EQ(shares.pyramid[0][0], c.shared);
   }
 }
 

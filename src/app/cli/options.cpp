@@ -280,7 +280,7 @@ QString ReadCompare(const QCommandLineParser& parser, Options& o) {
   const QStringList pos = parser.positionalArguments();
   if (pos.size() != 2) return QStringLiteral("--compare wants two people, got %1 arguments").arg(pos.size());
   for (int i = 0; i < 2; ++i) {
-    const std::optional<PersonLine> person = ParsePersonLine(pos[i].toStdString());
+    const std::optional<PersonLine> person = ParsePersonLine(pos[i].toStdString(), ThisYear(o));
     if (!person) {
       return QStringLiteral("--compare: person %1 is no date with an optional name, such as \"29.12.1975 Jana\": '%2'")
           .arg(i + 1)

@@ -51,6 +51,7 @@ void PaintPair(QPainter& painter, const QRectF& target, const PairChart& left, c
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(14 * unit))));
   painter.setFont(font);
+  painter.setPen(Qt::black);
   painter.drawText(QPointF(target.left(), target.top() + (kPairHeight - 8) * unit),
                    QString::fromStdString(SharedCountText(shares)));
 }
