@@ -18,8 +18,8 @@ inline DrawnChart ChartOfDate(const char* day, const char* month, const char* ye
   testing_support::ScratchDir dir;
   testing_support::TestHost host(day, month, year);
   DrawnChart drawn;
-  host.onDraw = [&] {
-    drawn.readings = ReadChartReadings(kClock2024);
+  host.onDraw = [&](Working& working) {
+    drawn.readings = ReadChartReadings(kClock2024, &working);
     RecordingCanvas canvas;
     DrawChart(canvas, drawn.readings);
     drawn.draws = canvas.Draws();
