@@ -9,12 +9,6 @@ namespace numchart {
 
 enum class ChartFormat { Jpeg, Png, Pdf, Svg };
 
-// The filters of the window's save dialog.
-inline constexpr const char* JpegSaveFilter = "Obrazok JPEG (*.jpg *.jpeg)";
-inline constexpr const char* PngSaveFilter = "Obrazok PNG (*.png)";
-inline constexpr const char* PdfSaveFilter = "Dokument PDF (*.pdf)";
-inline constexpr const char* SvgSaveFilter = "Obrazok SVG (*.svg)";
-
 // By the name's extension, in any case; JPEG for every other name.
 ChartFormat FormatOfName(const QString& name);
 // By the name's extension, in any case (".jpeg" too); nothing for a name
@@ -29,9 +23,11 @@ QString ExtensionOf(ChartFormat format);
 QString UnwrittenExtensionOf(const QString& name);
 // The extensions numchart writes, for messages: ".jpg (or .jpeg), .png, ...".
 QString WrittenExtensions();
-// The save dialog's filters in the table's order, and the format of one;
+// The save dialog's filters in the table's order ("Obrázok JPEG (*.jpg
+// *.jpeg)", ...), the filter of one format, and the format of one filter;
 // JPEG for any other text.
 QStringList SaveFilters();
+QString SaveFilterOf(ChartFormat format);
 ChartFormat FormatOfSaveFilter(const QString& filter);
 // A --format value in any case ("jpeg" for "jpg" too); nothing for another.
 std::optional<ChartFormat> FormatOfOption(const QString& value);

@@ -386,12 +386,12 @@ void TForm1::OpenFieldMenu(QLineEdit* field, const QContextMenuEvent& event) {
 }
 
 bool TForm1::FillWholeDate(const QString& text) {
-  const std::optional<DateFields> whole = ParseWholeDate(text.toStdString());
+  // The two-digit year is read in the window's clock's year.
+  const int thisYear = services_.now ? services_.now->year : QDate::currentDate().year();
+  const std::optional<DateFields> whole = ParseWholeDate(text.toStdString(), thisYear);
   if (!whole) return false;
-  // The day and the month as leaving them would show them; the year goes
-  // into the run as it stands, as typed.
-  Input1->setText(NormaliseFieldText(QString::fromStdString(whole->day)).value_or(QString()));
-  Input2->setText(NormaliseFieldText(QString::fromStdString(whole->month)).value_or(QString()));
+  Input1->setText(QString::fromStdString(whole->day));
+  Input2->setText(QString::fromStdString(whole->month));
   Input3->setText(QString::fromStdString(whole->year));
   Input3->setFocus(Qt::OtherFocusReason);
   Input3->selectAll();
@@ -433,7 +433,7 @@ void TForm1::TlacClick() {
 SaveChoice TForm1::SaveOffer() const {
   const QString stem = SuggestedSaveStem(chartDate_);
   if (lastSave_.name.isEmpty()) {
-    return {QDir::current().filePath(stem + QLatin1String(".jpg")), QString::fromLatin1(JpegSaveFilter)};
+    return {QDir::current().filePath(stem + QLatin1String(".jpg")), SaveFilterOf(ChartFormat::Jpeg)};
   }
   // The same chart again: the name chosen last. Another chart: its own name
   // in the folder saved into last.

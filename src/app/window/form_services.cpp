@@ -36,7 +36,7 @@ SaveChoice AskSaveName(QWidget* parent, const SaveChoice& offered) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setNameFilters(SaveFilters());
-  dialog.selectNameFilter(offered.filter.isEmpty() ? QString::fromLatin1(JpegSaveFilter) : offered.filter);
+  dialog.selectNameFilter(offered.filter.isEmpty() ? SaveFilterOf(ChartFormat::Jpeg) : offered.filter);
   dialog.selectFile(offered.name);
   if (dialog.exec() != QDialog::Accepted) return {};
   return {dialog.selectedFiles().value(0), dialog.selectedNameFilter()};

@@ -29,9 +29,8 @@ QStringList ChartTexts(const QByteArray& drawsTsv) {
   return texts;
 }
 
-// Output of a poppler tool, or a null array when it is not installed.
+// Output of a poppler tool.
 QByteArray Poppler(const QString& tool, const QStringList& args) {
-  if (QStandardPaths::findExecutable(tool).isEmpty()) return {};
   QProcess p;
   p.start(tool, args);
   EXPECT_TRUE(p.waitForFinished(60000)) << tool.toStdString();
@@ -71,14 +70,24 @@ class VectorOutputs : public RenderCli {
   }
 };
 
+// The PDF read back: a skip where poppler-utils is not installed, on a CTest
+// line of its own (qt_tests_with_poppler), so that it is never a pass.
+class VectorOutputsWithPoppler : public VectorOutputs {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages", "pdftoppm"}) {
+      if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " (poppler-utils) is not installed";
+    }
+  }
+};
+
 const QStringList kDate{"29", "12", "1975"};
 
-TEST_F(VectorOutputs, PdfIsThePrintedPageWithTextAndVectorsOnly) {
+TEST_F(VectorOutputsWithPoppler, PdfIsThePrintedPageWithTextAndVectorsOnly) {
   const Outcome o = Run(kDate + QStringList{"-o", "chart.pdf", "--draws", "draws.tsv"} + kNow);
   ASSERT_EQ(o.status, 0) << o.err.toStdString();
   ASSERT_TRUE(Read("chart.pdf").startsWith("%PDF-"));
   const QByteArray info = Poppler("pdfinfo", {Path("chart.pdf")});
-  if (info.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
   EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
   EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
 
@@ -108,14 +117,13 @@ TEST_F(VectorOutputs, PdfIsThePrintedPageWithTextAndVectorsOnly) {
   EXPECT_EQ(ink, 0);
 }
 
-TEST_F(VectorOutputs, PageSizeChoosesThePage) {
+TEST_F(VectorOutputsWithPoppler, PageSizeChoosesThePage) {
   const struct { const char* size; const char* pdfinfo; } cases[] = {
       {"A4", "(A4)"}, {"letter", "(letter)"}, {"A5", "(A5)"}};
   for (const auto& c : cases) {
     const Outcome o = Run(kDate + QStringList{"-o", "chart.pdf", "--page-size", c.size} + kNow);
     ASSERT_EQ(o.status, 0) << o.err.toStdString();
     const QByteArray info = Poppler("pdfinfo", {Path("chart.pdf")});
-    if (info.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
     EXPECT_TRUE(info.contains(c.pdfinfo)) << c.size << ": " << info.toStdString();
   }
 }
@@ -234,11 +242,15 @@ TEST_F(VectorOutputs, ScaleDrawsLargerPicturesAndOneKeepsTheBytes) {
   EXPECT_GT(ChartDifference(QImage(Path("other.png")), raster), kSameChart);
 }
 
-TEST_F(VectorOutputs, BatchWritesPdfAndSvgAndScaledPictures) {
-  QFile list(Path("dates.txt"));
+// A list of two dates for --batch.
+void WriteDates(const QString& file) {
+  QFile list(file);
   ASSERT_TRUE(list.open(QIODevice::WriteOnly));
   list.write("29 12 1975\n5.3.1980\n");
-  list.close();
+}
+
+TEST_F(VectorOutputs, BatchWritesPdfAndSvgAndScaledPictures) {
+  WriteDates(Path("dates.txt"));
   for (const char* format : {"pdf", "svg"}) {
     const Outcome o = Run(QStringList{"--batch", "dates.txt", "-d", "out", "--format", format, "-q"} + kNow);
     ASSERT_EQ(o.status, 0) << o.err.toStdString();
@@ -247,10 +259,14 @@ TEST_F(VectorOutputs, BatchWritesPdfAndSvgAndScaledPictures) {
   EXPECT_TRUE(Read("out/0002_5-3-1980.svg").contains("<svg"));
   ASSERT_EQ(Run(QStringList{"--batch", "dates.txt", "-d", "big", "--format", "png", "--scale", "2", "-q"} + kNow).status, 0);
   EXPECT_EQ(QImage(Path("big/0002_5-3-1980.png")).size(), QSize(1280, 960));
+}
+
+TEST_F(VectorOutputsWithPoppler, BatchTakesThePageSize) {
+  WriteDates(Path("dates.txt"));
   ASSERT_EQ(Run(QStringList{"--batch", "dates.txt", "-d", "letter", "--format", "pdf", "--page-size", "Letter", "-q"} + kNow).status, 0);
-  const QByteArray info = Poppler("pdfinfo", {Path("letter/0001_29-12-1975.pdf")});
-  if (!info.isNull()) {
-    EXPECT_TRUE(info.contains("(letter)")) << info.toStdString();
+  for (const char* name : {"letter/0001_29-12-1975.pdf", "letter/0002_5-3-1980.pdf"}) {
+    const QByteArray info = Poppler("pdfinfo", {Path(name)});
+    EXPECT_TRUE(info.contains("(letter)")) << name << ": " << info.toStdString();
   }
 }
 

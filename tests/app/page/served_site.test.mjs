@@ -55,13 +55,16 @@ function raw(url, target) {
 
 const decoders = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, none: (body) => body };
 
-// The site folder, with a folder beside it that holds what no request may reach.
+// The site folder, with folders beside it that hold what no request may
+// reach; one has a name that begins with the site folder's.
 async function withSite(check) {
   const top = fs.mkdtempSync(path.join(os.tmpdir(), 'numchart-served-'));
   const dir = path.join(top, 'site');
   fs.mkdirSync(dir);
-  fs.mkdirSync(path.join(top, 'outside'));
-  fs.writeFileSync(path.join(top, 'outside', 'secret.txt'), Secret);
+  for (const beside of ['outside', 'site-private']) {
+    fs.mkdirSync(path.join(top, beside));
+    fs.writeFileSync(path.join(top, beside, 'secret.txt'), Secret);
+  }
   for (const [name, content] of Object.entries(files)) {
     fs.writeFileSync(path.join(dir, name), content);
     if (name.endsWith('.png')) continue;
@@ -127,6 +130,9 @@ test('every answer is checked again, an unchanged file costs a 304, and ranges a
 // the folder is served, so that the check is seen to refuse only what leaves.
 test('no request stops the server or reaches outside its folder', () => withSite(async (url, dir) => {
   fs.symlinkSync('../outside/secret.txt', path.join(dir, 'pw.html'));
+  fs.symlinkSync('../outside/secret.txt', path.join(dir, 'pw.txt'));
+  fs.symlinkSync('../site-private/secret.txt', path.join(dir, 'private.txt'));
+  fs.symlinkSync('../site-private', path.join(dir, 'private'));
   fs.symlinkSync('../outside', path.join(dir, 'out'));
   fs.symlinkSync(path.join(dir, '..', 'outside', 'secret.txt'), path.join(dir, 'abs.txt'));
   fs.writeFileSync(path.join(dir, 'plain.txt'), 'plain');
@@ -151,6 +157,10 @@ test('no request stops the server or reaches outside its folder', () => withSite
     ['a linked folder out of the folder', '/out/secret.txt'],
     ['an absolute link out of the folder', '/abs.txt'],
     ['a compressed form that links out of the folder', '/plain.txt'],
+    ['a link out of the folder, percent-encoded', '/p%77.txt'],
+    ['a link out of the folder, percent-encoded, by its short name', '/p%77'],
+    ['a link into a folder beside whose name begins with the site\'s', '/private.txt'],
+    ['a linked folder beside whose name begins with the site\'s', '/private/secret.txt'],
   ];
   for (const [what, target] of requests) {
     const answer = await raw(url, target);

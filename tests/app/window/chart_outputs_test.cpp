@@ -243,7 +243,7 @@ class ChartOutputsTest : public QObject {
       }
       const QString typed = fx.path(QString::fromLatin1(c.typed));
       fx.recorded.saveAnswers = {typed, QString()};
-      fx.recorded.saveFilters = {QString::fromLatin1(JpegSaveFilter)};
+      fx.recorded.saveFilters = {SaveFilterOf(ChartFormat::Jpeg)};
       fx.recorded.replaceAnswers = {c.replace};
       QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
       QCOMPARE(fx.recorded.replaceQuestions, QStringList{existing});
@@ -255,7 +255,7 @@ class ChartOutputsTest : public QObject {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
         QCOMPARE(fx.recorded.offeredSaveNames.value(1), typed);
-        QCOMPARE(fx.recorded.offeredSaveFilters.value(1), QString::fromLatin1(JpegSaveFilter));
+        QCOMPARE(fx.recorded.offeredSaveFilters.value(1), SaveFilterOf(ChartFormat::Jpeg));
       }
       QVERIFY(fx.recorded.errors.isEmpty());
 
@@ -310,7 +310,7 @@ class ChartOutputsTest : public QObject {
     fx.runWithEnter("29", "12", "1975");
     const QString mine = fx.path(QStringLiteral("grafy/moje.pdf"));
     fx.recorded.saveAnswers = {mine, QString()};
-    fx.recorded.saveFilters = {QString::fromLatin1(PdfSaveFilter), QString()};
+    fx.recorded.saveFilters = {SaveFilterOf(ChartFormat::Pdf), QString()};
     QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
     QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
     QTest::mouseClick(fx.form->Novy, Qt::LeftButton);
@@ -319,7 +319,7 @@ class ChartOutputsTest : public QObject {
     QCOMPARE(fx.recorded.offeredSaveNames, (QStringList{fx.path(QStringLiteral("numchart-29-12-1975.jpg")), mine,
                                                         fx.path(QStringLiteral("grafy/numchart-5-3-1980.pdf"))}));
     QCOMPARE(fx.recorded.offeredSaveFilters,
-             (QStringList{JpegSaveFilter, PdfSaveFilter, PdfSaveFilter}));
+             (QStringList{SaveFilterOf(ChartFormat::Jpeg), SaveFilterOf(ChartFormat::Pdf), SaveFilterOf(ChartFormat::Pdf)}));
     QVERIFY(QFile::exists(mine));
   }
 
@@ -329,22 +329,22 @@ class ChartOutputsTest : public QObject {
     FormFixture fx;
     fx.runWithEnter("29", "12", "1975");
     const struct {
-      const char* filter;
+      ChartFormat filter;
       const char* chosen;
       const char* saved;
       QByteArray starts;
     } cases[] = {
-        {PdfSaveFilter, "chart", "chart.pdf", "%PDF-"},
-        {SvgSaveFilter, "chart", "chart.svg", "<?xml"},
-        {PngSaveFilter, "chart", "chart.png", "\x89PNG"},
-        {PdfSaveFilter, "chart.jpeg", "chart.jpeg", "\xFF\xD8"},
-        {SvgSaveFilter, "drawing.bmp", "drawing.bmp.svg", "<?xml"},
-        {JpegSaveFilter, "picture", "picture.jpg", "\xFF\xD8"},
-        {JpegSaveFilter, "graf.pdf", "graf.pdf", "%PDF-"},
+        {ChartFormat::Pdf, "chart", "chart.pdf", "%PDF-"},
+        {ChartFormat::Svg, "chart", "chart.svg", "<?xml"},
+        {ChartFormat::Png, "chart", "chart.png", "\x89PNG"},
+        {ChartFormat::Pdf, "chart.jpeg", "chart.jpeg", "\xFF\xD8"},
+        {ChartFormat::Svg, "drawing.bmp", "drawing.bmp.svg", "<?xml"},
+        {ChartFormat::Jpeg, "picture", "picture.jpg", "\xFF\xD8"},
+        {ChartFormat::Jpeg, "graf.pdf", "graf.pdf", "%PDF-"},
     };
     for (const auto& c : cases) {
       fx.recorded.saveAnswers = {fx.path(QString::fromLatin1(c.chosen))};
-      fx.recorded.saveFilters = {QString::fromLatin1(c.filter)};
+      fx.recorded.saveFilters = {SaveFilterOf(c.filter)};
       QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
       QFile saved(fx.path(QString::fromLatin1(c.saved)));
       QVERIFY2(saved.open(QIODevice::ReadOnly), c.saved);
@@ -355,10 +355,10 @@ class ChartOutputsTest : public QObject {
     QFile svg(fx.path(QStringLiteral("chart.svg")));
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QCOMPARE(svg.readAll().toStdString(), ChartSvg(fx.form->Image->chart().draws()));
-    QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(PdfSaveFilter)), ChartFormat::Pdf);
-    QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(PngSaveFilter)), ChartFormat::Png);
-    QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(SvgSaveFilter)), ChartFormat::Svg);
-    QCOMPARE(FormatOfSaveFilter(QString::fromLatin1(JpegSaveFilter)), ChartFormat::Jpeg);
+    QCOMPARE(FormatOfSaveFilter(SaveFilterOf(ChartFormat::Pdf)), ChartFormat::Pdf);
+    QCOMPARE(FormatOfSaveFilter(SaveFilterOf(ChartFormat::Png)), ChartFormat::Png);
+    QCOMPARE(FormatOfSaveFilter(SaveFilterOf(ChartFormat::Svg)), ChartFormat::Svg);
+    QCOMPARE(FormatOfSaveFilter(SaveFilterOf(ChartFormat::Jpeg)), ChartFormat::Jpeg);
     QCOMPARE(FormatOfSaveFilter(QString()), ChartFormat::Jpeg);
   }
 
@@ -373,15 +373,15 @@ class ChartOutputsTest : public QObject {
       if (!dialog) return;
       filters = dialog->nameFilters();
       preselected = dialog->selectedNameFilter();
-      dialog->selectNameFilter(QString::fromLatin1(PdfSaveFilter));
+      dialog->selectNameFilter(SaveFilterOf(ChartFormat::Pdf));
       dialog->selectFile(probe.path(QStringLiteral("picked")));
       QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     const SaveChoice choice = DefaultFormServices().askSaveName(probe.form.get(), SaveChoice{});
-    QCOMPARE(filters, (QStringList{"Obrazok JPEG (*.jpg *.jpeg)", "Obrazok PNG (*.png)", "Dokument PDF (*.pdf)",
-                                   "Obrazok SVG (*.svg)"}));
-    QCOMPARE(preselected, QString::fromLatin1(JpegSaveFilter));
-    QCOMPARE(choice.filter, QString::fromLatin1(PdfSaveFilter));
+    QCOMPARE(filters, (QStringList{QStringLiteral(u"Obrázok JPEG (*.jpg *.jpeg)"), QStringLiteral(u"Obrázok PNG (*.png)"),
+                                   QStringLiteral(u"Dokument PDF (*.pdf)"), QStringLiteral(u"Obrázok SVG (*.svg)")}));
+    QCOMPARE(preselected, SaveFilterOf(ChartFormat::Jpeg));
+    QCOMPARE(choice.filter, SaveFilterOf(ChartFormat::Pdf));
     QCOMPARE(choice.name, probe.path(QStringLiteral("picked")));
   }
 

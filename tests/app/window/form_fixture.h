@@ -102,7 +102,7 @@ class FormFixture {
     services.askSaveName = [&r](QWidget*, const SaveChoice& offered) {
       r.offeredSaveNames << offered.name;
       r.offeredSaveFilters << offered.filter;
-      const QString filter = r.saveFilters.isEmpty() ? QString::fromLatin1(JpegSaveFilter) : r.saveFilters.takeFirst();
+      const QString filter = r.saveFilters.isEmpty() ? SaveFilterOf(ChartFormat::Jpeg) : r.saveFilters.takeFirst();
       return SaveChoice{r.saveAnswers.isEmpty() ? QString() : r.saveAnswers.takeFirst(), filter};
     };
     services.askReplace = [&r](QWidget*, const QString& path) {
