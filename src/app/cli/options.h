@@ -22,6 +22,7 @@ enum class ClientsCommand { None, List, Export, Import };
 struct Options {
   // Single chart.
   QString day, month, year;
+  QString name;  // --name, as typed
   QString sheetFile, drawsFile, outFile;
   QString readingsFile;   // the readings as JSON
   bool explain = false;   // the working of every reading on standard output
