@@ -20,6 +20,8 @@ inline constexpr int ExitDataError = 65;
 struct ComparedPerson {
   QString name, day, month, year;
 };
+// What --clients-list, --clients-export and --clients-import ask for.
+enum class ClientsCommand { None, List, Export, Import };
 
 struct Options {
   // Single chart.
@@ -38,6 +40,9 @@ struct Options {
   // Two people side by side.
   bool compare = false;
   ComparedPerson people[2];
+  // The clients kept on this computer.
+  ClientsCommand clients = ClientsCommand::None;
+  QString clientsFile;    // of --clients-export and --clients-import; "-" for the standard streams
   // Size of the pictures (--scale) and page of the PDF (--page-size).
   ChartFileOptions output;
   std::optional<LocalMoment> now;  // --now, as written
