@@ -14,6 +14,9 @@ class DateCheckReporter {
   virtual void DateRejected() = 0;
 };
 
+// The caption of the date check's message boxes, in the window and the page.
+inline constexpr std::string_view kDateCheckCaption = "Chyba";
+
 // The reporter the next CheckBirthDate calls; nullptr discards the reports.
 void SetDateCheckReporter(DateCheckReporter* reporter);
 

@@ -15,6 +15,7 @@
 #include "calendar/moment_text.h"
 #include "chart/chart_layout.h"
 #include "run/calculation_run.h"
+#include "run/form_facts.h"
 #ifdef NUMCHART_FILE_FAULT_SEAM
 #include "files/file_faults.h"
 #endif
@@ -81,6 +82,13 @@ std::string FactsJson() {
                            {"year", numchart::kYearFieldLength}};
   facts["chartSize"] = {{"width", numchart::kChartWidth}, {"height", numchart::kChartHeight}};
   facts["timeOfDayMaxLength"] = numchart::kTimeOfDayMaxLength;
+  nlohmann::ordered_json captions = nlohmann::ordered_json::object();
+  for (const numchart::Caption& c : numchart::kCaptions) captions[std::string(c.control)] = c.text;
+  facts["form"] = {{"captions", captions},
+                   {"dateCheckCaption", numchart::kDateCheckCaption},
+                   {"defaultYear", numchart::kDefaultYear},
+                   {"savedChartStem", numchart::kSavedChartStem},
+                   {"jpegQuality", numchart::kJpegQuality}};
   facts["statusFailed"] = StatusFailed;
   facts["faceLeft"] = FaceLeft;
   return facts.dump();

@@ -331,5 +331,6 @@ function numchartOn(engine) {
 
     fieldLengths: { ...facts.fieldLengths },
     chartSize: { ...facts.chartSize },
+    form: { ...facts.form, captions: { ...facts.form.captions } },
   };
 }

@@ -28,6 +28,7 @@
 
 #include "app/export/chart_file.h"
 #include "run/calculation_run.h"
+#include "run/form_facts.h"
 #include "run/whole_date.h"
 #include "sheet/working.h"
 #include "files/io_error.h"
@@ -71,8 +72,13 @@ Control* Place(QWidget* parent, const char* name, QRect geometry, Args&&... args
   return control;
 }
 
-QPushButton* PlaceButton(QWidget* parent, const char* name, QRect geometry, const char* caption) {
-  auto* button = Place<QPushButton>(parent, name, geometry, QString::fromLatin1(caption));
+QString CaptionText(const char* control) {
+  const std::string_view caption = CaptionOf(control);
+  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+QPushButton* PlaceButton(QWidget* parent, const char* name, QRect geometry) {
+  auto* button = Place<QPushButton>(parent, name, geometry, CaptionText(name));
   button->setAutoDefault(true);  // Enter on a focused button clicks it
   return button;
 }
@@ -215,16 +221,16 @@ void TForm1::SetChartScale(double scale) {
 
 void TForm1::CreateControls() {
   Image = Place<ChartView>(this, "Image", ChartPlace);
-  Napis = Place<QLabel>(this, "Napis", QRect(104, 504, 126, 17), QStringLiteral(u"Zadajte dátum:"));
+  Napis = Place<QLabel>(this, "Napis", QRect(104, 504, 126, 17), CaptionText("Napis"));
   Napis->setFont(FormFont(15));
   Napis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Basic_image = Place<ChartView>(this, "Basic_image", ChartPlace);
   Basic_image->setChart(ChartImage());
   Basic_image->hide();
-  Spust = PlaceButton(this, "Spust", QRect(408, 501, 91, 25), "Prepocitaj");
-  Tlac = PlaceButton(this, "Tlac", QRect(97, 504, 75, 25), "Tlac");
-  Novy = PlaceButton(this, "Novy", QRect(273, 504, 115, 25), "Novy vypocet");
-  Uloz = PlaceButton(this, "Uloz", QRect(489, 504, 75, 25), "Uloz");
+  Spust = PlaceButton(this, "Spust", QRect(408, 501, 91, 25));
+  Tlac = PlaceButton(this, "Tlac", QRect(97, 504, 75, 25));
+  Novy = PlaceButton(this, "Novy", QRect(273, 504, 115, 25));
+  Uloz = PlaceButton(this, "Uloz", QRect(489, 504, 75, 25));
   Tlac->hide();
   Novy->hide();
   Uloz->hide();
@@ -265,7 +271,7 @@ void TForm1::FormCreate() {
                                     : QDate::currentDate();
   Input1->setText(QString::number(today.day()));
   Input2->setText(QString::number(today.month()));
-  Input3->setText(QStringLiteral("2000"));
+  Input3->setText(QString::fromLatin1(kDefaultYear.data(), static_cast<qsizetype>(kDefaultYear.size())));
   Image->setChart(Basic_image->chart());
 }
 
