@@ -1,6 +1,7 @@
 #include "app/cli/options.h"
 
 #include <QCommandLineParser>
+#include <QDate>
 
 #include "app/cli/output_file.h"
 #include "run/calculation_run.h"
@@ -100,7 +101,9 @@ QString UsageText() {
              "DAY, MONTH and YEAR are the texts of the three date fields (at most %1, %2 and %3\n"
              "characters; they may be empty). Use -- before a field that starts with '-'.\n"
              "DATE is the whole date as one argument: 29.12.1975, \"29. 12. 1975\", 29/12/1975,\n"
-             "29-12-1975 or 1975-12-29.\n"
+             "29-12-1975 or 1975-12-29, taken as the window's fields after a paste: the day\n"
+             "and the month without leading zeros, two digits of a year as the latest such\n"
+             "year not after this one (29.12.75 is 29.12.1975).\n"
              "Without --output, --sheet, --draws or --readings the chart's readings are\n"
              "written as plain text to standard output (a \"label: value\" line per slot,\n"
              "then the grid, the level table and the pyramid as tab-separated lines).\n"
@@ -225,7 +228,7 @@ QString ReadOneChart(const QCommandLineParser& parser, Options& o) {
   }
   const QStringList pos = parser.positionalArguments();
   if (pos.size() == 1) {
-    const std::optional<DateFields> whole = ParseWholeDate(pos[0].toStdString());
+    const std::optional<DateFields> whole = ParseWholeDate(pos[0].toStdString(), ThisYear(o));
     if (!whole) return QStringLiteral("expected DAY MONTH YEAR or a date such as 29.12.1975, not '%1'").arg(Shown(pos[0]));
     o.day = QString::fromStdString(whole->day);
     o.month = QString::fromStdString(whole->month);
@@ -261,6 +264,8 @@ QString ReadOptions(const QCommandLineParser& parser, Options& o) {
 }
 
 }  // namespace
+
+int ThisYear(const Options& o) { return o.now ? o.now->year : QDate::currentDate().year(); }
 
 ParseResult ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;

@@ -45,6 +45,10 @@ ParseResult ParseArguments(const QStringList& arguments);
 QString UsageText();
 QString ShortUsageText();
 
+// The year in which a whole date's two-digit year is read: --now's, or
+// the local clock's.
+int ThisYear(const Options& o);
+
 // Checks one date's field texts against the field lengths; empty when fine.
 QString CheckFieldLengths(const QString& day, const QString& month, const QString& year);
 

@@ -16,6 +16,7 @@
 #include "chart/chart_layout.h"
 #include "run/calculation_run.h"
 #include "run/form_facts.h"
+#include "run/whole_date.h"
 #ifdef NUMCHART_FILE_FAULT_SEAM
 #include "files/file_faults.h"
 #endif
@@ -39,7 +40,7 @@ struct PartKind {
   std::string_view form;
   bool madeByDefault;
 };
-constexpr std::array<PartKind, 7> kParts = {{
+constexpr std::array<PartKind, 8> kParts = {{
     {"svg", "text", true},
     {"sheet", "bytes", true},
     {"draws", "text", true},
@@ -47,6 +48,7 @@ constexpr std::array<PartKind, 7> kParts = {{
     {"messages", "", false},
     {"error", "", false},
     {"places", "json", false},
+    {"wholeDate", "", false},
 }};
 
 consteval std::size_t Part(std::string_view name) {
@@ -158,6 +160,18 @@ int numchart_parse_now(const char* text, std::int32_t size, std::int32_t* fields
   fields[3] = m->hours;
   fields[4] = m->minutes;
   fields[5] = m->seconds;
+  return 1;
+}
+
+// Reads text (size bytes) as a whole date, its two-digit year in
+// thisYear, into the wholeDate part as the day, the month and the year, one
+// a line; returns 0 when it is none.
+int numchart_whole_date(const char* text, std::int32_t size, std::int32_t thisYear) {
+  for (std::string& p : parts) p.clear();
+  const std::optional<numchart::DateFields> fields =
+      numchart::ParseWholeDate(std::string_view(text, static_cast<std::size_t>(size)), thisYear);
+  if (!fields) return 0;
+  parts[Part("wholeDate")] = fields->day + '\n' + fields->month + '\n' + fields->year;
   return 1;
 }
 

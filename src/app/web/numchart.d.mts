@@ -91,6 +91,13 @@ export interface RenderResult {
   status: 0 | 2;
 }
 
+/** The texts of the three date fields, as render() takes them. */
+export interface DateFieldTexts {
+  day: string;
+  month: string;
+  year: string;
+}
+
 /** A wall-clock reading: month 1 to 12, hours 0 to 23. */
 export interface Moment {
   year: number;
@@ -117,6 +124,16 @@ export interface Numchart {
    * it; throws TypeError or RangeError as render() does for a `now` it cannot take.
    */
   readNow(now: string): Moment;
+  /**
+   * A date written whole ("29.12.1975", "29. 12. 1975", "29/12/1975",
+   * "1975-12-29", "29.12.75"), as the window's fields hold it after a paste:
+   * the day and the month without leading zeros, the year as written, except
+   * that two digits are the latest such year not after the year of `now`
+   * (of the local clock when left out). null when `text` is no whole date
+   * that fits the fields. Throws TypeError or RangeError for a `text` that
+   * is no string, or a `now` that render() would refuse.
+   */
+  wholeDate(text: string, now?: string): DateFieldTexts | null;
   /** The most characters each date field holds. */
   readonly fieldLengths: { readonly day: number; readonly month: number; readonly year: number };
   /** The chart's size in pixels (its SVG's user units). */

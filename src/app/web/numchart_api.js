@@ -329,6 +329,17 @@ function numchartOn(engine) {
       return parseNow(now);
     },
 
+    // A date written whole, as the window's paste reads it; its two-digit
+    // year in the year of `now`, or of the local clock.
+    wholeDate(text, now) {
+      if (typeof text !== 'string') throw new TypeError(`text must be a string, not ${describe(text)}`);
+      const thisYear = now === undefined ? new Date().getFullYear() : parseNow(now).year;
+      const size = encoder.encode(text).length;
+      if (!withTexts([text], (pointer) => engine._numchart_whole_date(pointer, size, thisYear))) return null;
+      const [day, month, year] = textOf(PART.wholeDate).split('\n');
+      return { day, month, year };
+    },
+
     fieldLengths: { ...facts.fieldLengths },
     chartSize: { ...facts.chartSize },
     form: { ...facts.form, captions: { ...facts.form.captions } },

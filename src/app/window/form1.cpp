@@ -392,12 +392,12 @@ void TForm1::OpenFieldMenu(QLineEdit* field, const QContextMenuEvent& event) {
 }
 
 bool TForm1::FillWholeDate(const QString& text) {
-  const std::optional<DateFields> whole = ParseWholeDate(text.toStdString());
+  // The two-digit year is read in the window's clock's year.
+  const int thisYear = services_.now ? services_.now->year : QDate::currentDate().year();
+  const std::optional<DateFields> whole = ParseWholeDate(text.toStdString(), thisYear);
   if (!whole) return false;
-  // The day and the month as leaving them would show them; the year goes
-  // into the run as it stands, as typed.
-  Input1->setText(NormaliseFieldText(QString::fromStdString(whole->day)).value_or(QString()));
-  Input2->setText(NormaliseFieldText(QString::fromStdString(whole->month)).value_or(QString()));
+  Input1->setText(QString::fromStdString(whole->day));
+  Input2->setText(QString::fromStdString(whole->month));
   Input3->setText(QString::fromStdString(whole->year));
   Input3->setFocus(Qt::OtherFocusReason);
   Input3->selectAll();

@@ -20,6 +20,26 @@ export const Readings = [
 
 export const target = (id) => `#readingTargets [data-reading="${id}"]`;
 
+// The text a reading shows on the chart, by its target's id ('karmicSum',
+// 'grid-1-3'), from the command line's readings.
+export function shownText(readings, id) {
+  const cell = /^(grid|levels|pyramid)-(\d+)-(\d+)$/.exec(id);
+  return cell ? readings[cell[1]][Number(cell[2])][Number(cell[3])] : readings.slots[id].text;
+}
+
+// The chart's drawn texts, in the order drawn, and the reading targets, each
+// with its box on the screen.
+export const drawnAndTargets = (s) => s.evaluate(() => {
+  const box = (element) => {
+    const r = element.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  };
+  return {
+    drawn: [...document.querySelectorAll('#Image svg text')].map((text) => ({ text: text.textContent, box: box(text) })),
+    targets: [...document.querySelectorAll('#readingTargets .reading')].map((button) => ({ id: button.dataset.reading, box: box(button) })),
+  };
+});
+
 // The panel as a reader sees it: hidden, or its heading and steps.
 export const panel = (s) => s.evaluate(() => {
   const element = document.getElementById('working');

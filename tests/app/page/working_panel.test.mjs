@@ -7,7 +7,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { axeViolations, boxOf, chartOf, focusedId, session } from './browser.mjs';
-import { Readings, chartWithTargets, cliReadings, panel, readingFocused, readingsOf, target } from './working_panel.mjs';
+import {
+  Readings, chartWithTargets, cliReadings, drawnAndTargets, panel, readingFocused, readingsOf, shownText, target,
+} from './working_panel.mjs';
 
 test('the command line gives the steps the tests compare with', () => {
   assert.deepEqual(cliReadings.slots.karmicSum.steps, ['2+9+1+2+1+9+7+5 = 36', '3+6 = 9 -> 9(36)']);
@@ -42,6 +44,39 @@ test('a click on a reading shows its steps beside the chart, or below it on a na
       await s.click(target('karmicSum'));
       await s.click('#workingClose');
       assert.equal(await panel(s), null, 'closed by its button');
+    } finally {
+      await s.done();
+    }
+  }
+});
+
+// Where the chart draws each reading, read from its SVG: every target lies
+// over its own text (a grid's or a level's cell is drawn in pieces, a digit
+// or an entry each), and a click on a drawn text of the table's readings
+// opens a reading that shows that text, whichever target the click lands on.
+test('each target covers its own drawn text, and a click on a drawn text opens its reading', async () => {
+  const middle = (box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
+  const inside = ({ x, y }, box) => x > box.x && x < box.x + box.width && y > box.y && y < box.y + box.height;
+  for (const width of [1200, 800]) {
+    const s = await session('file', { width, height: 900 });
+    try {
+      await chartWithTargets(s);
+      const { drawn, targets } = await drawnAndTargets(s);
+      assert.ok(targets.length > 40, `${targets.length} targets`);
+      for (const { id, box } of targets) {
+        const covered = drawn.filter((text) => inside(middle(text.box), box)).map(({ text }) => text).join('');
+        assert.equal(covered, shownText(cliReadings, id), `${id} at ${width}: the drawn text its target ${JSON.stringify(box)} covers`);
+      }
+      const texts = new Set(Readings.map(([id]) => shownText(cliReadings, id)));
+      const clicked = drawn.filter(({ text }) => texts.has(text));
+      assert.ok(clicked.length >= 3, `drawn: ${clicked.map(({ text }) => text)}`);
+      for (const { text, box } of clicked) {
+        const { x, y } = middle(box);
+        await s.clickAt(x, y);
+        const opened = await panel(s);
+        assert.ok(opened?.name.endsWith(`: ${text}`), `a click on the drawn ${text} at ${width} opened ${opened?.name}`);
+        await s.click('#workingClose');
+      }
     } finally {
       await s.done();
     }
