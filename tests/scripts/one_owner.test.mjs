@@ -30,12 +30,12 @@ function text(value) {
 
 // A control's caption. One that is also the control's name ("Tlac") counts
 // only where it is shown: as an element's text, as a value in a table of
-// texts or the last field of a row, never as the name by which code finds
-// the control.
+// texts, or after another argument or field, never as the name by which
+// code finds the control.
 function caption(value, control) {
   if (value !== control) return text(value);
   const v = escape(value);
-  return new RegExp(`>\\s*${v}\\s*<|(:|textContent\\s*=)\\s*(['"\`])${v}\\2|, (QStringLiteral\\()?u?"${v}"\\)*[)}]`, 'g');
+  return new RegExp(`>\\s*${v}\\s*<|(:|textContent\\s*=)\\s*(['"\`])${v}\\2|[")], (QStringLiteral\\()?u?"${v}"\\)*[)}]`, 'g');
 }
 
 const cxx = /\.(cpp|h)$/;
