@@ -4,6 +4,9 @@
 
 namespace numchart {
 
+// The caption of the date check's boxes, and of the box for a refused name.
+inline constexpr std::string_view kDateErrorCaption = "Chyba";
+
 // Where the date check sends its message boxes and its verdict.
 class DateCheckReporter {
  public:
@@ -13,9 +16,6 @@ class DateCheckReporter {
   // command line reports it.
   virtual void DateRejected() = 0;
 };
-
-// The caption of the date check's message boxes, in the window and the page.
-inline constexpr std::string_view kDateCheckCaption = "Chyba";
 
 // The reporter the next CheckBirthDate calls; nullptr discards the reports.
 void SetDateCheckReporter(DateCheckReporter* reporter);

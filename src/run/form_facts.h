@@ -3,7 +3,7 @@
 // captions, the year the form opens with, the name a saved chart is offered
 // under and the JPEG quality it is saved at. The window reads them here, the
 // page from the module's facts; the date check's caption is the date
-// check's own (kDateCheckCaption).
+// check's own (kDateErrorCaption).
 #include <array>
 #include <string>
 #include <string_view>

@@ -12,7 +12,7 @@ namespace numchart::cli {
 namespace {
 
 const char* const kUsageLines =
-    "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [--readings FILE] [--explain] [-o FILE] "
+    "Usage: numchart-render DAY MONTH YEAR [--name NAME] [--sheet FILE] [--draws FILE] [--readings FILE] [--explain] [-o FILE] "
     "[--now \"YYYY-MM-DD HH:MM:SS\"] [--scale N] [--page-size A4|Letter|A5]\n"
     "   or: numchart-render DATE [options as above]\n"
     "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
@@ -41,6 +41,11 @@ struct OptionRow {
 
 const QList<OptionRow>& OptionRows() {
   static const QList<OptionRow> rows = {
+      {{"name"}, OptionValue::Text, "NAME",
+       QStringLiteral("the person's name (letters of the Latin alphabet, with\n"
+                      "or without diacritics, blanks, hyphens, apostrophes;\n"
+                      "at most %1 characters): its numbers join the chart")
+           .arg(kNameMaxLength)},
       {{"o", "output"}, OptionValue::Name, "FILE",
        "write the chart: JPEG for .jpg, .jpeg or a name without\n"
        "extension, PNG for .png, the printed page as PDF for\n"
@@ -204,8 +209,8 @@ QString ReadOutputOptions(const QCommandLineParser& parser, Options& o) {
 
 QString ReadBatch(const QCommandLineParser& parser, Options& o) {
   if (!parser.positionalArguments().isEmpty() || parser.isSet("sheet") || parser.isSet("draws") ||
-      parser.isSet("readings") || parser.isSet("output") || parser.isSet("explain")) {
-    return QStringLiteral("--batch takes no date and no --sheet, --draws, --readings, --explain or -o");
+      parser.isSet("readings") || parser.isSet("output") || parser.isSet("explain") || parser.isSet("name")) {
+    return QStringLiteral("--batch takes no date and no --name, --sheet, --draws, --readings, --explain or -o");
   }
   if (!parser.isSet("output-dir")) return QStringLiteral("--batch needs --output-dir DIR");
   o.batchFile = parser.value("batch");
@@ -241,6 +246,8 @@ QString ReadOneChart(const QCommandLineParser& parser, Options& o) {
     return QStringLiteral("expected DAY MONTH YEAR or a date such as 29.12.1975, got %1 arguments").arg(pos.size());
   }
   if (const QString e = CheckFieldLengths(o.day, o.month, o.year); !e.isEmpty()) return e;
+  // As typed: the run folds it, or refuses it with exit status 2.
+  o.name = parser.value("name");
   o.sheetFile = parser.value("sheet");
   o.drawsFile = parser.value("draws");
   o.readingsFile = parser.value("readings");

@@ -19,6 +19,7 @@ inline constexpr int ExitDataError = 65;
 struct Options {
   // Single chart.
   QString day, month, year;
+  QString name;  // --name, as typed
   QString sheetFile, drawsFile, outFile;
   QString readingsFile;   // the readings as JSON
   bool explain = false;   // the working of every reading on standard output

@@ -14,8 +14,10 @@
 #include "app/web/web_render.h"
 #include "calendar/moment_text.h"
 #include "chart/chart_layout.h"
+#include "numerology/name_letters.h"
 #include "run/calculation_run.h"
 #include "run/form_facts.h"
+#include "run/person_line.h"
 #include "run/whole_date.h"
 #ifdef NUMCHART_FILE_FAULT_SEAM
 #include "files/file_faults.h"
@@ -71,6 +73,7 @@ SvgFace FaceOf(int wanted) { return (wanted & FaceLeft) != 0 ? SvgFace::Left : S
 constexpr int StatusDone = 0;
 constexpr int StatusFailed = 1;
 constexpr int StatusRejected = 2;
+constexpr int StatusNameRefused = 3;
 
 // What the JavaScript takes from here rather than writing it again.
 std::string FactsJson() {
@@ -82,16 +85,19 @@ std::string FactsJson() {
   facts["fieldLengths"] = {{"day", numchart::kDayFieldLength},
                            {"month", numchart::kMonthFieldLength},
                            {"year", numchart::kYearFieldLength}};
+  facts["nameMaxLength"] = numchart::kNameMaxLength;
   facts["chartSize"] = {{"width", numchart::kChartWidth}, {"height", numchart::kChartHeight}};
   facts["timeOfDayMaxLength"] = numchart::kTimeOfDayMaxLength;
   nlohmann::ordered_json captions = nlohmann::ordered_json::object();
   for (const numchart::Caption& c : numchart::kCaptions) captions[std::string(c.control)] = c.text;
   facts["form"] = {{"captions", captions},
-                   {"dateCheckCaption", numchart::kDateCheckCaption},
+                   {"dateCheckCaption", numchart::kDateErrorCaption},
                    {"defaultYear", numchart::kDefaultYear},
                    {"savedChartStem", numchart::kSavedChartStem},
                    {"jpegQuality", numchart::kJpegQuality}};
   facts["statusFailed"] = StatusFailed;
+  facts["statusRejected"] = StatusRejected;
+  facts["statusNameRefused"] = StatusNameRefused;
   facts["faceLeft"] = FaceLeft;
   return facts.dump();
 }
@@ -101,16 +107,17 @@ std::string FactsJson() {
 extern "C" {
 
 // wanted: the parts to make, as above. Returns StatusDone, StatusRejected
-// (the date check failed; the outputs asked for are still there) or
-// StatusFailed with the reason in the error part.
-int numchart_render(const char* day, const char* month, const char* year, const char* timeOfDay,
+// (the date check failed; the outputs asked for are still there),
+// StatusNameRefused (every output empty) or StatusFailed with the reason in
+// the error part.
+int numchart_render(const char* day, const char* month, const char* year, const char* name, const char* timeOfDay,
                     std::int32_t clockYear, int wanted) {
   for (std::string& p : parts) p.clear();
   try {
     const WebRenderWants wants{Wants(wanted, Part("svg")), FaceOf(wanted), Wants(wanted, Part("sheet")),
                                Wants(wanted, Part("draws")), Wants(wanted, Part("readings")),
                                Wants(wanted, Part("places"))};
-    WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}, wants});
+    WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}, wants, name});
     parts[Part("svg")] = std::move(r.svg);
     parts[Part("sheet")] = std::move(r.sheet);
     parts[Part("draws")] = std::move(r.draws);
@@ -118,6 +125,7 @@ int numchart_render(const char* day, const char* month, const char* year, const 
     parts[Part("places")] = std::move(r.places);
     // The date check's texts are single lines.
     for (const std::string& m : r.messages) parts[Part("messages")] += m + '\n';
+    if (r.nameRefused) return StatusNameRefused;
     return r.rejected ? StatusRejected : StatusDone;
   } catch (const std::exception& e) {
     parts[Part("error")] = e.what();
@@ -139,6 +147,21 @@ const char* numchart_part(int part) {
 
 int numchart_part_size(int part) {
   return part >= 0 && part < static_cast<int>(kParts.size()) ? static_cast<int>(parts[part].size()) : 0;
+}
+
+// The person on one line (size bytes, either order) as JSON {name, day,
+// month, year}, or null; NUL-terminated, valid until the next call.
+const char* numchart_person_line(const char* text, std::int32_t size, std::int32_t thisYear) {
+  static std::string json;
+  const std::optional<numchart::PersonLine> line =
+      numchart::ParsePersonLine(std::string_view(text, static_cast<std::size_t>(size)), thisYear);
+  json = line ? nlohmann::ordered_json{{"name", line->name},
+                                       {"day", line->date.day},
+                                       {"month", line->date.month},
+                                       {"year", line->date.year}}
+                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+              : "null";
+  return json.c_str();
 }
 
 // The facts as JSON, NUL-terminated.
