@@ -166,6 +166,57 @@ export interface Moment {
   seconds: number;
 }
 
+/** A client: a name, the texts of the three date fields and a note. */
+export interface Client {
+  name: string;
+  day: string;
+  month: string;
+  year: string;
+  note: string;
+}
+
+/** A row of a client file that was not imported: its line in the file and why (Slovak). */
+export interface RefusedRow {
+  line: number;
+  reason: string;
+}
+
+/** What a client file gives. */
+export interface ClientImport {
+  /** The good rows, checked and tidied, a client that comes twice once. */
+  clients: Client[];
+  refused: RefusedRow[];
+  /** Why the file is no list of clients ("" when it is one); then nothing else is given. */
+  fileRefusal: string;
+}
+
+/** One client checked by the rules the window and the shell keep. */
+export interface CheckedClient {
+  /** Tidied (blanks around dropped, the date without leading zeros), or null when refused. */
+  client: Client | null;
+  /** Why it was refused (Slovak); "" when it was not. */
+  refusal: string;
+  /** The same for the same client (name folded as search folds it, and the day); "" when refused. */
+  key: string;
+}
+
+/**
+ * The clients' rules, one owner for the window, the shell and the page: CSV
+ * (UTF-8, RFC 4180, the header "meno,den,mesiac,rok,poznamka", formula cells
+ * with a leading apostrophe) and JSON (an array of objects with those fields).
+ */
+export interface ClientRules {
+  /** Reads a file's text: the good rows, and each refused row with its line and why. */
+  read(text: string, format: 'csv' | 'json'): ClientImport;
+  /** Writes clients as a file's text (CSV with CR LF line ends). */
+  write(clients: Array<Partial<Client>>, format: 'csv' | 'json'): string;
+  check(client: Partial<Client>): CheckedClient;
+  /** Keeps the list that search() looks in, until the next index(). */
+  index(clients: Array<Partial<Client>>): void;
+  /** The places in the indexed list of the clients found: by name, case and diacritics aside ("stur" finds "Štúr"), and by date ("29.12", "1975"). */
+  search(query: string): number[];
+}
+
 export interface Numchart {
   /**
    * Draws the chart of one date. Throws TypeError or RangeError, naming the
@@ -201,6 +252,8 @@ export interface Numchart {
    * is no string, or a `now` that render() would refuse.
    */
   wholeDate(text: string, now?: string): DateFieldTexts | null;
+  /** The clients' rules: reading and writing their files, the check of one, and the search. */
+  readonly clients: ClientRules;
   /** The most characters each date field holds. */
   readonly fieldLengths: { readonly day: number; readonly month: number; readonly year: number };
   /** The most characters a name may hold, as the chart shows it (letters, single blanks, hyphens, apostrophes). */

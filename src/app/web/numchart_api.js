@@ -301,6 +301,65 @@ function numchartOn(engine) {
     return { year: date.getFullYear(), hours: date.getHours(), minutes: date.getMinutes(), seconds: date.getSeconds() };
   };
 
+  // Calls the engine with one text copied in (pointer and size in bytes).
+  const withBytes = (text, call) => {
+    const bytes = encoder.encode(text);
+    const pointer = engine._malloc(bytes.length + 1);
+    engine.HEAPU8.set(bytes, pointer);
+    try {
+      return call(pointer, bytes.length);
+    } finally {
+      engine._free(pointer);
+    }
+  };
+  const clientFormat = (format) => {
+    if (format !== 'csv' && format !== 'json') throw new RangeError(`format is 'csv' or 'json', not ${describe(format)}`);
+    return format === 'json' ? 1 : 0;
+  };
+  const clientFields = ['name', 'day', 'month', 'year', 'note'];
+  const checkClient = (client, what) => {
+    if (!isPlainObject(client)) throw new TypeError(`${what} must be an object { name, day, month, year, note }, not ${describe(client)}`);
+    const fields = {};
+    for (const field of clientFields) {
+      const value = client[field] ?? '';
+      if (typeof value !== 'string') throw new TypeError(`${what}.${field} must be a string, not ${describe(value)}`);
+      fields[field] = value;
+    }
+    return fields;
+  };
+  const checkClients = (clients) => {
+    if (!Array.isArray(clients)) throw new TypeError(`clients must be an array, not ${describe(clients)}`);
+    return clients.map((client, i) => checkClient(client, `clients[${i}]`));
+  };
+  const checkText = (text, what) => {
+    if (typeof text !== 'string') throw new TypeError(`${what} must be a string, not ${describe(text)}`);
+    return text;
+  };
+
+  // The clients' rules, the same as the window's and the shell's.
+  const clients = {
+    read(text, format) {
+      const kind = clientFormat(format);
+      return JSON.parse(withBytes(checkText(text, 'text'), (pointer, size) => cString(engine._numchart_clients_read(pointer, size, kind))));
+    },
+    write(list, format) {
+      const kind = clientFormat(format);
+      return withBytes(JSON.stringify(checkClients(list)), (pointer, size) => cString(engine._numchart_clients_write(pointer, size, kind)));
+    },
+    check(client) {
+      return JSON.parse(withBytes(JSON.stringify(checkClient(client, 'client')), (pointer, size) => cString(engine._numchart_client_check(pointer, size))));
+    },
+    // The list a search looks in, kept by the engine until the next index().
+    index(list) {
+      withBytes(JSON.stringify(checkClients(list)), (pointer, size) => engine._numchart_clients_index(pointer, size));
+    },
+    search(query) {
+      const count = withBytes(checkText(query, 'query'), (pointer, size) => engine._numchart_clients_search(pointer, size));
+      const at = engine._numchart_clients_found() / 4;
+      return Array.from(engine.HEAP32.subarray(at, at + count));
+    },
+  };
+
   return {
     render(options) {
       checkOptions(options);
@@ -387,6 +446,8 @@ function numchartOn(engine) {
       const [day, month, year] = textOf(PART.wholeDate).split('\n');
       return { day, month, year };
     },
+
+    clients,
 
     fieldLengths: { ...facts.fieldLengths },
     nameMaxLength: facts.nameMaxLength,
