@@ -101,6 +101,46 @@ export interface RenderResult {
   nameRefused?: true;
 }
 
+/** One person of compare(): the date fields and the name, as render() takes them. */
+export interface PairPerson {
+  day: string;
+  month: string;
+  year: string;
+  name?: string;
+}
+
+export interface CompareOptions {
+  left: PairPerson;
+  right: PairPerson;
+  /** As render()'s: one clock for both charts. */
+  now?: string;
+  locale?: string;
+}
+
+/** A person's readings in a pair: as render()'s, with each compared reading flagged (docs/readings.md). */
+export interface PairReadings extends Readings {
+  /** `shared` on every slot but the date and the time. */
+  slots: Record<SlotKey, Slot & { shared?: boolean }>;
+  gridShared: boolean[][];
+  levelsShared: boolean[][];
+  pyramidShared: boolean[][];
+}
+
+export interface CompareResult {
+  /** Both charts side by side with their titles, the shared readings outlined, the count: as `numchart-render --compare ... -o x.svg` writes it. */
+  svg?: string;
+  /** Both people's readings, as `numchart-render --compare ... --readings` writes them. */
+  pair?: { people: [PairReadings, PairReadings]; shared: { count: number; of: number } };
+  /** The count, then a line per compared reading, the shared ones first, as `numchart-render --compare` prints it. */
+  text?: string;
+  /** Each person's messages: the date check's texts, or why the name was refused. */
+  messages: [string[], string[]];
+  /** 2 when either date was rejected or either name refused. */
+  status: 0 | 2;
+  /** Either name was refused: nothing was made. */
+  nameRefused?: true;
+}
+
 /** A person written on one line: the name and a whole date, in either order. */
 export interface PersonLine {
   /** The name as written, blanks around it dropped; "" when the line holds only a date. */
@@ -186,6 +226,8 @@ export interface Numchart {
    * the run itself fails; the module keeps working after any of them.
    */
   render(options: RenderOptions): RenderResult;
+  /** Two people side by side, each chart as that person's alone; throws as render() does for an argument it cannot take. */
+  compare(options: CompareOptions): CompareResult;
   /** The empty chart, as before the first run: the SVG of a chart without a date's texts. */
   background(options?: { fontFace?: boolean }): string;
   /** The time of day as the chart writes it for `date` in `locale` (the runtime's own when left out). */

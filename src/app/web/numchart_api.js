@@ -294,6 +294,13 @@ function numchartOn(engine) {
     }
   };
 
+  // The clock a chart is drawn for: `now`, or the local time.
+  const clockOf = (now) => {
+    if (now !== undefined) return parseNow(now);
+    const date = new Date();
+    return { year: date.getFullYear(), hours: date.getHours(), minutes: date.getMinutes(), seconds: date.getSeconds() };
+  };
+
   // Calls the engine with one text copied in (pointer and size in bytes).
   const withBytes = (text, call) => {
     const bytes = encoder.encode(text);
@@ -359,13 +366,7 @@ function numchartOn(engine) {
       const [day, month, year] = FIELDS.map(([name, maxLength]) => checkField(options, name, maxLength));
       const name = checkName(options.name);
       const locale = checkLocale(options.locale);
-      let clock;
-      if (options.now === undefined) {
-        const now = new Date();
-        clock = { year: now.getFullYear(), hours: now.getHours(), minutes: now.getMinutes(), seconds: now.getSeconds() };
-      } else {
-        clock = parseNow(options.now);
-      }
+      const clock = clockOf(options.now);
       const parts = checkParts(options.parts, OUTPUTS, MADE_BY_DEFAULT);
       const fontFace = checkFontFace(options.fontFace);
       const timeOfDay = clockText(clock, locale);
@@ -384,6 +385,32 @@ function numchartOn(engine) {
       result.refused = lines(textOf(PART.refused));
       result.status = nameRefused ? facts.statusRejected : status;
       if (nameRefused) result.nameRefused = true;
+      return result;
+    },
+
+    // Two people, each drawn as alone with the same clock: the pair's SVG,
+    // its readings with each shared one flagged, and as text.
+    compare(options) {
+      if (!isPlainObject(options) || !isPlainObject(options.left) || !isPlainObject(options.right)) {
+        throw new TypeError(`compare takes an object { left, right, now?, locale? }, not ${describe(options)}`);
+      }
+      const people = [options.left, options.right].map((person) => [
+        ...FIELDS.map(([name, maxLength]) => checkField(person, name, maxLength)), checkName(person.name)]);
+      const clock = clockOf(options.now);
+      const timeOfDay = clockText(clock, checkLocale(options.locale));
+      const status = withTexts([...people[0], ...people[1], timeOfDay], (...texts) => engine._numchart_compare(...texts, clock.year));
+      if (status === facts.statusFailed) throw new Error(`numchart: ${textOf(PART.error)}`);
+      const lines = textOf(PART.messages);
+      const messages = [[], []];
+      for (const line of lines === '' ? [] : lines.slice(0, -1).split('\n')) messages[Number(line[0]) - 1].push(line.slice(2));
+      const result = { messages, status: status === facts.statusNameRefused ? facts.statusRejected : status };
+      if (status === facts.statusNameRefused) {
+        result.nameRefused = true;
+        return result;
+      }
+      result.svg = textOf(PART.svg);
+      result.pair = JSON.parse(textOf(PART.pair));
+      result.text = textOf(PART.pairText);
       return result;
     },
 
