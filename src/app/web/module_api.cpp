@@ -43,11 +43,7 @@ struct PartKind {
   std::string_view form;
   bool madeByDefault;
 };
-<<<<<<< HEAD
-constexpr std::array<PartKind, 9> kParts = {{
-=======
-constexpr std::array<PartKind, 10> kParts = {{
->>>>>>> main
+constexpr std::array<PartKind, 11> kParts = {{
     {"svg", "text", true},
     {"sheet", "bytes", true},
     {"draws", "text", true},
