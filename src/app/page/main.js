@@ -11,7 +11,7 @@ import { shareClick } from './share.js';
 import { setupWorking } from './working.js';
 
 function openFields() {
-  for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
+  for (const id of ['Meno', 'Input1', 'Input2', 'Input3', 'Spust']) {
     /** @type {HTMLInputElement | HTMLButtonElement} */ (document.getElementById(id)).disabled = false;
   }
   formCreate();
@@ -34,7 +34,8 @@ function start() {
   setupWorking();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
-  document.getElementById('share').addEventListener('click', shareClick);
+  document.getElementById('share').addEventListener('click', () => shareClick(true));
+  document.getElementById('shareWithoutName').addEventListener('click', () => shareClick(false));
   if (!clockFixed()) {
     openFields();
     loadEngine().then(markReady, engineFailed);

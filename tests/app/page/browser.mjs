@@ -107,7 +107,9 @@ export async function pasteInto(s, id, text) {
   }, text);
   await s.press('Control+C');
   await s.evaluate(() => document.getElementById('clipboardSource').remove());
-  await s.click(`#${id}`);
+  // Into the field being typed in, over its text selected by Control+A.
+  if ((await focusedId(s)) === id) await s.press('Control+a');
+  else await s.click(`#${id}`);
   await s.press('Control+V');
 }
 
@@ -140,11 +142,12 @@ export async function byClicks(s, date) {
   await s.click('#Spust');
 }
 
-// The chart of a date ([day, month, year]) on show, named in its title.
-export async function expectChart(s, date) {
+// The chart of a date ([day, month, year]) on show, named in its title,
+// with the person's name where one is given.
+export async function expectChart(s, date, name = '') {
   assert.equal(await rowShown(s), 'chart', `${date.join('.')}: the chart row`);
   assert.equal(await s.evaluate(() => document.getElementById('chartTitle').textContent),
-    `Numerologická mapa pre dátum ${date.join('.')}`);
+    name ? `Numerologická mapa: ${name}, dátum ${date.join('.')}` : `Numerologická mapa pre dátum ${date.join('.')}`);
 }
 
 // The chart on show as one text, to find its date in.
