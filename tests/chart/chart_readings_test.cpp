@@ -97,7 +97,7 @@ TEST(ReadingsJson, KeepsTheTypedDateAndReplacesBytesThatAreNoUtf8) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"date", "slots", "grid", "gridSteps", "levels", "levelsSteps", "pyramid",
-                                            "pyramidSteps"}));
+                                            "pyramidSteps", "names"}));
   EXPECT_EQ(json["slots"]["zodiacElement"]["label"], "Nemenny zivel:");
   EXPECT_EQ(json["slots"]["zodiacElement"]["text"], "zem(-),voda(-)");
 }
