@@ -45,7 +45,7 @@ TEST(ReadingNames, NameEachKindOfReading) {
 
 TEST(ReadingNames, NoTwoReadingsShareANameAndTheJsonCarriesThemAll) {
   const auto run = testing_support::RunRecorded("29", "12", "1975", {"12:00:00", 2024});
-  const auto json = nlohmann::ordered_json::parse(ReadingsJson(run.readings, "29", "12", "1975"));
+  const auto json = nlohmann::ordered_json::parse(ReadingsJson(run.readings, "29", "12", "1975", {}));
   std::set<std::string> names;
   std::size_t count = 0;
   for (const auto& [key, slot] : json["slots"].items()) {
