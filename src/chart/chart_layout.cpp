@@ -1,5 +1,8 @@
 #include "chart/chart_layout.h"
 
+#include "chart/chart_cell.h"
+#include "numerology/name_letters.h"
+
 namespace numchart {
 
 namespace {
@@ -11,6 +14,13 @@ constexpr int kValueX = 215;
 constexpr int kSecondWordX = 225;  // the element under a sign, one text step in
 constexpr int RowY(int k) { return 30 + 16 * k; }
 constexpr int LabelY(int k) { return RowY(k) + 5; }
+
+// The name's label stands where the level table's labels do, a row of
+// numbers under the table's frame; the name after it and a blank.
+constexpr int kNameLabelX = kLevelColumnLines[0] + kLevelLabelInsetX;
+constexpr int kNameY = RowY(26);
+constexpr int kNameX = kNameLabelX + 6 * kChartPitch;
+constexpr int kNameLabelMarginX = 30;  // the cycle lines' margin
 
 enum Label {
   DateLabel, PersonalityLabel, KarmicSumLabel, KarmaLabel, OuterTarotLabel, SoulTarotLabel, SaturnCrossLabel,
@@ -74,13 +84,31 @@ constexpr SlotPlace kSlots[kSlotCount] = {
     Beside("annualVibration", AnnualVibrationLabel, 21),
     Beside("growthTarot", GrowthTarotLabel, 22),
     Beside("challenges", ChallengesLabel, 23),
+    // The name's slots, in free space: the name under the level table, its
+    // label on the table's label column; the numbers in the rows below the
+    // left column, their labels at the cycle lines' margin.
+    {"name", "Meno:", kNameX, kNameY},
+    {"nameNumber", "Cislo mena:", kValueX, RowY(24)},
+    {"vowelNumber", "Cislo samohlasok:", kValueX, RowY(25)},
+    {"consonantNumber", "Cislo spoluhlasok:", kValueX, RowY(26)},
+    {"firstNameNumber", "Cislo krstneho mena:", kValueX, RowY(27)},
 };
+
+// The longest name fits between its label and the chart's right edge, and
+// the last row of numbers above its bottom edge.
+static_assert(kNameX + kNameMaxLength * kChartPitch <= kChartWidth);
+static_assert(RowY(27) + kChartCellHeight <= kChartHeight);
 
 }  // namespace
 
 std::span<const ColumnLabel> ColumnLabels() { return kColumnLabels; }
 
 const SlotPlace& PlaceOf(Slot slot) { return kSlots[static_cast<int>(slot)]; }
+
+Point NameLabelAt(Slot slot) {
+  if (slot == Slot::Name) return {kNameLabelX, kNameY};
+  return {kNameLabelMarginX, PlaceOf(slot).y};
+}
 
 CopyPoint GridCopyAt(int digit, std::int64_t k) {
   const int column = (digit - 1) / 3;

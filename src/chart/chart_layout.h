@@ -22,8 +22,16 @@ enum class Slot {
   Childhood, GrowingUp, Bloom, Transformation,
   Cycle1, Cycle2, Cycle3, Cycle4,
   AnnualVibration, GrowthTarot, Challenges,
+  // Only on a chart with a name: the name, then its numbers under the left
+  // column (all letters, the vowels, the consonants, the first name).
+  Name, NameNumber, VowelNumber, ConsonantNumber, FirstNameNumber,
 };
-inline constexpr int kSlotCount = static_cast<int>(Slot::Challenges) + 1;
+inline constexpr int kSlotCount = static_cast<int>(Slot::FirstNameNumber) + 1;
+// The slots of every chart: those before Name.
+inline constexpr int kDateSlotCount = static_cast<int>(Slot::Name);
+inline constexpr Slot kNameSlots[] = {Slot::Name, Slot::NameNumber, Slot::VowelNumber, Slot::ConsonantNumber,
+                                      Slot::FirstNameNumber};
+inline constexpr bool IsNameSlot(Slot slot) { return static_cast<int>(slot) >= kDateSlotCount; }
 
 // A label of the left column: the left edge of its first letter at
 // kLabelX, the top of its capitals at y.
@@ -65,6 +73,9 @@ inline constexpr int kTotalCircleLeft = 432, kTotalCircleTop = 274, kTotalCircle
 struct Point {
   int x, y;
 };
+// A name slot's label has no place in the background: the renderer writes
+// it in the chart's font, with its top-left corner here.
+Point NameLabelAt(Slot slot);
 // Copy number k (from 1) of digit d; y may lie above the image.
 struct CopyPoint {
   int x;

@@ -30,6 +30,7 @@ struct TypedChar {
 };
 
 struct FoldedName {
+  std::string asTyped;           // the name as it came, for the texts that show it so
   std::string letters;           // the Sheet's name section: "JANA NOVAKOVA"; empty for no name
   std::string shown;             // the chart's text: "Jana Novakova", own case, no diacritics
   std::vector<TypedChar> typed;  // every character as typed, in order

@@ -1,6 +1,8 @@
 #pragma once
-// The name numbers of the placeholder name in the Sheet's head: consonants,
-// vowels and their total.
+// The name numbers of the name in the Sheet's head (the placeholder when
+// none was given): consonants, vowels and their total. With a name, each
+// records its letters as typed beside their capitals, the sum and the
+// reduction.
 #include <cstdint>
 
 namespace numchart {
