@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "sheet/working.h"
+
 namespace numchart {
 
 constexpr int kChartWidth = 640;
@@ -13,21 +15,13 @@ constexpr int kChartHeight = 480;
 // Every text of the chart font is this many pixels high.
 constexpr int kCharHeight = 12;
 
-// The value slots of the chart, in the order a reader meets them: the
-// header, then the left column from top to bottom.
-enum class Slot {
-  Date, Time,
-  Personality, KarmicSum, Karma, OuterTarot, SoulTarot, SaturnCross, Weekday,
-  Zodiac, ZodiacElement, ChineseSign, ChineseElement, Tree,
-  Childhood, GrowingUp, Bloom, Transformation,
-  Cycle1, Cycle2, Cycle3, Cycle4,
-  AnnualVibration, GrowthTarot, Challenges,
-  // Only on a chart with a name: the name, then its numbers under the left
-  // column (all letters, the vowels, the consonants, the first name).
-  Name, NameNumber, VowelNumber, ConsonantNumber, FirstNameNumber,
-};
-inline constexpr int kSlotCount = static_cast<int>(Slot::FirstNameNumber) + 1;
-// The slots of every chart: those before Name.
+// The value slots of the chart, one per reading, in the order a reader meets
+// them: the header, then the left column from top to bottom. The slot
+// table (PlaceOf) says where each reading stands.
+using Slot = Reading;
+inline constexpr int kSlotCount = kReadingCount;
+// The slots of every chart: those before Name; the name's only on a chart
+// with a name.
 inline constexpr int kDateSlotCount = static_cast<int>(Slot::Name);
 inline constexpr Slot kNameSlots[] = {Slot::Name, Slot::NameNumber, Slot::VowelNumber, Slot::ConsonantNumber,
                                       Slot::FirstNameNumber};
@@ -42,9 +36,11 @@ struct ColumnLabel {
 inline constexpr int kLabelX = 31;
 std::span<const ColumnLabel> ColumnLabels();
 
-// A slot: its stable English name, the label that names it ("" for the
-// time), and the top-left corner of its text.
+// A slot: the reading it shows, its stable English name (the key in the
+// readings JSON), the label that names it ("" for the time), and the
+// top-left corner of its text.
 struct SlotPlace {
+  Reading reading;
   const char* key;
   const char* label;
   int x, y;

@@ -35,7 +35,7 @@ struct ChartReadings {
   std::string nameAsTyped, nameLetters;
 
   // The working, as recorded while the readings were computed; all empty
-  // unless the run was recorded (a WorkingScope) and the date accepted.
+  // unless the run recorded it and the date was accepted.
   Steps steps[kSlotCount];
   DigitGridSteps gridSteps;
   std::vector<std::vector<Steps>> levelSteps;  // a row per level, a cell per column
@@ -48,8 +48,9 @@ struct ChartReadings {
 // Reads the finished Sheet (with its KarmicSumDigits and SaturnCross lines)
 // and BirthDay, BirthMonth and BirthYear, and the run's name (RunName) when
 // the Sheet's name section holds it. Never reads beyond the written part;
-// leaves the Sheet's content as it is.
-ChartReadings ReadChartReadings(const ChartClock& clock);
+// leaves the Sheet's content as it is. With the run's working, takes the
+// calculators' steps from it and records the chart's own.
+ChartReadings ReadChartReadings(const ChartClock& clock, Working* working = nullptr);
 
 // A chart with a name shows the name's slots too; one without shows, lists
 // and names only the date's, as before names came in.
@@ -66,8 +67,8 @@ TextTable GridRows(const ChartReadings& readings);
 TextTable LevelRows(const ChartReadings& readings);
 TextTable PyramidRows(const ChartReadings& readings);
 
-// The working of each reading, ending with the text it shows; [] for an
-// empty text and for the tables' headers. The tables' cells as above.
+// The working of each reading, as recorded; [] for the tables' headers. The
+// tables' cells as above.
 Steps SlotSteps(const ChartReadings& readings, Slot slot);
 using StepsTable = std::vector<std::vector<Steps>>;
 StepsTable GridStepRows(const ChartReadings& readings);

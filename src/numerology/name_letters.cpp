@@ -131,35 +131,6 @@ std::string RefusedCharacter(std::string_view typed, char32_t c) {
   return "Meno nemôže obsahovať znak " + named + "." + kWhatANameHolds;
 }
 
-// What the fold did, for the name's working: the name as typed, what was
-// passed over or joined, the letters counted, and the name as the chart
-// writes it.
-void RecordFold(std::string_view typed, const FoldedName& name) {
-  Steps* steps = StepsOf("name");
-  if (steps == nullptr) return;
-  steps->push_back("napísané: " + std::string(typed));
-  bool anyLetter = false;
-  for (std::size_t i = 0; i < name.typed.size(); ++i) {
-    const TypedChar& t = name.typed[i];
-    if (t.kind == TypedKind::Letter || t.kind == TypedKind::Folded) anyLetter = true;
-    if (t.kind == TypedKind::Joiner) steps->push_back("„" + t.typed + "“ spája susedné písmená do jedného slova");
-    if (t.kind != TypedKind::PassedOver) continue;
-    const bool last = std::all_of(name.typed.begin() + static_cast<std::ptrdiff_t>(i), name.typed.end(),
-                                  [](const TypedChar& c) { return c.kind == TypedKind::PassedOver || c.kind == TypedKind::Blank; });
-    const char* where = !anyLetter ? "na začiatku" : last ? "na konci" : "navyše medzi slovami";
-    std::string step = std::string("medzery ") + where + " sa nepočítajú";
-    // One step for a run of them.
-    if (steps->back() != step) steps->push_back(std::move(step));
-  }
-  std::string folded;
-  for (const TypedChar& t : name.typed) {
-    if (t.kind == TypedKind::Folded) folded += (folded.empty() ? "" : ", ") + t.typed + "→" + t.letter;
-  }
-  if (!folded.empty()) steps->push_back("prevedené na veľké písmená bez diakritiky: " + folded);
-  steps->push_back("písmená: " + name.letters);
-  steps->push_back("na grafe bez diakritiky = " + name.shown);
-}
-
 FoldedName Refused(std::string refusal) {
   FoldedName name;
   name.refusal = std::move(refusal);
@@ -227,8 +198,33 @@ FoldedName FoldName(std::string_view typed) {
   if (name.letters.empty() && !name.shown.empty()) return Refused("Meno musí obsahovať aspoň jedno písmeno.");
   if (name.letters.empty()) return {};
   name.asTyped = typed;
-  RecordFold(typed, name);
   return name;
+}
+
+void RecordNameFold(const FoldedName& name, Steps* steps) {
+  if (steps == nullptr || name.letters.empty()) return;
+  steps->push_back(NoteStep("napísané: " + name.asTyped));
+  bool anyLetter = false;
+  for (std::size_t i = 0; i < name.typed.size(); ++i) {
+    const TypedChar& t = name.typed[i];
+    if (t.kind == TypedKind::Letter || t.kind == TypedKind::Folded) anyLetter = true;
+    if (t.kind == TypedKind::Joiner) steps->push_back(NoteStep("„" + t.typed + "“ spája susedné písmená do jedného slova"));
+    if (t.kind != TypedKind::PassedOver) continue;
+    const bool last = std::all_of(name.typed.begin() + static_cast<std::ptrdiff_t>(i), name.typed.end(), [](const TypedChar& c) {
+      return c.kind == TypedKind::PassedOver || c.kind == TypedKind::Blank;
+    });
+    const char* where = !anyLetter ? "na začiatku" : last ? "na konci" : "navyše medzi slovami";
+    Step note = NoteStep(std::string("medzery ") + where + " sa nepočítajú");
+    // One step for a run of them.
+    if (steps->back() != note) steps->push_back(std::move(note));
+  }
+  std::string folded;
+  for (const TypedChar& t : name.typed) {
+    if (t.kind == TypedKind::Folded) folded += (folded.empty() ? "" : ", ") + t.typed + "→" + t.letter;
+  }
+  if (!folded.empty()) steps->push_back(NoteStep("prevedené na veľké písmená bez diakritiky: " + folded));
+  steps->push_back(NoteStep("písmená: " + name.letters));
+  steps->push_back(NoteStep("na grafe bez diakritiky"));
 }
 
 namespace {

@@ -9,7 +9,6 @@
 #include "numerology/sheet_lines.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_markers.h"
-#include "sheet/working.h"
 
 namespace numchart {
 
@@ -17,63 +16,56 @@ namespace {
 bool IsLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsVowel(int c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y'; }
 
-// The working of one sum of letters: each letter as typed beside the
-// capital it counts as, with its value; then the sum, then its reduction.
+// The letters of the name section as typed, in order; empty for the placeholder.
+std::vector<std::string> TypedLetters() {
+  std::vector<std::string> typed;
+  for (const TypedChar& t : RunName().typed) {
+    if (t.kind == TypedKind::Letter) typed.emplace_back();
+    if (t.kind == TypedKind::Folded) typed.push_back(t.typed);
+  }
+  return typed;
+}
+
+// One sum of letters with its working: each letter as typed beside the
+// capital it counts as, with its value; then the sum and its reduction.
+// Only a given name is recorded: the placeholder's numbers are not shown.
 class LetterSum {
  public:
-  LetterSum(std::string_view reading, std::string heading)
-      : steps_(RunName().Empty() ? nullptr : StepsOf(reading)), heading_(std::move(heading)) {}
+  LetterSum(Working* working, Reading reading, std::string label)
+      : steps_(RunName().Empty() ? nullptr : StepsOf(working, reading)), letters_(LettersStep(std::move(label))) {}
 
-  void Add(int letter, std::int32_t value, std::size_t index) {
+  void Add(int letter, std::size_t index, const std::vector<std::string>& typed) {
+    const std::int32_t value = LetterValue(letter);
     total_ += value;
-    if (steps_ == nullptr) return;
-    const std::vector<TypedChar>& typed = RunName().typed;
-    std::string term;
-    // The index-th letter of the name section is the index-th letter typed.
-    std::size_t seen = 0;
-    for (const TypedChar& t : typed) {
-      if (t.kind != TypedKind::Letter && t.kind != TypedKind::Folded) continue;
-      if (seen++ != index) continue;
-      if (t.kind == TypedKind::Folded) term = t.typed + "→";
-      break;
-    }
-    term += static_cast<char>(letter);
-    letters_.push_back(term + "=" + std::to_string(value));
-    values_.push_back(std::to_string(value));
-  }
-
-  // Records the letters and their sum, and returns the reduced sum.
-  std::int32_t Reduced() {
-    Record(steps_, [&] {
-      if (letters_.empty()) return heading_ + ": žiadne";
-      std::string line = heading_ + ": ";
-      for (std::size_t i = 0; i < letters_.size(); ++i) line += (i > 0 ? ", " : "") + letters_[i];
-      return line;
-    });
-    Record(steps_, [&] { return SumStep(values_.empty() ? std::vector<std::string>{"0"} : values_, total_); });
-    return ReduceMaster(total_, steps_);
+    if (steps_ != nullptr) AddLetter(letters_, index < typed.size() ? typed[index] : "", static_cast<char>(letter), value);
   }
 
   std::int32_t Total() const { return total_; }
 
+  // Records the letters and their sum; returns the sum reduced.
+  std::int32_t Reduced() {
+    Record(steps_, [&] { return letters_; });
+    Record(steps_, [&] { return SumStep(letters_.terms.empty() ? std::vector<Term>{Plain(0)} : letters_.terms, total_); });
+    return ReduceMaster(total_, steps_);
+  }
+
  private:
   Steps* steps_;
-  std::string heading_;
-  std::vector<std::string> letters_, values_;
+  Step letters_;
   std::int32_t total_ = 0;
 };
 
 // The first word of the name: after the blank that opens the name section,
 // up to the next blank.
-std::int32_t FirstNameTotal() {
-  LetterSum first("firstNameNumber", "krstné meno (prvé slovo)");
+std::int32_t FirstNameTotal(Working* working, const std::vector<std::string>& typed) {
+  LetterSum first(working, Reading::FirstNameNumber, "krstné meno (prvé slovo)");
   SheetSeek(0);
   SheetSkipPast(SheetFieldEnd);
   SheetReadChar();
   for (std::size_t index = 0; !SheetAtEnd(); ++index) {
     const int c = SheetReadChar();
     if (c == ' ') break;
-    first.Add(c, LetterValue(c), index);
+    first.Add(c, index, typed);
   }
   return first.Reduced();
 }
@@ -84,20 +76,20 @@ std::int32_t LetterValue(int ch) {
   return static_cast<std::int32_t>((static_cast<std::int64_t>(ch) - 65) % 9 + 1);
 }
 
-void WriteNameNumbers() {
-  const std::int32_t first = FirstNameTotal();
-  LetterSum consonants("consonantNumber", "spoluhlásky");
-  LetterSum vowels("vowelNumber", "samohlásky");
-  LetterSum all("nameNumber", "všetky písmená");
+void WriteNameNumbers(Working* working) {
+  const std::vector<std::string> typed = TypedLetters();
+  const std::int32_t first = FirstNameTotal(working, typed);
+  LetterSum consonants(working, Reading::ConsonantNumber, "spoluhlásky");
+  LetterSum vowels(working, Reading::VowelNumber, "samohlásky");
+  LetterSum all(working, Reading::NameNumber, "všetky písmená");
   SheetSeek(0);
   SheetSkipPast(SheetFieldEnd);
   for (std::size_t index = 0; !SheetAtEnd();) {
     const int c = SheetReadChar();
     if (c == SheetFieldEnd || c == '(') break;
     if (!IsLetter(c)) continue;
-    const std::int32_t value = LetterValue(c);
-    (IsVowel(c) ? vowels : consonants).Add(c, value, index);
-    all.Add(c, value, index);
+    (IsVowel(c) ? vowels : consonants).Add(c, index, typed);
+    all.Add(c, index, typed);
     ++index;
   }
   const std::int32_t total = all.Total();

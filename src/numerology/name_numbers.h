@@ -5,12 +5,14 @@
 // reduction.
 #include <cstdint>
 
+#include "sheet/working.h"
+
 namespace numchart {
 
 // The number of a letter: A is 1, counting on in nines.
 std::int32_t LetterValue(int ch);
 
 // Appends the ConsonantNumber, VowelNumber and NameNumber lines.
-void WriteNameNumbers();
+void WriteNameNumbers(Working* working = nullptr);
 
 }  // namespace numchart

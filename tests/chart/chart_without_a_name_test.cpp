@@ -34,7 +34,7 @@ TEST(ChartWithoutAName, IsWhatItWasForEveryDate) {
       testing_support::TestHost host(c.day, c.month, c.year);
       host.name = name;
       std::string draws, svg;
-      host.onDraw = [&] {
+      host.onDraw = [&](Working&) {
         RecordingCanvas canvas;
         DrawChart(canvas, ReadChartReadings({"12:00:00", 2024}));
         draws = DrawsToTsv(canvas.Draws());

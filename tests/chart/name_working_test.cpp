@@ -11,6 +11,7 @@
 #include "run/calculation_run.h"
 #include "run/test_host.h"
 #include "sheet/working.h"
+#include "sheet/working_text.h"
 #include "support/scratch_dir.h"
 
 namespace numchart::testing {
@@ -20,10 +21,9 @@ ChartReadings ReadingsWithName(const std::string& name) {
   testing_support::ScratchDir dir;
   testing_support::TestHost host("29", "12", "1975");
   host.name = name;
+  host.recordWorking = true;
   ChartReadings readings;
-  host.onDraw = [&] { readings = ReadChartReadings({"12:00:00", 2024}); };
-  Working working;
-  const WorkingScope recording(&working);
+  host.onDraw = [&](Working& working) { readings = ReadChartReadings({"12:00:00", 2024}, &working); };
   RunCalculation(host);
   return readings;
 }
@@ -33,7 +33,7 @@ TEST(NameWorking, EachNumberShowsItsLettersAsTypedItsSumAndItsReduction) {
   const struct {
     Slot slot;
     const char* text;
-    Steps steps;
+    std::vector<std::string> steps;
   } cases[] = {
       {Slot::Name, "Anna-Maria Novakova",
        {"napísané:  Anna-Mária  Nováková ", "medzery na začiatku sa nepočítajú",
@@ -41,7 +41,7 @@ TEST(NameWorking, EachNumberShowsItsLettersAsTypedItsSumAndItsReduction) {
         "medzery na konci sa nepočítajú",
         "prevedené na veľké písmená bez diakritiky: n→N, n→N, a→A, á→A, r→R, i→I, a→A, o→O, v→V, á→A, k→K, o→O, "
         "v→V, á→A",
-        "písmená: ANNAMARIA NOVAKOVA", "na grafe bez diakritiky = Anna-Maria Novakova"}},
+        "písmená: ANNAMARIA NOVAKOVA", "na grafe bez diakritiky -> Anna-Maria Novakova"}},
       {Slot::NameNumber, "11(65)",
        {"všetky písmená: A=1, n→N=5, n→N=5, a→A=1, M=4, á→A=1, r→R=9, i→I=9, a→A=1, N=5, o→O=6, v→V=4, á→A=1, "
         "k→K=2, o→O=6, v→V=4, á→A=1",
@@ -57,14 +57,15 @@ TEST(NameWorking, EachNumberShowsItsLettersAsTypedItsSumAndItsReduction) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(r[c.slot], c.text) << PlaceOf(c.slot).key;
-    EXPECT_EQ(SlotSteps(r, c.slot), c.steps) << PlaceOf(c.slot).key;
+    EXPECT_EQ(WorkingText(SlotSteps(r, c.slot)), c.steps) << PlaceOf(c.slot).key;
   }
 }
 
 TEST(NameWorking, ANumberWithoutLettersOfItsKindSaysSo) {
   const ChartReadings r = ReadingsWithName("Ťt");
-  EXPECT_EQ(SlotSteps(r, Slot::VowelNumber), (Steps{"samohlásky: žiadne", "0 = 0"}));
-  EXPECT_EQ(SlotSteps(r, Slot::ConsonantNumber), (Steps{"spoluhlásky: Ť→T=2, t→T=2", "2+2 = 4"}));
+  EXPECT_EQ(WorkingText(SlotSteps(r, Slot::VowelNumber)), (std::vector<std::string>{"samohlásky: žiadne", "0 = 0"}));
+  EXPECT_EQ(WorkingText(SlotSteps(r, Slot::ConsonantNumber)),
+            (std::vector<std::string>{"spoluhlásky: Ť→T=2, t→T=2", "2+2 = 4"}));
   EXPECT_EQ(r[Slot::NameNumber], "4");
 }
 

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "app/cli/batch.h"
+#include "app/cli/compare_job.h"
+#include "app/cli/clients_command.h"
 #include "app/cli/options.h"
 #include "app/cli/output_file.h"
 #include "app/cli/render_job.h"
@@ -75,7 +77,9 @@ int main(int argc, char** argv) {
       return ExitIoError;
     }
   }
+  if (o.clients != ClientsCommand::None) return RunClientsCommand(o);
   previousHandler = qInstallMessageHandler(QuietHandler);
   QGuiApplication app(argc, argv);
+  if (o.compare) return RunCompare(o);
   return o.batchFile.isEmpty() ? RenderOne(o) : RunBatch(o);
 }

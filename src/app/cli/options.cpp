@@ -4,7 +4,9 @@
 #include <QDate>
 
 #include "app/cli/output_file.h"
+#include "clients/client_file.h"
 #include "run/calculation_run.h"
+#include "run/person_line.h"
 #include "run/whole_date.h"
 
 namespace numchart::cli {
@@ -15,8 +17,11 @@ const char* const kUsageLines =
     "Usage: numchart-render DAY MONTH YEAR [--name NAME] [--sheet FILE] [--draws FILE] [--readings FILE] [--explain] [-o FILE] "
     "[--now \"YYYY-MM-DD HH:MM:SS\"] [--scale N] [--page-size A4|Letter|A5]\n"
     "   or: numchart-render DATE [options as above]\n"
+    "   or: numchart-render --compare \"DATE [NAME]\" \"DATE [NAME]\" [-o FILE] [--readings FILE] [--now ...] "
+    "[--scale N] [--page-size A4|Letter|A5]\n"
     "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
-    "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n";
+    "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n"
+    "   or: numchart-render --clients-list | --clients-export FILE | --clients-import FILE\n";
 
 }  // namespace
 
@@ -73,7 +78,23 @@ const QList<OptionRow>& OptionRows() {
       {{"format"}, OptionValue::Text, "FORMAT",
        "format of the batch charts: jpg (default), png, pdf, svg,\n"
        "or json for the readings of each date"},
+      {{"compare"}, OptionValue::None, "",
+       "two people side by side, each given as one argument as\n"
+       "a batch line holds it (\"29.12.1975 Jana Novakova\");\n"
+       "-o .pdf writes one landscape page, .svg both charts,\n"
+       ".png or .jpg a picture; --readings both charts'\n"
+       "readings with each shared one flagged; without them\n"
+       "the shared readings first, as text"},
       {{"q", "quiet"}, OptionValue::None, "", "no progress line in batch mode"},
+      {{"clients-list"}, OptionValue::None, "",
+       "list the clients kept on this computer, one a line:\n"
+       "name, date and note separated by tabs, in Slovak order"},
+      {{"clients-export"}, OptionValue::Name, "FILE",
+       "write the clients kept on this computer to FILE: CSV\n"
+       "for .csv or -, JSON for .json"},
+      {{"clients-import"}, OptionValue::Name, "FILE",
+       "add the clients of FILE (CSV for .csv or -, JSON for\n"
+       ".json) to those kept; a client kept already is updated"},
       {{"h", "help"}, OptionValue::None, "", "show this text"},
       {{"version"}, OptionValue::None, "", "show the version"},
   };
@@ -119,11 +140,17 @@ QString UsageText() {
              .arg(kYearFieldLength) +
          options +
          QStringLiteral(
-             "FILE may be - for standard output (standard input for --batch).\n"
+             "FILE may be - for standard output (standard input for --batch and\n"
+             "--clients-import).\n"
+             "The clients are kept in $XDG_DATA_HOME/numchart/klienti.sqlite\n"
+             "(~/.local/share/numchart/ by default), the window's list too. A client\n"
+             "file has the header meno,den,mesiac,rok,poznamka (CSV) or the same fields\n"
+             "in an array of objects (JSON).\n"
              "\n"
              "Exit status: 0 chart drawn; 2 the date was rejected (messages on standard\n"
              "error, outputs still written); 1 input/output error; 64 usage error;\n"
-             "65 a batch line that is no date.\n");
+             "65 a batch line that is no date, or a row of --clients-import that was\n"
+             "refused (the good rows are imported).\n");
 }
 
 QString ShortUsageText() {
@@ -174,6 +201,7 @@ QString ReadNow(const QCommandLineParser& parser, Options& o) {
 
 // The format of the chart output, when there is one.
 std::optional<ChartFormat> OutputFormat(const Options& o) {
+  if (o.compare) return o.outFile.isEmpty() ? std::nullopt : std::optional(FormatOfName(o.outFile));
   if (!o.batchFile.isEmpty()) return o.batchReadings ? std::nullopt : std::optional(o.format);
   if (o.outFile.isEmpty()) return std::nullopt;
   return FormatOfName(o.outFile);
@@ -261,12 +289,75 @@ QString ReadOneChart(const QCommandLineParser& parser, Options& o) {
   return {};
 }
 
+QString ReadCompare(const QCommandLineParser& parser, Options& o) {
+  if (parser.isSet("batch") || parser.isSet("sheet") || parser.isSet("draws") || parser.isSet("explain") ||
+      parser.isSet("output-dir") || parser.isSet("format")) {
+    return QStringLiteral("--compare takes no --batch, --sheet, --draws, --explain, --output-dir or --format");
+  }
+  const QStringList pos = parser.positionalArguments();
+  if (pos.size() != 2) return QStringLiteral("--compare wants two people, got %1 arguments").arg(pos.size());
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<PersonLine> person = ParsePersonLine(pos[i].toStdString(), ThisYear(o));
+    if (!person) {
+      return QStringLiteral("--compare: person %1 is no date with an optional name, such as \"29.12.1975 Jana\": '%2'")
+          .arg(i + 1)
+          .arg(Shown(pos[i]));
+    }
+    o.people[i] = {QString::fromStdString(person->name), QString::fromStdString(person->date.day),
+                   QString::fromStdString(person->date.month), QString::fromStdString(person->date.year)};
+    const ComparedPerson& p = o.people[i];
+    if (const QString e = CheckFieldLengths(p.day, p.month, p.year); !e.isEmpty()) {
+      return QStringLiteral("--compare: person %1: %2").arg(i + 1).arg(e);
+    }
+  }
+  o.compare = true;
+  o.readingsFile = parser.value("readings");
+  o.outFile = parser.value("output");
+  if (const QString extension = UnwrittenExtensionOf(o.outFile); !extension.isEmpty()) {
+    return QStringLiteral("-o writes %1, not '%2'").arg(WrittenExtensions(), Shown(extension));
+  }
+  return {};
+}
+
+// --clients-list, --clients-export FILE or --clients-import FILE, alone.
+QString ReadClients(const QCommandLineParser& parser, Options& o) {
+  const struct {
+    const char* name;
+    ClientsCommand command;
+  } commands[] = {{"clients-list", ClientsCommand::List},
+                  {"clients-export", ClientsCommand::Export},
+                  {"clients-import", ClientsCommand::Import}};
+  int given = 0;
+  for (const auto& c : commands) {
+    if (!parser.isSet(c.name)) continue;
+    ++given;
+    o.clients = c.command;
+    if (c.command != ClientsCommand::List) o.clientsFile = parser.value(c.name);
+  }
+  if (given > 1) return QStringLiteral("--clients-list, --clients-export and --clients-import go one at a time");
+  if (parser.optionNames().size() > 1 || !parser.positionalArguments().isEmpty()) {
+    return QStringLiteral("--clients-list, --clients-export and --clients-import take no date and no other option");
+  }
+  const QString& file = o.clientsFile;
+  if (o.clients != ClientsCommand::List && file != QLatin1String("-") && !ClientFileFormatOf(file.toStdString())) {
+    return QStringLiteral("a client file is .csv, .json or -, not '%1'").arg(Shown(file));
+  }
+  return {};
+}
+
+bool AsksForClients(const QCommandLineParser& parser) {
+  return parser.isSet("clients-list") || parser.isSet("clients-export") || parser.isSet("clients-import");
+}
+
 // Everything after --help and --version: the error, or empty when o is whole.
 QString ReadOptions(const QCommandLineParser& parser, Options& o) {
   if (QString e = CheckValues(parser); !e.isEmpty()) return e;
+  if (AsksForClients(parser)) return ReadClients(parser, o);
   if (QString e = ReadNow(parser, o); !e.isEmpty()) return e;
   o.quiet = parser.isSet("quiet");
-  const QString e = parser.isSet("batch") ? ReadBatch(parser, o) : ReadOneChart(parser, o);
+  const QString e = parser.isSet("compare") ? ReadCompare(parser, o)
+                    : parser.isSet("batch")  ? ReadBatch(parser, o)
+                                             : ReadOneChart(parser, o);
   return e.isEmpty() ? ReadOutputOptions(parser, o) : e;
 }
 

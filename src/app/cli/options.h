@@ -16,6 +16,13 @@ inline constexpr int ExitRejected = 2;
 inline constexpr int ExitUsage = 64;
 inline constexpr int ExitDataError = 65;
 
+// A person of --compare, from one argument as a batch line holds it.
+struct ComparedPerson {
+  QString name, day, month, year;
+};
+// What --clients-list, --clients-export and --clients-import ask for.
+enum class ClientsCommand { None, List, Export, Import };
+
 struct Options {
   // Single chart.
   QString day, month, year;
@@ -30,6 +37,12 @@ struct Options {
   ChartFormat format = ChartFormat::Jpeg;
   bool batchReadings = false;  // --format json: the readings of each date instead of its chart
   bool quiet = false;
+  // Two people side by side.
+  bool compare = false;
+  ComparedPerson people[2];
+  // The clients kept on this computer.
+  ClientsCommand clients = ClientsCommand::None;
+  QString clientsFile;    // of --clients-export and --clients-import; "-" for the standard streams
   // Size of the pictures (--scale) and page of the PDF (--page-size).
   ChartFileOptions output;
   std::optional<LocalMoment> now;  // --now, as written

@@ -2,7 +2,7 @@
 // their keys and exit handlers, "Prepocitaj", and the chart row that
 // replaces them ("Tlac", "Novy vypocet", "Uloz").
 import { Texts } from './texts.js';
-import { chartFile, chartMoment, chartReadings, loadEngine, readWholeDate, renderChart, today, wholeDateNow } from './engine.js';
+import { chartFile, chartMoment, chartReadings, formFacts, loadEngine, readWholeDate, renderChart, today, wholeDateNow } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
 import { openReadingsWhereNarrow, showBackground, showChart, showReadings } from './chart_view.js';
 import { chartLeft, chartShown } from './address.js';
@@ -57,13 +57,14 @@ function showChartState() {
   showRow(true);
 }
 
-// The state of a freshly opened page: today's day and month, the year 2000,
-// the empty chart background, the focus in the day field.
+// The state of a freshly opened page: today's day and month, the year
+// the window opens with too (the engine's, written into the year field's
+// default by the build), the empty chart background, the focus in the day field.
 export function formCreate() {
   const { day, month } = today();
   field('Input1').value = String(day);
   field('Input2').value = String(month);
-  field('Input3').value = '2000';
+  field('Input3').value = field('Input3').defaultValue;
   lastRun = null;
   showBackground(Texts.emptyChartTitle);
   showReadings(null);
@@ -106,7 +107,7 @@ async function run() {
     await showBox(Texts.runFailed, Texts.errorCaption);
     return;
   }
-  for (const message of result.messages) await showBox(message, Texts.dateCheckCaption);
+  for (const message of result.messages) await showBox(message, formFacts().dateCheckCaption);
   // Where the window closes after a rejected date, the page starts afresh.
   if (result.status !== 0) {
     formCreate();
@@ -232,11 +233,6 @@ export function setupDateRow() {
   setupField(day, month);
   setupField(month, year);
   setupField(year, null);
-  byId('Napis').textContent = Texts.prompt;
-  byId('Spust').textContent = Texts.compute;
-  byId('Tlac').textContent = Texts.print;
-  byId('Novy').textContent = Texts.newCalculation;
-  byId('Uloz').textContent = Texts.save;
   byId('share').textContent = Texts.share;
   byId('Spust').addEventListener('click', spustClick);
   byId('Novy').addEventListener('click', () => {

@@ -16,6 +16,7 @@
 #include "chart/chart_layout.h"
 #include "numerology/name_letters.h"
 #include "run/calculation_run.h"
+#include "run/form_facts.h"
 #include "run/person_line.h"
 #include "run/whole_date.h"
 #ifdef NUMCHART_FILE_FAULT_SEAM
@@ -87,6 +88,13 @@ std::string FactsJson() {
   facts["nameMaxLength"] = numchart::kNameMaxLength;
   facts["chartSize"] = {{"width", numchart::kChartWidth}, {"height", numchart::kChartHeight}};
   facts["timeOfDayMaxLength"] = numchart::kTimeOfDayMaxLength;
+  nlohmann::ordered_json captions = nlohmann::ordered_json::object();
+  for (const numchart::Caption& c : numchart::kCaptions) captions[std::string(c.control)] = c.text;
+  facts["form"] = {{"captions", captions},
+                   {"dateCheckCaption", numchart::kDateErrorCaption},
+                   {"defaultYear", numchart::kDefaultYear},
+                   {"savedChartStem", numchart::kSavedChartStem},
+                   {"jpegQuality", numchart::kJpegQuality}};
   facts["statusFailed"] = StatusFailed;
   facts["statusRejected"] = StatusRejected;
   facts["statusNameRefused"] = StatusNameRefused;

@@ -171,6 +171,21 @@ export interface Numchart {
   readonly nameMaxLength: number;
   /** The chart's size in pixels (its SVG's user units). */
   readonly chartSize: { readonly width: number; readonly height: number };
+  /** What the window and the page both show and start from. */
+  readonly form: FormFacts;
+}
+
+export interface FormFacts {
+  /** The text on each control, by the window's name of it (the page's id). */
+  readonly captions: { readonly [control: string]: string };
+  /** The caption of the date check's message boxes. */
+  readonly dateCheckCaption: string;
+  /** The year field's text when the form opens. */
+  readonly defaultYear: string;
+  /** The name a chart is offered under when saved, without its extension: "{day}", "{month}" and "{year}" stand for its fields. */
+  readonly savedChartStem: string;
+  /** The quality of a saved JPEG, 1 to 100. */
+  readonly jpegQuality: number;
 }
 
 export interface NumchartSetup {

@@ -364,5 +364,6 @@ function numchartOn(engine) {
     fieldLengths: { ...facts.fieldLengths },
     nameMaxLength: facts.nameMaxLength,
     chartSize: { ...facts.chartSize },
+    form: { ...facts.form, captions: { ...facts.form.captions } },
   };
 }
