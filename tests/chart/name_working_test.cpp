@@ -71,7 +71,7 @@ TEST(NameWorking, ANumberWithoutLettersOfItsKindSaysSo) {
 
 TEST(NameWorking, TheReadingsCarryTheNameAsTypedAndItsLetters) {
   const ChartReadings r = ReadingsWithName(" Jana Nováková ");
-  const std::string json = ReadingsJson(r, "29", "12", "1975");
+  const std::string json = ReadingsJson(r, "29", "12", "1975", {});
   EXPECT_NE(json.find("  \"name\": {\n    \"typed\": \" Jana Nováková \",\n    \"letters\": \"JANA NOVAKOVA\"\n  },"),
             std::string::npos)
       << json;
