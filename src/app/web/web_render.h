@@ -2,11 +2,13 @@
 // One chart for the WebAssembly module: the calculation run in the module's
 // in-memory file system, drawn once, with the outputs the command line
 // writes that the caller asks for.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chart/chart_readings.h"
 #include "chart/chart_svg.h"
+#include "chart/recording_canvas.h"
 
 namespace numchart::web {
 
@@ -19,6 +21,7 @@ struct WebRenderWants {
   bool draws = true;
   bool readings = true;
   bool places = false;
+  bool chart = false;  // the readings and the drawn texts themselves, for a pair
 };
 
 struct WebRenderRequest {
@@ -37,6 +40,8 @@ struct WebRenderResult {
   std::string svg;                    // the chart as SVG
   std::string readings;               // the readings as JSON
   std::string places;                 // where each reading lies, as JSON
+  std::optional<ChartReadings> chartReadings;  // with wants.chart
+  std::vector<DrawnText> drawn;                // with wants.chart
 };
 
 // Throws IoError when a scratch-file operation fails. Outputs not asked for
