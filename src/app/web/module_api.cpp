@@ -44,7 +44,7 @@ struct PartKind {
   std::string_view form;
   bool madeByDefault;
 };
-constexpr std::array<PartKind, 10> kParts = {{
+constexpr std::array<PartKind, 11> kParts = {{
     {"svg", "text", true},
     {"sheet", "bytes", true},
     {"draws", "text", true},
@@ -52,6 +52,7 @@ constexpr std::array<PartKind, 10> kParts = {{
     {"messages", "", false},
     {"error", "", false},
     {"places", "json", false},
+    {"refused", "", false},
     {"wholeDate", "", false},
     {"pair", "", false},
     {"pairText", "", false},
@@ -155,6 +156,7 @@ int numchart_render(const char* day, const char* month, const char* year, const 
     parts[Part("places")] = std::move(r.places);
     // The date check's texts are single lines.
     for (const std::string& m : r.messages) parts[Part("messages")] += m + '\n';
+    for (const numchart::DateField f : r.refused) parts[Part("refused")] += f == numchart::DateField::Day ? "day\n" : "month\n";
     if (r.nameRefused) return StatusNameRefused;
     return r.rejected ? StatusRejected : StatusDone;
   } catch (const std::exception& e) {

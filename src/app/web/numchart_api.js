@@ -297,8 +297,9 @@ function numchartOn(engine) {
           if (parts.includes(part)) handOver[form](result, part);
         }
       }
-      const messages = textOf(PART.messages);
-      result.messages = messages === '' ? [] : messages.slice(0, -1).split('\n');
+      const lines = (text) => (text === '' ? [] : text.slice(0, -1).split('\n'));
+      result.messages = lines(textOf(PART.messages));
+      result.refused = lines(textOf(PART.refused));
       result.status = nameRefused ? facts.statusRejected : status;
       if (nameRefused) result.nameRefused = true;
       return result;

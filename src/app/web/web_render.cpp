@@ -46,6 +46,7 @@ class WebHost : public RunHost {
   }
   // The module has no chart state to switch to.
   void ShowChart() override {}
+  void FieldRefused(DateField field) override { result_.refused.push_back(field); }
   void ShowDateError(std::string_view text, std::string_view) override { result_.messages.emplace_back(text); }
   void DateRejected() override { result_.rejected = true; }
 
