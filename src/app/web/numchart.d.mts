@@ -50,6 +50,10 @@ export type SlotKey =
 export interface Readings {
   /** The three date fields exactly as typed. */
   date: { day: string; month: string; year: string };
+  /** 0, or 2 when the date check refused the date, as render()'s status and the exit status. */
+  status: 0 | 2;
+  /** The date check's texts, in order, as render()'s messages. */
+  messages: string[];
   slots: Record<SlotKey, Slot>;
   /** The digit grid: 5 rows of 5 cells. */
   grid: string[][];
