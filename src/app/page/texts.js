@@ -38,5 +38,7 @@ export const Texts = {
   nextReading: 'Dalsie cislo',
   closeWorking: 'Zavriet',
   jpegType: 'Obrázok JPEG',
+  pngType: 'Obrázok PNG',
   svgType: 'Obrázok SVG',
+  formatNotWritten: (file) => `Súbor „${file}“ stránka neuloží: ukladá obrázky JPEG (.jpg, .jpeg), PNG (.png) a SVG (.svg). PDF urobí tlačidlo „Tlac“.`,
 };
