@@ -49,7 +49,8 @@ export async function chartJpeg(svg) {
 const jpegType = () => ({ description: Texts.jpegType, accept: { 'image/jpeg': ['.jpg'] } });
 const svgType = () => ({ description: Texts.svgType, accept: { 'image/svg+xml': ['.svg'] } });
 
-function download(blob, name) {
+// A file offered as a download, where there is no picker to ask.
+export function download(blob, name) {
   const url = URL.createObjectURL(blob);
   const link = document.createElement('a');
   link.href = url;

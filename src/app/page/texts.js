@@ -54,6 +54,14 @@ export const Texts = {
   pyramidMonth: 'Pyramida, zaklad z mesiaca',
   pyramidDay: 'Pyramida, zaklad zo dna',
   pyramidYear: 'Pyramida, zaklad z roka',
+  // Two people side by side.
+  pairTitle: (left, right) => `Porovnanie: ${left} a ${right}`,
+  pairPageTitle: (left, right) => `numchart – ${left} a ${right}`,
+  pairPersonMessage: (index, message) => `${index === 0 ? 'Prvá osoba' : 'Druhá osoba'}: ${message}`,
+  pairShared: 'zhodné',
+  pairApart: 'rozdielne',
+  pairColumn: 'Zhoda',
+  pairReadingsCaption: 'Hodnoty oboch máp, najprv zhodné',
   jpegType: 'Obrázok JPEG',
   svgType: 'Obrázok SVG',
 };
