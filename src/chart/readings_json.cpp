@@ -58,9 +58,12 @@ std::string PlacesJson(const ChartReadings& readings) {
 }
 
 std::string ReadingsJson(const ChartReadings& readings, std::string_view day, std::string_view month,
-                         std::string_view year) {
+                         std::string_view year, const DateVerdict& verdict) {
   Json json;
   json["date"] = {{"day", day}, {"month", month}, {"year", year}};
+  // As the exit status and the module's status: 0 drawn, 2 the date refused.
+  json["status"] = verdict.rejected ? 2 : 0;
+  json["messages"] = verdict.messages;
   Json slots = Json::object();
   for (int i = 0; i < kSlotCount; ++i) {
     const Slot slot = static_cast<Slot>(i);

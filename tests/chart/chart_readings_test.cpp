@@ -92,11 +92,11 @@ TEST(ReadingsText, ALineALabelAndEveryDrawnText) {
 
 TEST(ReadingsJson, KeepsTheTypedDateAndReplacesBytesThatAreNoUtf8) {
   const ChartReadings r = ReadingsOf(Sheet29121975());
-  const auto json = nlohmann::ordered_json::parse(ReadingsJson(r, "29", "\xff", "1975"));
+  const auto json = nlohmann::ordered_json::parse(ReadingsJson(r, "29", "\xff", "1975", {}));
   EXPECT_EQ(json["date"]["month"], "\xEF\xBF\xBD");
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"date", "slots", "grid", "gridSteps", "levels", "levelsSteps", "pyramid",
+  EXPECT_EQ(keys, (std::vector<std::string>{"date", "status", "messages", "slots", "grid", "gridSteps", "levels", "levelsSteps", "pyramid",
                                             "pyramidSteps"}));
   EXPECT_EQ(json["slots"]["zodiacElement"]["label"], "Nemenny zivel:");
   EXPECT_EQ(json["slots"]["zodiacElement"]["text"], "zem(-),voda(-)");

@@ -50,6 +50,10 @@ export type SlotKey =
 export interface Readings {
   /** The three date fields exactly as typed. */
   date: { day: string; month: string; year: string };
+  /** 0, or 2 when the date check refused the date, as render()'s status and the exit status. */
+  status: 0 | 2;
+  /** The date check's texts, in order, as render()'s messages. */
+  messages: string[];
   slots: Record<SlotKey, Slot>;
   /** The digit grid: 5 rows of 5 cells. */
   grid: string[][];
@@ -93,6 +97,8 @@ export interface RenderResult {
   places?: Places;
   /** The date check's texts, in order; or the one text that says why the name was refused. */
   messages: string[];
+  /** The date field each of the date check's `messages` is about, the one to take the user back to; empty for a refused name. */
+  refused: Array<'day' | 'month'>;
   /** 0, or 2 when the date check rejected the date (the outputs are still there) or the name was refused. */
   status: 0 | 2;
   /** Only when the name was refused: nothing was drawn, and `messages` holds the reason (Slovak, naming the character or the limit). */

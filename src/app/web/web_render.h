@@ -9,6 +9,7 @@
 #include "chart/chart_readings.h"
 #include "chart/chart_svg.h"
 #include "chart/recording_canvas.h"
+#include "numerology/date_checks.h"
 
 namespace numchart::web {
 
@@ -35,6 +36,7 @@ struct WebRenderResult {
   bool rejected = false;              // the date check failed, or the name was refused
   bool nameRefused = false;           // the name was refused: nothing was drawn, every output is empty
   std::vector<std::string> messages;  // the date check's message texts, or the name's, in order
+  std::vector<DateField> refused;     // the date field of each of the date check's messages
   std::string sheet;                  // the Sheet after the run
   std::string draws;                  // one line per drawn text
   std::string svg;                    // the chart as SVG
