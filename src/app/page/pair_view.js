@@ -190,6 +190,10 @@ export function savePair() {
 /** @param {{ onLeave?: () => void }} options */
 export function setupPairView({ onLeave } = {}) {
   leftPair = onLeave ?? null;
+  // The second person's chart is made as the first's.
+  const right = /** @type {HTMLElement} */ (byId('pairLeft').cloneNode(true));
+  right.id = 'pairRight';
+  byId('pairLeft').after(right);
   byId('pairBack').addEventListener('click', leavePair);
   byId('pairPrint').addEventListener('click', () => window.print());
   byId('pairSave').addEventListener('click', savePair);
