@@ -63,5 +63,7 @@ export const Texts = {
   pairColumn: 'Zhoda',
   pairReadingsCaption: 'Hodnoty oboch máp, najprv zhodné',
   jpegType: 'Obrázok JPEG',
+  pngType: 'Obrázok PNG',
   svgType: 'Obrázok SVG',
+  formatNotWritten: (file) => `Súbor „${file}“ stránka neuloží: ukladá obrázky JPEG (.jpg, .jpeg), PNG (.png) a SVG (.svg). PDF urobí tlačidlo „Tlac“.`,
 };
