@@ -175,12 +175,6 @@ export function pairChart(person, now) {
   return { svg: svg ?? '', places: /** @type {import('./numchart.mjs').Places} */ (places) };
 }
 
-// A name and a whole date on one line, read by the engine's rule; null for
-// none, and while the engine is not there yet.
-export function personLineNow(text) {
-  return engine ? engine.personLine(text, chartMoment()) : null;
-}
-
 // A date written whole (pasted, dropped, in the address), read by the
 // engine's rule, the window's: the fields as they stand after a paste, or
 // null where it is none. Undefined while the engine is not there yet.
