@@ -39,6 +39,14 @@ void AppendChart(std::string& svg, const PairChart& chart, const PairShares& sha
 
 }  // namespace
 
+std::string PersonTitle(std::string_view name, std::string_view day, std::string_view month, std::string_view year) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!name.empty() && blank(name.front())) name.remove_prefix(1);
+  while (!name.empty() && blank(name.back())) name.remove_suffix(1);
+  std::string date = std::string(day) + '.' + std::string(month) + '.' + std::string(year);
+  return name.empty() ? date : std::string(name) + ", " + date;
+}
+
 std::string SharedCountText(const PairShares& shares) {
   return "Zhodné: " + std::to_string(shares.shared) + " z " + std::to_string(shares.readings);
 }

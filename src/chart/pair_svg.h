@@ -4,6 +4,7 @@
 // marked over both, and a line that counts them.
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "chart/chart_layout.h"
 #include "chart/recording_canvas.h"
@@ -23,6 +24,10 @@ inline constexpr int kPairGap = 20, kPairTitleHeight = 28, kPairFooterHeight = 2
 inline constexpr int kPairWidth = 2 * kChartWidth + kPairGap;
 inline constexpr int kPairHeight = kPairTitleHeight + kChartHeight + kPairFooterHeight;
 std::string PairSvg(const PairChart& left, const PairChart& right, const PairShares& shares);
+
+// A chart's title in the pair: "Jana Nováková, 29.12.1975", or the date
+// alone without a name; the name as typed, without the blanks around it.
+std::string PersonTitle(std::string_view name, std::string_view day, std::string_view month, std::string_view year);
 
 // "Zhodné: 9 z 57".
 std::string SharedCountText(const PairShares& shares);

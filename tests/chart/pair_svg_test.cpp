@@ -41,6 +41,17 @@ TEST(PairSvg, HoldsBothChartsAsAloneWithTheSharedMarkedOnBoth) {
   }
 }
 
+TEST(PairSvg, TitlesAPersonByNameAndDate) {
+  struct Case {
+    const char *name, *expected;
+  };
+  const Case cases[] = {{"Jana Nováková", "Jana Nováková, 29.12.1975"},
+                        {"  Jana \t", "Jana, 29.12.1975"},
+                        {"", "29.12.1975"},
+                        {"   ", "29.12.1975"}};
+  for (const auto& c : cases) EXPECT_EQ(PersonTitle(c.name, "29", "12", "1975"), c.expected) << c.name;
+}
+
 TEST(PairSvg, CountsTheShared) {
   PairShares shares;
   shares.shared = 9;

@@ -17,8 +17,8 @@ namespace {
 const char* const kPersonNames[2] = {"prvá osoba", "druhá osoba"};
 
 std::string TitleOf(const ComparedPerson& person) {
-  const std::string date = person.day.toStdString() + '.' + person.month.toStdString() + '.' + person.year.toStdString();
-  return person.name.trimmed().isEmpty() ? date : person.name.trimmed().toStdString() + ", " + date;
+  return PersonTitle(person.name.toStdString(), person.day.toStdString(), person.month.toStdString(),
+                     person.year.toStdString());
 }
 
 }  // namespace

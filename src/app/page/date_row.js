@@ -7,6 +7,7 @@ import { boxOpen, showBox } from './message_box.js';
 import { openReadingsWhereNarrow, showBackground, showChart, showReadings } from './chart_view.js';
 import { chartLeft, chartShown } from './address.js';
 import { focusWhole, selectOnFocus } from './select_on_focus.js';
+import { chartRowShown, guardFocusedOnChart } from './fresh_keys.js';
 
 const byId = (id) => document.getElementById(id);
 const field = (id) => /** @type {HTMLInputElement} */ (byId(id));
@@ -55,6 +56,7 @@ export function showDateEntry() {
 
 function showChartState() {
   showRow(true);
+  chartRowShown();
 }
 
 // The state of a freshly opened page: today's day and month, the year
@@ -69,6 +71,17 @@ export function formCreate() {
   showBackground(Texts.emptyChartTitle);
   showReadings(null);
   showDateEntry();
+}
+
+// A date the date check refused: what was typed stays for mending, the
+// wrong field's text selected (the day before the month, the order Enter
+// goes on in); no chart stands for that date, only the empty background.
+function dateRefused(refused) {
+  lastRun = null;
+  showBackground(Texts.emptyChartTitle);
+  showReadings(null);
+  showDateEntry();
+  focusWhole(field(refused.includes('day') ? 'Input1' : 'Input2'));
 }
 
 // The date and the SVG of the chart on show, for saving it.
@@ -108,9 +121,8 @@ async function run() {
     return;
   }
   for (const message of result.messages) await showBox(message, formFacts().dateCheckCaption);
-  // Where the window closes after a rejected date, the page starts afresh.
   if (result.status !== 0) {
-    formCreate();
+    dateRefused(result.refused);
     return;
   }
   const date = `${day}.${month}.${year}`;
@@ -140,14 +152,23 @@ async function run() {
 
 const isDigits = (text) => /^[0-9]*$/.test(text);
 
+// What people type between the parts of a date.
+const isSeparator = (text) => /^[./\- ]$/.test(text);
+
 // Digits only, whatever the way in, except a paste: the window's context
-// menu pastes any text, which its exit handler then refuses.
-function keepDigits(field) {
+// menu pastes any text, which its exit handler then refuses. A separator
+// typed into the day or the month moves on to the next field, its text
+// selected, so that a whole date typed into the day fills all three.
+function keepDigits(field, next) {
   field.addEventListener('beforeinput', (event) => {
     if (event.inputType === 'insertFromPaste' || !event.cancelable) return;
     const text = event.data ?? event.dataTransfer?.getData('text/plain');
     if (text === null || text === undefined || isDigits(text)) return;
     event.preventDefault();
+    if (next && event.inputType === 'insertText' && isSeparator(text)) {
+      focusWhole(next);
+      return;
+    }
     // Of a text that comes whole (an input method's commit), its digits; a
     // drop with anything else is refused whole.
     const digits = text.replace(/[^0-9]/g, '');
@@ -155,6 +176,12 @@ function keepDigits(field) {
     const { selectionStart: start, selectionEnd: end } = field;
     const room = field.maxLength - (field.value.length - (end - start));
     field.setRangeText(digits.slice(0, Math.max(room, 0)), start, end, 'end');
+  });
+  // A full field gets no input event in WebKit: the key moves on itself.
+  field.addEventListener('keydown', (event) => {
+    if (!next || event.isComposing || event.ctrlKey || event.altKey || event.metaKey || !isSeparator(event.key)) return;
+    event.preventDefault();
+    focusWhole(next);
   });
   // What an input method composes cannot be refused beforehand: what it
   // brought that is no digit goes once it is done.
@@ -209,7 +236,7 @@ function takeWholeDate(input) {
 }
 
 function setupField(field, next) {
-  keepDigits(field);
+  keepDigits(field, next);
   selectOnFocus(field);
   takeWholeDate(field);
   field.addEventListener('keydown', (event) => {
@@ -235,6 +262,7 @@ export function setupDateRow() {
   setupField(year, null);
   byId('share').textContent = Texts.share;
   byId('Spust').addEventListener('click', spustClick);
+  guardFocusedOnChart(byId('Novy'));
   byId('Novy').addEventListener('click', () => {
     showDateEntry();
     chartLeft();

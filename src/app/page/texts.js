@@ -99,5 +99,7 @@ export const Texts = {
   storageFailed: 'Zoznam klientov sa v prehliadači nepodarilo uložiť.',
   storageRefused: 'Prehliadač nedovolil zoznam klientov uložiť; platí len do zatvorenia stránky.',
   jpegType: 'Obrázok JPEG',
+  pngType: 'Obrázok PNG',
   svgType: 'Obrázok SVG',
+  formatNotWritten: (file) => `Súbor „${file}“ stránka neuloží: ukladá obrázky JPEG (.jpg, .jpeg), PNG (.png) a SVG (.svg). PDF urobí tlačidlo „Tlac“.`,
 };

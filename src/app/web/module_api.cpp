@@ -11,9 +11,11 @@
 #include <string_view>
 #include <utility>
 
+#include "app/web/web_pair.h"
 #include "app/web/web_render.h"
 #include "calendar/moment_text.h"
 #include "chart/chart_layout.h"
+#include "chart/time_format.h"
 #include "numerology/name_letters.h"
 #include "run/calculation_run.h"
 #include "run/form_facts.h"
@@ -42,7 +44,7 @@ struct PartKind {
   std::string_view form;
   bool madeByDefault;
 };
-constexpr std::array<PartKind, 8> kParts = {{
+constexpr std::array<PartKind, 11> kParts = {{
     {"svg", "text", true},
     {"sheet", "bytes", true},
     {"draws", "text", true},
@@ -50,7 +52,10 @@ constexpr std::array<PartKind, 8> kParts = {{
     {"messages", "", false},
     {"error", "", false},
     {"places", "json", false},
+    {"refused", "", false},
     {"wholeDate", "", false},
+    {"pair", "", false},
+    {"pairText", "", false},
 }};
 
 consteval std::size_t Part(std::string_view name) {
@@ -87,7 +92,6 @@ std::string FactsJson() {
                            {"year", numchart::kYearFieldLength}};
   facts["nameMaxLength"] = numchart::kNameMaxLength;
   facts["chartSize"] = {{"width", numchart::kChartWidth}, {"height", numchart::kChartHeight}};
-  facts["timeOfDayMaxLength"] = numchart::kTimeOfDayMaxLength;
   nlohmann::ordered_json captions = nlohmann::ordered_json::object();
   for (const numchart::Caption& c : numchart::kCaptions) captions[std::string(c.control)] = c.text;
   facts["form"] = {{"captions", captions},
@@ -100,6 +104,33 @@ std::string FactsJson() {
   facts["statusNameRefused"] = StatusNameRefused;
   facts["faceLeft"] = FaceLeft;
   return facts.dump();
+}
+
+// A time format as the JavaScript reads it from Intl: { twelveHour, am, pm,
+// pieces: [{ kind, width?, text? }] }, kind "hour", "hour24", "minute",
+// "second", "marker", "literal" or "unwritable". Anything else in it cannot
+// be written, and so falls back as such a format does.
+numchart::TimeFormat TimeFormatOfJson(const char* json) {
+  using Kind = numchart::TimePiece::Kind;
+  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  numchart::TimeFormat format;
+  if (!parsed.is_object()) return format;
+  format.twelveHour = parsed.value("twelveHour", false);
+  format.am = parsed.value("am", std::string());
+  format.pm = parsed.value("pm", std::string());
+  const struct {
+    std::string_view name;
+    Kind kind;
+  } kinds[] = {{"hour", Kind::Hour},     {"hour24", Kind::Hour24},   {"minute", Kind::Minute},
+               {"second", Kind::Second}, {"marker", Kind::Marker},   {"literal", Kind::Literal}};
+  for (const nlohmann::json& piece : parsed.value("pieces", nlohmann::json::array())) {
+    if (!piece.is_object()) continue;
+    const std::string name = piece.value("kind", std::string());
+    const auto* found = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return k.name == name; });
+    format.pieces.push_back({found == std::end(kinds) ? Kind::Unwritable : found->kind, piece.value("width", 1), true,
+                             piece.value("text", std::string())});
+  }
+  return format;
 }
 
 }  // namespace
@@ -125,8 +156,41 @@ int numchart_render(const char* day, const char* month, const char* year, const 
     parts[Part("places")] = std::move(r.places);
     // The date check's texts are single lines.
     for (const std::string& m : r.messages) parts[Part("messages")] += m + '\n';
+    for (const numchart::DateField f : r.refused) parts[Part("refused")] += f == numchart::DateField::Day ? "day\n" : "month\n";
     if (r.nameRefused) return StatusNameRefused;
     return r.rejected ? StatusRejected : StatusDone;
+  } catch (const std::exception& e) {
+    parts[Part("error")] = e.what();
+  } catch (...) {
+    parts[Part("error")] = "unknown error";
+  }
+  return StatusFailed;
+}
+
+// Two people, each as numchart_render takes one, with the same clock: the
+// pair's SVG (with its face) into the svg part, its readings as JSON into
+// pair and as text into pairText, and each message as a line "1 text" or
+// "2 text" by its person. The status as for one chart: StatusNameRefused
+// when either name was refused (then nothing is made), StatusRejected when
+// either date was.
+int numchart_compare(const char* day1, const char* month1, const char* year1, const char* name1, const char* day2,
+                     const char* month2, const char* year2, const char* name2, const char* timeOfDay,
+                     std::int32_t clockYear) {
+  for (std::string& p : parts) p.clear();
+  try {
+    const numchart::ChartClock clock{timeOfDay, clockYear};
+    numchart::web::WebPairResult r =
+        numchart::web::RenderPairForWeb({day1, month1, year1, clock, {}, name1}, {day2, month2, year2, clock, {}, name2});
+    bool rejected = false;
+    for (int i = 0; i < 2; ++i) {
+      for (const std::string& m : r.people[i].messages) parts[Part("messages")] += std::to_string(i + 1) + ' ' + m + '\n';
+      rejected = rejected || r.people[i].rejected;
+    }
+    if (!r.drawn) return StatusNameRefused;
+    parts[Part("svg")] = std::move(r.svg);
+    parts[Part("pair")] = std::move(r.pair);
+    parts[Part("pairText")] = std::move(r.text);
+    return rejected ? StatusRejected : StatusDone;
   } catch (const std::exception& e) {
     parts[Part("error")] = e.what();
   } catch (...) {
@@ -162,6 +226,25 @@ const char* numchart_person_line(const char* text, std::int32_t size, std::int32
                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
               : "null";
   return json.c_str();
+}
+
+// The time of day for the chart, NUL-terminated, from a time format as JSON
+// (TimeFormatOfJson): the same rule as the window's.
+const char* numchart_time_of_day(const char* formatJson, int hours, int minutes, int seconds) {
+  // A page asks with the same format every time: it is read once.
+  static std::string lastJson;
+  static numchart::TimeFormat lastFormat;
+  static std::string text;
+  try {
+    if (lastJson != formatJson) {
+      lastFormat = TimeFormatOfJson(formatJson);
+      lastJson = formatJson;
+    }
+    text = numchart::WriteTimeOfDay(lastFormat, hours, minutes, seconds);
+  } catch (...) {
+    text.clear();
+  }
+  return text.c_str();
 }
 
 // The facts as JSON, NUL-terminated.

@@ -46,11 +46,21 @@ export type SlotKey =
   | 'growingUp' | 'bloom' | 'transformation' | 'cycle1' | 'cycle2' | 'cycle3' | 'cycle4' | 'annualVibration'
   | 'growthTarot' | 'challenges';
 
+/** The slots of a chart with a name only: the name, its number, the vowels', the consonants' and the first name's. */
+export type NameSlotKey = 'name' | 'nameNumber' | 'vowelNumber' | 'consonantNumber' | 'firstNameNumber';
+
 /** What a chart shows, as `numchart-render --readings` writes it (docs/readings.md). */
 export interface Readings {
   /** The three date fields exactly as typed. */
   date: { day: string; month: string; year: string };
-  slots: Record<SlotKey, Slot>;
+  /** Only with a name: as typed, and its letters as the Sheet holds them ("JANA NOVAKOVA"). */
+  name?: { typed: string; letters: string };
+  /** 0, or 2 when the date check refused the date, as render()'s status and the exit status. */
+  status: 0 | 2;
+  /** The date check's texts, in order, as render()'s messages. */
+  messages: string[];
+  /** The name's slots only with a name. */
+  slots: Record<SlotKey, Slot> & Partial<Record<NameSlotKey, Slot>>;
   /** The digit grid: 5 rows of 5 cells. */
   grid: string[][];
   /** The working of each grid cell, rows and cells as in `grid`. */
@@ -70,7 +80,7 @@ export type Place = [number, number, number, number];
 
 /** Where each reading lies on the chart (docs/readings.md); null where it shows nothing, and for headers. */
 export interface Places {
-  slots: Record<SlotKey, Place | null>;
+  slots: Record<SlotKey, Place | null> & Partial<Record<NameSlotKey, Place | null>>;
   /** Rows and cells as in Readings.grid. */
   grid: Array<Array<Place | null>>;
   /** Rows and cells as in Readings.levels. */
@@ -93,9 +103,51 @@ export interface RenderResult {
   places?: Places;
   /** The date check's texts, in order; or the one text that says why the name was refused. */
   messages: string[];
+  /** The date field each of the date check's `messages` is about, the one to take the user back to; empty for a refused name. */
+  refused: Array<'day' | 'month'>;
   /** 0, or 2 when the date check rejected the date (the outputs are still there) or the name was refused. */
   status: 0 | 2;
   /** Only when the name was refused: nothing was drawn, and `messages` holds the reason (Slovak, naming the character or the limit). */
+  nameRefused?: true;
+}
+
+/** One person of compare(): the date fields and the name, as render() takes them. */
+export interface PairPerson {
+  day: string;
+  month: string;
+  year: string;
+  name?: string;
+}
+
+export interface CompareOptions {
+  left: PairPerson;
+  right: PairPerson;
+  /** As render()'s: one clock for both charts. */
+  now?: string;
+  locale?: string;
+}
+
+/** A person's readings in a pair: as render()'s, with each compared reading flagged (docs/readings.md). */
+export interface PairReadings extends Readings {
+  /** `shared` on every slot but the date and the time. */
+  slots: Record<SlotKey, Slot & { shared?: boolean }>;
+  gridShared: boolean[][];
+  levelsShared: boolean[][];
+  pyramidShared: boolean[][];
+}
+
+export interface CompareResult {
+  /** Both charts side by side with their titles, the shared readings outlined, the count: as `numchart-render --compare ... -o x.svg` writes it. */
+  svg?: string;
+  /** Both people's readings, as `numchart-render --compare ... --readings` writes them. */
+  pair?: { people: [PairReadings, PairReadings]; shared: { count: number; of: number } };
+  /** The count, then a line per compared reading, the shared ones first, as `numchart-render --compare` prints it. */
+  text?: string;
+  /** Each person's messages: the date check's texts, or why the name was refused. */
+  messages: [string[], string[]];
+  /** 2 when either date was rejected or either name refused. */
+  status: 0 | 2;
+  /** Either name was refused: nothing was made. */
   nameRefused?: true;
 }
 
@@ -186,6 +238,8 @@ export interface Numchart {
    * the run itself fails; the module keeps working after any of them.
    */
   render(options: RenderOptions): RenderResult;
+  /** Two people side by side, each chart as that person's alone; throws as render() does for an argument it cannot take. */
+  compare(options: CompareOptions): CompareResult;
   /** The empty chart, as before the first run: the SVG of a chart without a date's texts. */
   background(options?: { fontFace?: boolean }): string;
   /** The time of day as the chart writes it for `date` in `locale` (the runtime's own when left out). */
