@@ -54,6 +54,13 @@ async function typeSearch(s, text) {
   else await s.press('Backspace');
 }
 
+// "Novy vypocet" by its key, once the chart has stood long enough to take one.
+async function newCalculation(s) {
+  await s.waitForSelector('html[data-chart-settled]');
+  await s.focus('#Novy');
+  await s.press('Enter');
+}
+
 // Every address the page asked for so far: none may carry a client.
 async function expectNoClientSent(s, texts) {
   const asked = await s.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name).join('\n'));
@@ -74,10 +81,7 @@ test('clients saved, found, sorted, opened, edited, deleted and brought back, ke
     await s.waitForSelector('html[data-clients-ready]');
     assert.equal(await count(s), '0 klientov');
     for (const [day, month, year, name, text] of People) {
-      if ((await focusedId(s)) !== 'Input1') {
-        await s.focus('#Novy');
-        await s.press('Enter');
-      }
+      if ((await focusedId(s)) !== 'Input1') await newCalculation(s);
       await chartOf(s, day, month, year);
       await saveShown(s, name, text);
     }
@@ -85,8 +89,7 @@ test('clients saved, found, sorted, opened, edited, deleted and brought back, ke
     assert.deepEqual(await rows(s), Sorted);
     assert.equal(await count(s), '3 klienti');
     // The same person again, written otherwise: updated, not doubled.
-    await s.focus('#Novy');
-    await s.press('Enter');
+    await newCalculation(s);
     await chartOf(s, '29', '12', '1975');
     await saveShown(s, 'CIERNA ZUZANA', 'druhá');
     assert.deepEqual(await rows(s), ['CIERNA ZUZANA, 29. 12. 1975', ...Sorted.slice(1)]);
