@@ -54,8 +54,5 @@ export const Texts = {
   pyramidMonth: 'Pyramida, zaklad z mesiaca',
   pyramidDay: 'Pyramida, zaklad zo dna',
   pyramidYear: 'Pyramida, zaklad z roka',
-  jpegType: 'Obrázok JPEG',
-  pngType: 'Obrázok PNG',
-  svgType: 'Obrázok SVG',
-  formatNotWritten: (file) => `Súbor „${file}“ stránka neuloží: ukladá obrázky JPEG (.jpg, .jpeg), PNG (.png) a SVG (.svg). PDF urobí tlačidlo „Tlac“.`,
+  formatNotWritten: (file, formats) => `Súbor „${file}“ stránka neuloží. Ukladá: ${formats}. PDF urobí tlačidlo „Tlac“.`,
 };
