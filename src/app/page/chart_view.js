@@ -7,7 +7,7 @@ import { clearTargets, showTargets } from './working.js';
 
 // The SVG as the chart's picture: it fills its box, stretched the way the
 // printed chart is, and speaks through the box's title instead.
-function prepare(svg) {
+export function prepare(svg) {
   svg.removeAttribute('width');
   svg.removeAttribute('height');
   svg.setAttribute('preserveAspectRatio', 'none');

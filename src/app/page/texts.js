@@ -54,5 +54,13 @@ export const Texts = {
   pyramidMonth: 'Pyramida, zaklad z mesiaca',
   pyramidDay: 'Pyramida, zaklad zo dna',
   pyramidYear: 'Pyramida, zaklad z roka',
+  // Two people side by side.
+  pairTitle: (left, right) => `Porovnanie: ${left} a ${right}`,
+  pairPageTitle: (left, right) => `numchart – ${left} a ${right}`,
+  pairPersonMessage: (index, message) => `${index === 0 ? 'Prvá osoba' : 'Druhá osoba'}: ${message}`,
+  pairShared: 'zhodné',
+  pairApart: 'rozdielne',
+  pairColumn: 'Zhoda',
+  pairReadingsCaption: 'Hodnoty oboch máp, najprv zhodné',
   formatNotWritten: (file, formats) => `Súbor „${file}“ stránka neuloží. Ukladá: ${formats}. PDF urobí tlačidlo „Tlac“.`,
 };

@@ -255,6 +255,13 @@ export interface Numchart {
    */
   personLine(text: string, now?: string): PersonLine | null;
   /**
+   * The name a saved chart is offered under, without its extension:
+   * "numchart-29-12-1975", or with a name "numchart-Jana-Novakova-29-12-1975"
+   * (ASCII letters and hyphens; a refused name is left out). Throws as
+   * render() does for fields it cannot take.
+   */
+  fileStem(options: { day: string; month: string; year: string; name?: string }): string;
+  /**
    * A date written whole ("29.12.1975", "29. 12. 1975", "29/12/1975",
    * "1975-12-29", "29.12.75"), as the window's fields hold it after a paste:
    * the day and the month without leading zeros, the year as written, except
