@@ -8,7 +8,6 @@ namespace numchart {
 
 namespace {
 DateCheckReporter* reporter = nullptr;
-constexpr std::string_view kCaption = "Chyba";
 }  // namespace
 
 void SetDateCheckReporter(DateCheckReporter* r) { reporter = r; }
@@ -17,7 +16,7 @@ void CheckBirthDate() {
   bool failed = false;
   auto report = [&](std::string_view text) {
     failed = true;
-    if (reporter) reporter->ShowDateError(text, kCaption);
+    if (reporter) reporter->ShowDateError(text, kDateErrorCaption);
   };
   if (BirthMonth < 1 || BirthMonth > 12) report("Chybne zadany mesiac!");
   // A month that is none leaves only the longest month to go by.

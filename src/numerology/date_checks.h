@@ -4,6 +4,9 @@
 
 namespace numchart {
 
+// The caption of the date check's boxes, and of the box for a refused name.
+inline constexpr std::string_view kDateErrorCaption = "Chyba";
+
 // Where the date check sends its message boxes and its verdict.
 class DateCheckReporter {
  public:

@@ -51,6 +51,20 @@ void CaptureDate(RunHost& host) {
   }
 }
 
+void RunHost::NameRefused(std::string_view message) {
+  ShowDateError(message, kDateErrorCaption);
+  DateRejected();
+}
+
+void CaptureName(const FoldedName& name) {
+  if (name.letters.empty()) {
+    SetNamePlaceholder();
+    return;
+  }
+  WorkCount = 0;
+  for (unsigned char c : name.letters) WorkListPush(c);
+}
+
 void SetNamePlaceholder() {
   WorkList[0] = 'A';
   WorkList[1] = ' ';
@@ -68,13 +82,13 @@ void AppendWorkList() {
 }
 
 // The Sheet's head: the date as typed (digits and dots only), then the name
-// section with the placeholder name.
+// section with the folded name, or the placeholder.
 void WriteSheetHead(RunHost& host) {
   SheetReset();
   CaptureDate(host);
   AppendWorkList();
   SheetAppend(std::string{SheetFieldEnd, ' '});
-  SetNamePlaceholder();
+  CaptureName(RunName());
   AppendWorkList();
   SheetAppend(std::string{' ', SheetFieldEnd});
 }
@@ -113,6 +127,14 @@ void PassSheetThroughExchangeFile() {
 }  // namespace
 
 void RunCalculation(RunHost& host) {
+  FoldedName name = FoldName(host.NameText());
+  if (name.Refused()) {
+    SheetReset();
+    SetRunName({});
+    host.NameRefused(name.refusal);
+    return;
+  }
+  SetRunName(std::move(name));
   ReporterScope reporting(host);
   host.ResetChart();
   WriteSheetHead(host);

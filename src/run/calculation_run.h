@@ -4,6 +4,7 @@
 
 #include "files/folder_lock.h"
 #include "numerology/date_checks.h"
+#include "numerology/name_letters.h"
 
 namespace numchart {
 
@@ -16,6 +17,15 @@ class RunHost : public DateCheckReporter, public FolderWait {
   virtual std::string DayText() = 0;
   virtual std::string MonthText() = 0;
   virtual std::string YearText() = 0;
+  // The name as typed, UTF-8; empty (or blanks only) for no name, when the
+  // run keeps its placeholder and every output stays as without a name.
+  virtual std::string NameText() { return {}; }
+  // FoldName refused the name (message: Slovak, names the character or the
+  // limit). The run stops before anything else: no scratch file, no chart,
+  // the Sheet left empty, and neither ResetChart, PaintChart nor ShowChart
+  // is called. By default the host shows it as the date check's box and
+  // takes it as a rejected date.
+  virtual void NameRefused(std::string_view message);
   // Start from the clean background.
   virtual void ResetChart() = 0;
   // Draw the chart from the finished Sheet (SheetPos is 0); the Sheet then
@@ -36,8 +46,11 @@ inline constexpr const char* HourFileName = "hodina.dat";
 
 void CaptureDate(RunHost& host);
 void SetNamePlaceholder();
+// The folded name's letters into the work list; the placeholder when it is empty.
+void CaptureName(const FoldedName& name);
 
-// Runs every step in order in the current working directory, holding the
+// Folds the host's name first (a refused name ends the run there, told to
+// the host), then runs every step in order in the current working directory, holding the
 // folder's lock from the first scratch file to the last; waits for it as
 // FolderLock does, telling the host.
 // Throws IoError when a scratch-file operation or the lock fails; the run

@@ -41,9 +41,26 @@ std::optional<char> TakeSeparator(std::string_view& text) {
   return mark;
 }
 
+// A field's digits as leaving the field shows them: without leading zeros.
+std::string WithoutLeadingZeros(std::string_view digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return std::string(first == std::string_view::npos ? std::string_view("0") : digits.substr(first));
+}
+
+std::string YearAsTaken(std::string_view digits, int thisYear) {
+  if (digits.size() != 2) return std::string(digits);
+  return std::to_string(YearOfTwoDigits((digits[0] - '0') * 10 + (digits[1] - '0'), thisYear));
+}
+
 }  // namespace
 
-std::optional<DateFields> ParseWholeDate(std::string_view text) {
+int YearOfTwoDigits(int twoDigits, int thisYear) {
+  const int back = ((thisYear % 100 - twoDigits) % 100 + 100) % 100;
+  const int year = thisYear - back;
+  return year >= 0 ? year : twoDigits;
+}
+
+std::optional<DateFields> ParseWholeDate(std::string_view text, int thisYear) {
   std::string_view rest = SkipBlanks(text);
   std::string_view runs[3];
   std::optional<char> separators[2];
@@ -54,13 +71,12 @@ std::optional<DateFields> ParseWholeDate(std::string_view text) {
   }
   if (!SkipBlanks(rest).empty() || separators[0] != separators[1]) return std::nullopt;
   const bool yearFirst = runs[0].size() == 4 && runs[2].size() <= 2;
-  DateFields fields{std::string(yearFirst ? runs[2] : runs[0]), std::string(runs[1]),
-                    std::string(yearFirst ? runs[0] : runs[2])};
-  if (fields.day.size() > kDayFieldLength || fields.month.size() > kMonthFieldLength ||
-      fields.year.size() > kYearFieldLength) {
+  const std::string_view day = yearFirst ? runs[2] : runs[0];
+  const std::string_view year = yearFirst ? runs[0] : runs[2];
+  if (day.size() > kDayFieldLength || runs[1].size() > kMonthFieldLength || year.size() > kYearFieldLength) {
     return std::nullopt;
   }
-  return fields;
+  return DateFields{WithoutLeadingZeros(day), WithoutLeadingZeros(runs[1]), YearAsTaken(year, thisYear)};
 }
 
 }  // namespace numchart

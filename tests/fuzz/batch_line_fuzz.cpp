@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString piece = Decoded(data[0], reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
   // The line as the batch reads it: bytes, UTF-8 when they are text.
   const QByteArray line = piece.toUtf8().repeated(1 + data[1]);
-  const BatchLine parsed = ParseBatchLine(line);
+  const BatchLine parsed = ParseBatchLine(line, 2026);
   if (!parsed.date) return 0;
   if (!parsed.error.isEmpty()) std::abort();
   const BatchDate& d = *parsed.date;

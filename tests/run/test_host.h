@@ -17,6 +17,7 @@ class TestHost : public RunHost {
   std::string DayText() override { return day_; }
   std::string MonthText() override { return month_; }
   std::string YearText() override { return year_; }
+  std::string NameText() override { return name; }
   void ShowDateError(std::string_view text, std::string_view caption) override {
     events.push_back(std::string(caption) + ": " + std::string(text));
   }
@@ -30,6 +31,7 @@ class TestHost : public RunHost {
 
   std::vector<std::string> events;
   std::function<void()> onDraw;
+  std::string name;  // as typed; the run folds it
 
  private:
   std::string day_, month_, year_;

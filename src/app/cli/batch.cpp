@@ -58,11 +58,11 @@ QList<QByteArray> SplitLines(QByteArray all) {
 
 }  // namespace
 
-BatchLine ParseBatchLine(const QByteArray& raw) {
+BatchLine ParseBatchLine(const QByteArray& raw, int thisYear) {
   BatchLine result;
   const QString line = QString::fromUtf8(raw).trimmed();
   if (line.isEmpty() || line.startsWith('#')) return result;
-  if (const std::optional<DateFields> whole = ParseWholeDate(line.toStdString())) {
+  if (const std::optional<DateFields> whole = ParseWholeDate(line.toStdString(), thisYear)) {
     result.date = BatchDate{QString::fromStdString(whole->day), QString::fromStdString(whole->month),
                             QString::fromStdString(whole->year)};
     return result;
@@ -104,10 +104,11 @@ int RunBatch(const Options& options) {
   }
   const QDir dir(options.outDir);
   Progress progress(lines.size(), options.quiet);
+  const int thisYear = ThisYear(options);
   int status = ExitOk;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const int lineNumber = static_cast<int>(i + 1);
-    const BatchLine parsed = ParseBatchLine(lines[i]);
+    const BatchLine parsed = ParseBatchLine(lines[i], thisYear);
     if (!parsed.date) {
       if (!parsed.error.isEmpty()) {
         Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(parsed.error));

@@ -13,14 +13,15 @@ struct BatchDate {
   QString day, month, year;
 };
 
-// One line of a batch file: "DAY MONTH YEAR" (blanks or tabs between) or
-// "DAY.MONTH.YEAR". Blank lines and lines starting with '#' give nothing;
-// a line that is no date gives an error text.
+// One line of a batch file: a whole date (its two-digit year read in
+// thisYear), else the three fields as typed, "DAY MONTH YEAR" (blanks or
+// tabs between) or "DAY.MONTH.YEAR". Blank lines and lines starting with
+// '#' give nothing; a line that is no date gives an error text.
 struct BatchLine {
   std::optional<BatchDate> date;
   QString error;
 };
-BatchLine ParseBatchLine(const QByteArray& line);
+BatchLine ParseBatchLine(const QByteArray& line, int thisYear);
 
 // The file name of the chart of one line: digits only from the fields.
 QString BatchFileName(int lineNumber, const BatchDate& date, const QString& extension);

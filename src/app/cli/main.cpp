@@ -20,10 +20,11 @@ namespace {
 int RenderOne(const Options& o) {
   RenderRequest request{o.day.toStdString(), o.month.toStdString(), o.year.toStdString(),
                         o.now ? ChartClockAt(*o.now) : LocalClockNow(), !o.drawsFile.isEmpty(),
-                        !o.readingsFile.isEmpty() || o.explain};
+                        !o.readingsFile.isEmpty() || o.explain, o.name.toStdString()};
   try {
     const RenderResult r = RenderChart(request);
     for (const QString& m : r.messages) Print(stderr, m + '\n');
+    if (r.nameRefused) return ExitRejected;
     if (!o.sheetFile.isEmpty()) WriteOutput(o.sheetFile, QByteArray::fromStdString(r.sheet));
     if (!o.drawsFile.isEmpty()) WriteOutput(o.drawsFile, QByteArray::fromStdString(r.draws));
     if (!o.readingsFile.isEmpty()) WriteOutput(o.readingsFile, ReadingsJsonOf(request, r));

@@ -1,6 +1,7 @@
 #include "app/cli/options.h"
 
 #include <QCommandLineParser>
+#include <QDate>
 
 #include "app/cli/output_file.h"
 #include "run/calculation_run.h"
@@ -11,7 +12,7 @@ namespace numchart::cli {
 namespace {
 
 const char* const kUsageLines =
-    "Usage: numchart-render DAY MONTH YEAR [--sheet FILE] [--draws FILE] [--readings FILE] [--explain] [-o FILE] "
+    "Usage: numchart-render DAY MONTH YEAR [--name NAME] [--sheet FILE] [--draws FILE] [--readings FILE] [--explain] [-o FILE] "
     "[--now \"YYYY-MM-DD HH:MM:SS\"] [--scale N] [--page-size A4|Letter|A5]\n"
     "   or: numchart-render DATE [options as above]\n"
     "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
@@ -40,6 +41,11 @@ struct OptionRow {
 
 const QList<OptionRow>& OptionRows() {
   static const QList<OptionRow> rows = {
+      {{"name"}, OptionValue::Text, "NAME",
+       QStringLiteral("the person's name (letters of the Latin alphabet, with\n"
+                      "or without diacritics, blanks, hyphens, apostrophes;\n"
+                      "at most %1 characters): its numbers join the chart")
+           .arg(kNameMaxLength)},
       {{"o", "output"}, OptionValue::Name, "FILE",
        "write the chart: JPEG for .jpg, .jpeg or a name without\n"
        "extension, PNG for .png, the printed page as PDF for\n"
@@ -100,7 +106,9 @@ QString UsageText() {
              "DAY, MONTH and YEAR are the texts of the three date fields (at most %1, %2 and %3\n"
              "characters; they may be empty). Use -- before a field that starts with '-'.\n"
              "DATE is the whole date as one argument: 29.12.1975, \"29. 12. 1975\", 29/12/1975,\n"
-             "29-12-1975 or 1975-12-29.\n"
+             "29-12-1975 or 1975-12-29, taken as the window's fields after a paste: the day\n"
+             "and the month without leading zeros, two digits of a year as the latest such\n"
+             "year not after this one (29.12.75 is 29.12.1975).\n"
              "Without --output, --sheet, --draws or --readings the chart's readings are\n"
              "written as plain text to standard output (a \"label: value\" line per slot,\n"
              "then the grid, the level table and the pyramid as tab-separated lines).\n"
@@ -201,8 +209,8 @@ QString ReadOutputOptions(const QCommandLineParser& parser, Options& o) {
 
 QString ReadBatch(const QCommandLineParser& parser, Options& o) {
   if (!parser.positionalArguments().isEmpty() || parser.isSet("sheet") || parser.isSet("draws") ||
-      parser.isSet("readings") || parser.isSet("output") || parser.isSet("explain")) {
-    return QStringLiteral("--batch takes no date and no --sheet, --draws, --readings, --explain or -o");
+      parser.isSet("readings") || parser.isSet("output") || parser.isSet("explain") || parser.isSet("name")) {
+    return QStringLiteral("--batch takes no date and no --name, --sheet, --draws, --readings, --explain or -o");
   }
   if (!parser.isSet("output-dir")) return QStringLiteral("--batch needs --output-dir DIR");
   o.batchFile = parser.value("batch");
@@ -225,7 +233,7 @@ QString ReadOneChart(const QCommandLineParser& parser, Options& o) {
   }
   const QStringList pos = parser.positionalArguments();
   if (pos.size() == 1) {
-    const std::optional<DateFields> whole = ParseWholeDate(pos[0].toStdString());
+    const std::optional<DateFields> whole = ParseWholeDate(pos[0].toStdString(), ThisYear(o));
     if (!whole) return QStringLiteral("expected DAY MONTH YEAR or a date such as 29.12.1975, not '%1'").arg(Shown(pos[0]));
     o.day = QString::fromStdString(whole->day);
     o.month = QString::fromStdString(whole->month);
@@ -238,6 +246,8 @@ QString ReadOneChart(const QCommandLineParser& parser, Options& o) {
     return QStringLiteral("expected DAY MONTH YEAR or a date such as 29.12.1975, got %1 arguments").arg(pos.size());
   }
   if (const QString e = CheckFieldLengths(o.day, o.month, o.year); !e.isEmpty()) return e;
+  // As typed: the run folds it, or refuses it with exit status 2.
+  o.name = parser.value("name");
   o.sheetFile = parser.value("sheet");
   o.drawsFile = parser.value("draws");
   o.readingsFile = parser.value("readings");
@@ -261,6 +271,8 @@ QString ReadOptions(const QCommandLineParser& parser, Options& o) {
 }
 
 }  // namespace
+
+int ThisYear(const Options& o) { return o.now ? o.now->year : QDate::currentDate().year(); }
 
 ParseResult ParseArguments(const QStringList& arguments) {
   QCommandLineParser parser;

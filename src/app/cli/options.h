@@ -19,6 +19,7 @@ inline constexpr int ExitDataError = 65;
 struct Options {
   // Single chart.
   QString day, month, year;
+  QString name;  // --name, as typed
   QString sheetFile, drawsFile, outFile;
   QString readingsFile;   // the readings as JSON
   bool explain = false;   // the working of every reading on standard output
@@ -44,6 +45,10 @@ struct ParseResult {
 ParseResult ParseArguments(const QStringList& arguments);
 QString UsageText();
 QString ShortUsageText();
+
+// The year in which a whole date's two-digit year is read: --now's, or
+// the local clock's.
+int ThisYear(const Options& o);
 
 // Checks one date's field texts against the field lengths; empty when fine.
 QString CheckFieldLengths(const QString& day, const QString& month, const QString& year);

@@ -24,6 +24,12 @@ class CliHost : public RunHost {
   std::string DayText() override { return request_.day; }
   std::string MonthText() override { return request_.month; }
   std::string YearText() override { return request_.year; }
+  std::string NameText() override { return request_.name; }
+  void NameRefused(std::string_view message) override {
+    result_.messages << ToQString(message);
+    result_.rejected = true;
+    result_.nameRefused = true;
+  }
   void ResetChart() override { result_.chart.Reset(); }
   void PaintChart() override {
     result_.chart.Draw(request_.clock);

@@ -16,10 +16,12 @@ struct RenderRequest {
   ChartClock clock;
   bool recordDraws = false;
   bool recordWorking = false;  // the steps of every reading, for the JSON and --explain
+  std::string name = {};       // as typed; empty for none
 };
 
 struct RenderResult {
-  bool rejected = false;      // the date check failed
+  bool rejected = false;      // the date check failed, or the name was refused
+  bool nameRefused = false;   // nothing was drawn: the message says why
   QStringList messages;       // its message texts, in order
   std::string sheet;          // the Sheet after the run
   std::string draws;          // one line per drawn text, when recorded

@@ -2,23 +2,68 @@
 // of its own, named by its date (#29.12.1975), so that back (a phone's back
 // gesture) returns to date entry instead of leaving the page, and a link or
 // a bookmark with a date opens its chart.
+import { Texts } from './texts.js';
+import { readWholeDate, wholeDateNow } from './engine.js';
 
-// A date in the address: three numbers of at most their fields' lengths,
-// which the fields have from the engine.
-function datePattern() {
-  const [day, month, year] = ['Input1', 'Input2', 'Input3']
-    .map((id) => /** @type {HTMLInputElement} */ (document.getElementById(id)).maxLength);
-  return new RegExp(`^#(\\d{1,${day}})\\.(\\d{1,${month}})\\.(\\d{1,${year}})$`);
+// The address names a chart by its date as a paste reads it back; where a
+// paste would read another date (an empty year, a year of one or two digits
+// as typed), by its three fields as they stand: #den=19&mesiac=12&rok=.
+const Fields = /^den=([0-9]*)&mesiac=([0-9]*)&rok=([0-9]*)$/;
+
+const fieldLengths = () => ['Input1', 'Input2', 'Input3']
+  .map((id) => /** @type {HTMLInputElement} */ (document.getElementById(id)).maxLength);
+
+// The address of the chart of the fields (digits only, as the run takes them).
+function hashOf(fields) {
+  const [day, month, year] = fields;
+  const whole = `${day}.${month}.${year}`;
+  const read = wholeDateNow(whole);
+  if (read && read.day === day && read.month === month && read.year === year) return `#${whole}`;
+  return `#den=${day}&mesiac=${month}&rok=${year}`;
 }
 
-// The date the address asked for last, while its chart opens and while it
-// is on show; null with the fields on show.
+// What an address asks for: the fields of its date, null for none (no
+// hash), or 'none' where it holds something that is no date.
+/** @returns {Promise<string[] | null | 'none'>} */
+async function readHash(hash) {
+  if (hash === '' || hash === '#') return null;
+  let text;
+  try {
+    text = decodeURIComponent(hash.slice(1));
+  } catch {
+    return 'none';
+  }
+  const fields = Fields.exec(text)?.slice(1, 4);
+  if (fields) return fields.every((f, index) => f.length <= fieldLengths()[index]) ? fields : 'none';
+  const date = await readWholeDate(text);
+  return date ? [date.day, date.month, date.year] : 'none';
+}
+
+// The short line under the date row that says the address held no date.
+function note(text) {
+  let line = document.getElementById('addressNote');
+  if (!line && text === '') return;
+  if (!line) {
+    line = document.createElement('p');
+    line.id = 'addressNote';
+    line.setAttribute('role', 'status');
+    document.getElementById('dateRow').after(line);
+  }
+  line.textContent = text;
+}
+
+const shownHash = (hash) => (hash.length > 40 ? `${hash.slice(0, 39)}…` : hash);
+
+// The fields' text of the chart the address asked for last, while it opens
+// and while it is on show; null with the fields on show.
 let asked = null;
 
-// A chart is on show: it gets its entry (or takes over the one it came from).
+// A chart is on show (`date` is its fields joined by dots, as its title
+// names it): it gets its entry, or takes over the one it came from.
 export function chartShown(date) {
   asked = date;
-  const hash = `#${date}`;
+  note('');
+  const hash = hashOf(date.split('.'));
   if (history.state?.chart || history.state?.typed) history.replaceState({ chart: date }, '', hash);
   else history.pushState({ chart: date }, '', hash);
 }
@@ -29,48 +74,68 @@ export function chartLeft() {
   if (history.state?.chart) history.back();
 }
 
-const dateOf = (hash) => {
-  const match = datePattern().exec(hash);
-  return match ? { text: `${match[1]}.${match[2]}.${match[3]}`, fields: match.slice(1, 4) } : null;
-};
-
 // `openDate(day, month, year)` runs a date as if typed and resolves when
 // it is done; `showDateEntry` returns to the fields. The address's date, if
 // any, is opened now; a date typed into the address later (a new entry
 // without a state of ours) is opened as a link's is, with the fields behind
-// its chart for back to return to.
+// its chart for back to return to. An address that holds no date says so,
+// and leaves the fields.
 export function setupAddress({ openDate, showDateEntry, chartOnShow }) {
   const page = () => location.pathname + location.search;
-  const follow = async () => {
-    const typed = history.state === null ? dateOf(location.hash) : null;
-    if (typed) {
-      asked = typed.text;
-      // With the fields on show, the entry before this one is theirs already.
-      if (chartOnShow()) history.replaceState(null, '', page());
-      else history.replaceState({ typed: typed.text }, '', location.hash);
-      await openDate(...typed.fields);
-      // A date the date check refuses leaves the fields, and no date in the address.
-      if (history.state?.typed === typed.text) {
-        asked = null;
-        history.replaceState(null, '', page());
-      }
-      return;
-    }
-    const date = dateOf(`#${history.state?.chart ?? history.state?.typed ?? ''}`);
-    if (date && date.text !== asked) {
-      asked = date.text;
-      openDate(...date.fields);
-    } else if (!date && chartOnShow()) {
+  const noDate = () => {
+    note(Texts.noDateInAddress(shownHash(location.hash)));
+    history.replaceState(null, '', page());
+    if (chartOnShow()) {
       asked = null;
       showDateEntry();
     }
   };
-  // A new address's date comes with both events, in an order of the engine's.
+  const followNow = async () => {
+    if (history.state === null) {
+      const typed = await readHash(location.hash);
+      if (typed === 'none') {
+        noDate();
+        return;
+      }
+      if (typed) {
+        const text = typed.join('.');
+        asked = text;
+        note('');
+        // With the fields on show, the entry before this one is theirs already.
+        if (chartOnShow()) history.replaceState(null, '', page());
+        else history.replaceState({ typed: text }, '', location.hash);
+        await openDate(...typed);
+        // A date the date check refuses leaves the fields, and no date in the address.
+        if (history.state?.typed === text) {
+          asked = null;
+          history.replaceState(null, '', page());
+        }
+        return;
+      }
+    }
+    const date = history.state?.chart ?? history.state?.typed ?? null;
+    if (date !== null && date !== asked) {
+      asked = date;
+      openDate(...date.split('.'));
+    } else if (date === null && chartOnShow()) {
+      asked = null;
+      showDateEntry();
+    }
+  };
+  // A new address's date comes with both events, in an order of the
+  // engine's; reading it may wait for the engine, so each event is followed
+  // after the one before it.
+  let following = Promise.resolve();
+  // The engine that could not be had says so in the date row already.
+  const follow = () => { following = following.then(followNow).catch(() => {}); };
   addEventListener('popstate', follow);
   addEventListener('hashchange', follow);
-  const date = dateOf(location.hash);
-  if (!date) return;
-  // The page without a date stays behind the chart, for back to return to.
-  history.replaceState(null, '', page());
-  openDate(...date.fields);
+  const start = location.hash;
+  following = readHash(start).then((date) => {
+    if (date === 'none') noDate();
+    if (!date || date === 'none') return;
+    // The page without a date stays behind the chart, for back to return to.
+    history.replaceState(null, '', page());
+    openDate(...date);
+  }).catch(() => {});
 }

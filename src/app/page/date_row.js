@@ -2,12 +2,11 @@
 // their keys and exit handlers, "Prepocitaj", and the chart row that
 // replaces them ("Tlac", "Novy vypocet", "Uloz").
 import { Texts } from './texts.js';
-import { chartFile, chartMoment, chartReadings, loadEngine, renderChart, today } from './engine.js';
+import { chartFile, chartMoment, chartReadings, loadEngine, readWholeDate, renderChart, today, wholeDateNow } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
 import { openReadingsWhereNarrow, showBackground, showChart, showReadings } from './chart_view.js';
 import { chartLeft, chartShown } from './address.js';
 import { focusWhole, selectOnFocus } from './select_on_focus.js';
-import { wholeDate } from './whole_date.js';
 
 const byId = (id) => document.getElementById(id);
 const field = (id) => /** @type {HTMLInputElement} */ (byId(id));
@@ -175,18 +174,34 @@ function keepDigits(field) {
   });
 }
 
-// A whole date pasted or dropped into any field fills all three, the day
-// and the month as leaving them would show them, the year as written (it
-// goes into the run as typed); the year takes the focus, ready for Enter.
-// Any other text comes in as before.
+// A whole date pasted or dropped into any field fills all three as the
+// engine reads it (the window's rule: the day and the month as leaving them
+// would show them, the year as written, two digits of it as the latest such
+// year); the year takes the focus, ready for Enter. Any other text comes in
+// as before. A paste before the engine is there waits for it, and then
+// comes in as it would have.
 function takeWholeDate(input) {
-  const take = (event, data) => {
-    const date = wholeDate(data?.getData('text/plain') ?? '', fields().map((f) => f.maxLength));
-    if (!date) return;
-    event.preventDefault();
-    const [day, month, year] = date;
-    [normaliseFieldText(day), normaliseFieldText(month), year].forEach((text, index) => { fields()[index].value = text; });
+  const fill = ({ day, month, year }) => {
+    [day, month, year].forEach((text, index) => { fields()[index].value = text; });
     focusWhole(field('Input3'));
+  };
+  const asBefore = (text, start, end, dropped) => {
+    if (dropped && !isDigits(text)) return;
+    const room = input.maxLength - (input.value.length - (end - start));
+    input.setRangeText(text.slice(0, Math.max(room, 0)), start, end, 'end');
+  };
+  const take = (event, data) => {
+    const text = data?.getData('text/plain') ?? '';
+    const date = wholeDateNow(text);
+    if (date === null) return;
+    event.preventDefault();
+    if (date) {
+      fill(date);
+      return;
+    }
+    const { selectionStart: start, selectionEnd: end } = input;
+    readWholeDate(text).catch(() => null)
+      .then((later) => (later ? fill(later) : asBefore(text, start, end, event.type === 'drop')));
   };
   input.addEventListener('paste', (event) => take(event, event.clipboardData));
   input.addEventListener('drop', (event) => take(event, event.dataTransfer));

@@ -153,3 +153,16 @@ export function chartReadings(day, month, year, now) {
 export function chartFile(day, month, year, now) {
   return engine.render({ day, month, year, now, parts: ['svg'] }).svg;
 }
+
+// A date written whole (pasted, dropped, in the address), read by the
+// engine's rule, the window's: the fields as they stand after a paste, or
+// null where it is none. Undefined while the engine is not there yet.
+export function wholeDateNow(text) {
+  return engine ? engine.wholeDate(text, chartMoment()) : undefined;
+}
+
+// The same once the engine is there.
+export async function readWholeDate(text) {
+  await loadEngine();
+  return engine.wholeDate(text, chartMoment());
+}

@@ -21,6 +21,7 @@ export const Texts = {
   runFailed: 'Vypocet zlyhal.',
   engineFailed: 'Vypoctovy modul sa nepodarilo nacitat.',
   badNow: (now) => `Čas v adrese (now=${now}) nie je platný; mapa použije hodiny počítača.`,
+  noDateInAddress: (hash) => `Adresa „${hash}“ neobsahuje dátum.`,
   pageTitle: 'numchart',
   chartPageTitle: (date) => `numchart – ${date}`,
   emptyChartTitle: 'Prázdna numerologická mapa',

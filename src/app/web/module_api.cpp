@@ -14,7 +14,10 @@
 #include "app/web/web_render.h"
 #include "calendar/moment_text.h"
 #include "chart/chart_layout.h"
+#include "numerology/name_letters.h"
 #include "run/calculation_run.h"
+#include "run/person_line.h"
+#include "run/whole_date.h"
 #ifdef NUMCHART_FILE_FAULT_SEAM
 #include "files/file_faults.h"
 #endif
@@ -38,7 +41,7 @@ struct PartKind {
   std::string_view form;
   bool madeByDefault;
 };
-constexpr std::array<PartKind, 7> kParts = {{
+constexpr std::array<PartKind, 8> kParts = {{
     {"svg", "text", true},
     {"sheet", "bytes", true},
     {"draws", "text", true},
@@ -46,6 +49,7 @@ constexpr std::array<PartKind, 7> kParts = {{
     {"messages", "", false},
     {"error", "", false},
     {"places", "json", false},
+    {"wholeDate", "", false},
 }};
 
 consteval std::size_t Part(std::string_view name) {
@@ -68,6 +72,7 @@ SvgFace FaceOf(int wanted) { return (wanted & FaceLeft) != 0 ? SvgFace::Left : S
 constexpr int StatusDone = 0;
 constexpr int StatusFailed = 1;
 constexpr int StatusRejected = 2;
+constexpr int StatusNameRefused = 3;
 
 // What the JavaScript takes from here rather than writing it again.
 std::string FactsJson() {
@@ -79,9 +84,12 @@ std::string FactsJson() {
   facts["fieldLengths"] = {{"day", numchart::kDayFieldLength},
                            {"month", numchart::kMonthFieldLength},
                            {"year", numchart::kYearFieldLength}};
+  facts["nameMaxLength"] = numchart::kNameMaxLength;
   facts["chartSize"] = {{"width", numchart::kChartWidth}, {"height", numchart::kChartHeight}};
   facts["timeOfDayMaxLength"] = numchart::kTimeOfDayMaxLength;
   facts["statusFailed"] = StatusFailed;
+  facts["statusRejected"] = StatusRejected;
+  facts["statusNameRefused"] = StatusNameRefused;
   facts["faceLeft"] = FaceLeft;
   return facts.dump();
 }
@@ -91,16 +99,17 @@ std::string FactsJson() {
 extern "C" {
 
 // wanted: the parts to make, as above. Returns StatusDone, StatusRejected
-// (the date check failed; the outputs asked for are still there) or
-// StatusFailed with the reason in the error part.
-int numchart_render(const char* day, const char* month, const char* year, const char* timeOfDay,
+// (the date check failed; the outputs asked for are still there),
+// StatusNameRefused (every output empty) or StatusFailed with the reason in
+// the error part.
+int numchart_render(const char* day, const char* month, const char* year, const char* name, const char* timeOfDay,
                     std::int32_t clockYear, int wanted) {
   for (std::string& p : parts) p.clear();
   try {
     const WebRenderWants wants{Wants(wanted, Part("svg")), FaceOf(wanted), Wants(wanted, Part("sheet")),
                                Wants(wanted, Part("draws")), Wants(wanted, Part("readings")),
                                Wants(wanted, Part("places"))};
-    WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}, wants});
+    WebRenderResult r = RenderForWeb({day, month, year, {timeOfDay, clockYear}, wants, name});
     parts[Part("svg")] = std::move(r.svg);
     parts[Part("sheet")] = std::move(r.sheet);
     parts[Part("draws")] = std::move(r.draws);
@@ -108,6 +117,7 @@ int numchart_render(const char* day, const char* month, const char* year, const 
     parts[Part("places")] = std::move(r.places);
     // The date check's texts are single lines.
     for (const std::string& m : r.messages) parts[Part("messages")] += m + '\n';
+    if (r.nameRefused) return StatusNameRefused;
     return r.rejected ? StatusRejected : StatusDone;
   } catch (const std::exception& e) {
     parts[Part("error")] = e.what();
@@ -131,6 +141,21 @@ int numchart_part_size(int part) {
   return part >= 0 && part < static_cast<int>(kParts.size()) ? static_cast<int>(parts[part].size()) : 0;
 }
 
+// The person on one line (size bytes, either order) as JSON {name, day,
+// month, year}, or null; NUL-terminated, valid until the next call.
+const char* numchart_person_line(const char* text, std::int32_t size, std::int32_t thisYear) {
+  static std::string json;
+  const std::optional<numchart::PersonLine> line =
+      numchart::ParsePersonLine(std::string_view(text, static_cast<std::size_t>(size)), thisYear);
+  json = line ? nlohmann::ordered_json{{"name", line->name},
+                                       {"day", line->date.day},
+                                       {"month", line->date.month},
+                                       {"year", line->date.year}}
+                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+              : "null";
+  return json.c_str();
+}
+
 // The facts as JSON, NUL-terminated.
 const char* numchart_facts() {
   static const std::string facts = FactsJson();
@@ -150,6 +175,18 @@ int numchart_parse_now(const char* text, std::int32_t size, std::int32_t* fields
   fields[3] = m->hours;
   fields[4] = m->minutes;
   fields[5] = m->seconds;
+  return 1;
+}
+
+// Reads text (size bytes) as a whole date, its two-digit year in
+// thisYear, into the wholeDate part as the day, the month and the year, one
+// a line; returns 0 when it is none.
+int numchart_whole_date(const char* text, std::int32_t size, std::int32_t thisYear) {
+  for (std::string& p : parts) p.clear();
+  const std::optional<numchart::DateFields> fields =
+      numchart::ParseWholeDate(std::string_view(text, static_cast<std::size_t>(size)), thisYear);
+  if (!fields) return 0;
+  parts[Part("wholeDate")] = fields->day + '\n' + fields->month + '\n' + fields->year;
   return 1;
 }
 

@@ -8,6 +8,12 @@ export interface RenderOptions {
   month: string;
   /** The year field: at most 4 digits, may be empty. */
   year: string;
+  /**
+   * The person's name as typed (UTF-8, diacritics and all); no name when left
+   * out, empty or blanks only. The engine folds it (docs/readings.md) or
+   * refuses it: then `nameRefused` is there (true), `messages` says why and no part is made.
+   */
+  name?: string;
   /** The moment the chart is drawn for, "YYYY-MM-DD HH:MM:SS"; the current local time when left out. */
   now?: string;
   /** The BCP 47 locale whose long time format writes the time of day; the runtime's own when left out. */
@@ -73,7 +79,7 @@ export interface Places {
   pyramid: Array<Array<Place | null>>;
 }
 
-/** What render() gives; a part left out of `parts` is missing. */
+/** What render() gives; a part left out of `parts` is missing, and so is every part for a refused name. */
 export interface RenderResult {
   /** The chart, 640 by 480, byte for byte what `numchart-render D M Y -o x.svg` writes. */
   svg?: string;
@@ -85,10 +91,29 @@ export interface RenderResult {
   readings?: Readings;
   /** Where each reading lies on the chart, for the readings' hit test; only when asked for in `parts`. */
   places?: Places;
-  /** The date check's texts, in order. */
+  /** The date check's texts, in order; or the one text that says why the name was refused. */
   messages: string[];
-  /** 0, or 2 when the date check rejected the date (the outputs are still there). */
+  /** 0, or 2 when the date check rejected the date (the outputs are still there) or the name was refused. */
   status: 0 | 2;
+  /** Only when the name was refused: nothing was drawn, and `messages` holds the reason (Slovak, naming the character or the limit). */
+  nameRefused?: true;
+}
+
+/** A person written on one line: the name and a whole date, in either order. */
+export interface PersonLine {
+  /** The name as written, blanks around it dropped; "" when the line holds only a date. */
+  name: string;
+  /** The date fields as the whole date gives them. */
+  day: string;
+  month: string;
+  year: string;
+}
+
+/** The texts of the three date fields, as render() takes them. */
+export interface DateFieldTexts {
+  day: string;
+  month: string;
+  year: string;
 }
 
 /** A wall-clock reading: month 1 to 12, hours 0 to 23. */
@@ -117,8 +142,27 @@ export interface Numchart {
    * it; throws TypeError or RangeError as render() does for a `now` it cannot take.
    */
   readNow(now: string): Moment;
+  /**
+   * "Jana Nováková 29.12.1975" or "29.12.1975 Jana Nováková" (or only the
+   * date) as its name and date fields, the date read as wholeDate() reads
+   * it; null when neither end of the line is a whole date. The name is not
+   * yet folded: render() does that.
+   */
+  personLine(text: string, now?: string): PersonLine | null;
+  /**
+   * A date written whole ("29.12.1975", "29. 12. 1975", "29/12/1975",
+   * "1975-12-29", "29.12.75"), as the window's fields hold it after a paste:
+   * the day and the month without leading zeros, the year as written, except
+   * that two digits are the latest such year not after the year of `now`
+   * (of the local clock when left out). null when `text` is no whole date
+   * that fits the fields. Throws TypeError or RangeError for a `text` that
+   * is no string, or a `now` that render() would refuse.
+   */
+  wholeDate(text: string, now?: string): DateFieldTexts | null;
   /** The most characters each date field holds. */
   readonly fieldLengths: { readonly day: number; readonly month: number; readonly year: number };
+  /** The most characters a name may hold, as the chart shows it (letters, single blanks, hyphens, apostrophes). */
+  readonly nameMaxLength: number;
   /** The chart's size in pixels (its SVG's user units). */
   readonly chartSize: { readonly width: number; readonly height: number };
 }

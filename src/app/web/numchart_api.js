@@ -25,6 +25,14 @@ function checkField(options, name, maxLength) {
   return value;
 }
 
+// The name is passed through as typed: the engine folds it, or refuses it.
+function checkName(name) {
+  if (name === undefined) return '';
+  if (typeof name !== 'string') throw new TypeError(`name must be a string, not ${describe(name)}`);
+  if (name.includes('\0')) throw new RangeError('name holds no NUL character');
+  return name;
+}
+
 // Asking Intl about a locale takes longer than drawing a chart: each answer is kept.
 const canonicalLocales = new Map();
 
@@ -172,7 +180,7 @@ const isPlainObject = (value) => typeof value === 'object' && value !== null && 
 
 function checkOptions(options) {
   if (!isPlainObject(options)) {
-    throw new TypeError(`render takes an object { day, month, year, now?, locale? }, not ${describe(options)}`);
+    throw new TypeError(`render takes an object { day, month, year, name?, now?, locale? }, not ${describe(options)}`);
   }
 }
 
@@ -290,6 +298,7 @@ function numchartOn(engine) {
     render(options) {
       checkOptions(options);
       const [day, month, year] = FIELDS.map(([name, maxLength]) => checkField(options, name, maxLength));
+      const name = checkName(options.name);
       const locale = checkLocale(options.locale);
       let clock;
       if (options.now === undefined) {
@@ -302,15 +311,19 @@ function numchartOn(engine) {
       const fontFace = checkFontFace(options.fontFace);
       const timeOfDay = clockText(clock, locale);
       const wanted = parts.reduce((bits, part) => bits | (1 << PART[part]), fontFace ? 0 : facts.faceLeft);
-      const status = withTexts([day, month, year, timeOfDay], (...texts) => engine._numchart_render(...texts, clock.year, wanted));
+      const status = withTexts([day, month, year, name, timeOfDay], (...texts) => engine._numchart_render(...texts, clock.year, wanted));
       if (status === facts.statusFailed) throw new Error(`numchart: ${textOf(PART.error)}`);
+      const nameRefused = status === facts.statusNameRefused;
       const result = {};
-      for (const { name, form } of facts.parts) {
-        if (parts.includes(name)) handOver[form](result, name);
+      if (!nameRefused) {
+        for (const { name: part, form } of facts.parts) {
+          if (parts.includes(part)) handOver[form](result, part);
+        }
       }
       const messages = textOf(PART.messages);
       result.messages = messages === '' ? [] : messages.slice(0, -1).split('\n');
-      result.status = status;
+      result.status = nameRefused ? facts.statusRejected : status;
+      if (nameRefused) result.nameRefused = true;
       return result;
     },
 
@@ -329,7 +342,27 @@ function numchartOn(engine) {
       return parseNow(now);
     },
 
+    // A name and a whole date on one line, in either order.
+    personLine(text, now) {
+      if (typeof text !== 'string') throw new TypeError(`personLine takes a string, not ${describe(text)}`);
+      const thisYear = now === undefined ? new Date().getFullYear() : parseNow(now).year;
+      const size = encoder.encode(text).length;
+      return JSON.parse(withTexts([text], (pointer) => cString(engine._numchart_person_line(pointer, size, thisYear))));
+    },
+
+    // A date written whole, as the window's paste reads it; its two-digit
+    // year in the year of `now`, or of the local clock.
+    wholeDate(text, now) {
+      if (typeof text !== 'string') throw new TypeError(`text must be a string, not ${describe(text)}`);
+      const thisYear = now === undefined ? new Date().getFullYear() : parseNow(now).year;
+      const size = encoder.encode(text).length;
+      if (!withTexts([text], (pointer) => engine._numchart_whole_date(pointer, size, thisYear))) return null;
+      const [day, month, year] = textOf(PART.wholeDate).split('\n');
+      return { day, month, year };
+    },
+
     fieldLengths: { ...facts.fieldLengths },
+    nameMaxLength: facts.nameMaxLength,
     chartSize: { ...facts.chartSize },
   };
 }

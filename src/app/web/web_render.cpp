@@ -21,6 +21,12 @@ class WebHost : public RunHost {
   std::string DayText() override { return request_.day; }
   std::string MonthText() override { return request_.month; }
   std::string YearText() override { return request_.year; }
+  std::string NameText() override { return request_.name; }
+  void NameRefused(std::string_view message) override {
+    result_.messages.emplace_back(message);
+    result_.rejected = true;
+    result_.nameRefused = true;
+  }
   // Every chart is recorded afresh in PaintChart.
   void ResetChart() override {}
   void PaintChart() override {
@@ -51,7 +57,7 @@ WebRenderResult RenderForWeb(const WebRenderRequest& request) {
   Working working;
   const WorkingScope recording(request.wants.readings ? &working : nullptr);
   RunCalculation(host);
-  if (request.wants.sheet) result.sheet.assign(SheetContent());
+  if (request.wants.sheet && !result.nameRefused) result.sheet.assign(SheetContent());
   return result;
 }
 

@@ -25,11 +25,13 @@ struct WebRenderRequest {
   std::string day, month, year;
   ChartClock clock;
   WebRenderWants wants;
+  std::string name = {};  // as typed; empty for none
 };
 
 struct WebRenderResult {
-  bool rejected = false;              // the date check failed
-  std::vector<std::string> messages;  // its message texts, in order
+  bool rejected = false;              // the date check failed, or the name was refused
+  bool nameRefused = false;           // the name was refused: nothing was drawn, every output is empty
+  std::vector<std::string> messages;  // the date check's message texts, or the name's, in order
   std::string sheet;                  // the Sheet after the run
   std::string draws;                  // one line per drawn text
   std::string svg;                    // the chart as SVG

@@ -115,7 +115,11 @@ TEST(CliOptions, AWholeDateAsOneArgumentIsTheThreeFields) {
       {{"29. 12. 1975"}, "29", "12", "1975"},
       {{"29/12/1975"}, "29", "12", "1975"},
       {{"1975-12-29"}, "29", "12", "1975"},
-      {{"05.3.0980", "-o", "c.png"}, "05", "3", "0980"},
+      {{"05.3.0980", "-o", "c.png"}, "5", "3", "0980"},
+      {{"05.03.1980"}, "5", "3", "1980"},
+      {{"29.12.75", "--now", "2026-01-01 00:00:00"}, "29", "12", "1975"},
+      {{"1.1.30", "--now", "2029-12-31 23:59:59"}, "1", "1", "1930"},
+      {{"1.1.30", "--now", "2030-01-01 00:00:00"}, "1", "1", "2030"},
       {{"--", "29-12-1975"}, "29", "12", "1975"},
       {{"29.12"}, nullptr, nullptr, nullptr},
       {{"29.12.19755"}, nullptr, nullptr, nullptr},
@@ -209,9 +213,14 @@ TEST(CliBatch, ParsesDateLines) {
       {"29. 12. 1975", true, false, "29", "12", "1975"},
       {"1975-12-29", true, false, "29", "12", "1975"},
       {"1975 12 29", true, false, "29", "12", "1975"},
+      // A whole date gives the fields as after a paste; fields as typed stay.
+      {"05.03.1980", true, false, "5", "3", "1980"},
+      {"05 03 1980", true, false, "5", "3", "1980"},
+      {"29.12.75", true, false, "29", "12", "1975"},
+      {"05..1980", true, false, "05", "", "1980"},
   };
   for (const auto& c : cases) {
-    const BatchLine l = ParseBatchLine(QByteArray(c.line));
+    const BatchLine l = ParseBatchLine(QByteArray(c.line), 2026);
     EXPECT_EQ(l.date.has_value(), c.date) << c.line;
     EXPECT_EQ(!l.error.isEmpty(), c.error) << c.line;
     if (l.date) {

@@ -34,13 +34,13 @@ export const LOCALES = [
   { cli: 'sk_SK.UTF-8', web: 'sk-SK' },
 ];
 
-// Everything `numchart-render DAY MONTH YEAR` writes for one date, in the
-// shape of render()'s result.
-export async function renderWithCli({ day, month, year, now }, cliLocale) {
+// Everything `numchart-render DAY MONTH YEAR [--name NAME]` writes for one
+// date, in the shape of render()'s result.
+export async function renderWithCli({ day, month, year, now, name }, cliLocale) {
   const dir = await mkdtemp(path.join(tmpdir(), 'numchart-web-'));
   try {
     const args = [day, month, year, '--sheet', 'sheet', '--draws', 'draws', '--readings', 'readings.json', '-o',
-      'chart.svg', '--now', now];
+      'chart.svg', '--now', now, ...(name === undefined ? [] : ['--name', name])];
     const { status, stderr } = await new Promise((resolve, reject) => {
       execFile(required('NUMCHART_RENDER'), args, { cwd: dir, env: { ...process.env, LC_ALL: cliLocale } },
         (error, _stdout, err) => {

@@ -1,0 +1,39 @@
+#include "app/window/window_layout.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "chart/chart_layout.h"
+
+namespace numchart {
+
+namespace {
+
+// The stored form's places, as the users and the window's own tests know
+// them; the rows overlap, since only one of them shows.
+constexpr ControlPlace kPlaces[] = {
+    {"Image", WindowRow::Picture, 16, 8, kChartWidth, kChartHeight},
+    {"Napis", WindowRow::DateEntry, 104, 504, 126, 17},
+    {"Basic_image", WindowRow::Picture, 16, 8, kChartWidth, kChartHeight},
+    {"Spust", WindowRow::DateEntry, 408, 501, 91, 25},
+    {"Tlac", WindowRow::ChartRow, 97, 504, 75, 25},
+    {"Novy", WindowRow::ChartRow, 273, 504, 115, 25},
+    {"Uloz", WindowRow::ChartRow, 489, 504, 75, 25},
+    {"Input1", WindowRow::DateEntry, 242, 500, 21, 24},
+    {"Input2", WindowRow::DateEntry, 274, 500, 21, 24},
+    {"Input3", WindowRow::DateEntry, 306, 500, 39, 24},
+};
+
+}  // namespace
+
+std::span<const ControlPlace> WindowLayout() { return kPlaces; }
+
+const ControlPlace& PlaceOf(std::string_view name) {
+  for (const ControlPlace& place : kPlaces) {
+    if (place.name == name) return place;
+  }
+  std::fprintf(stderr, "numchart: no place for the control %.*s\n", int(name.size()), name.data());
+  std::abort();
+}
+
+}  // namespace numchart

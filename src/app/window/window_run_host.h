@@ -1,0 +1,82 @@
+#pragma once
+// The window's side of a calculation run: the run reads the fields as typed
+// and draws into the window's chart picture. The date check's boxes are held
+// until the run has let go of its folder, and the window lives on (repaints,
+// takes no input) while the run waits for the folder.
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/window/chart_date.h"
+#include "app/window/folder_wait.h"
+#include "app/window/form_services.h"
+#include "chart/qt/chart_image.h"
+#include "run/calculation_run.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace numchart {
+
+class ChartView;
+
+// The fields a run reads, as they stand: a field of the window's is one more
+// pointer here.
+struct RunFields {
+  const QLineEdit* day;
+  const QLineEdit* month;
+  const QLineEdit* year;
+};
+
+// What the run does to the window besides drawing.
+struct RunWindow {
+  QWidget* window;                 // the boxes stand over it
+  ChartView* view;                 // shows the chart drawn
+  std::function<void()> showChart;  // the chart row, once the run completed
+  std::function<void()> afterBox;   // once each box is closed
+};
+
+class WindowRunHost : public RunHost {
+ public:
+  WindowRunHost(const FormServices& services, RunFields fields, RunWindow window);
+
+  // One run from the fields: the working recorded for the chart's tooltips,
+  // a failed file operation shown in its box after the date check's. True
+  // when the date check rejected the date, which ends the program.
+  bool Run();
+
+  // The date the chart on show was drawn for.
+  const ChartDate& chartDate() const { return chartDate_; }
+
+  std::string DayText() override;
+  std::string MonthText() override;
+  std::string YearText() override;
+  void ResetChart() override;
+  void PaintChart() override;
+  void ShowChart() override;
+  void ShowDateError(std::string_view text, std::string_view caption) override;
+  void DateRejected() override { dateRejected_ = true; }
+  void WaitingForFolder(std::chrono::milliseconds) override;
+  std::chrono::steady_clock::time_point Now() override { return services_.clock(); }
+
+ private:
+  // The date check's boxes in the order the run gave them, once the folder
+  // is free; the user's input is back before them.
+  void ShowHeldBoxes();
+
+  const FormServices& services_;
+  RunFields fields_;
+  RunWindow window_;
+  ChartImage chart_;
+  ChartDate chartDate_;
+  bool dateRejected_ = false;
+  std::optional<WindowFolderWait> wait_;
+  std::vector<std::pair<QString, QString>> heldBoxes_;  // text, caption
+};
+
+}  // namespace numchart
