@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { answerBox, chartOf, chartText, fieldValues, focusedId, openBox, rowShown, session, typeInto } from './browser.mjs';
 
+/** @type {[string, string, string[]][]} */
 const cases = [
   // day, month, the boxes in order
   ['5', '13', ['Chybne zadany mesiac!']],

@@ -12,11 +12,13 @@ const query = `now=${encodeURIComponent('2024-06-16 12:00:00')}`;
 // Where a field's text starts on the screen, the width of one of its
 // characters (the fields' digits are as wide as each other), and where the
 // room for its text ends.
-const textPlace = (s, id) => s.evaluate((i) => {
+/** @type {(s: import('./browser.mjs').Session, id: FieldId) => Promise<{ left: number, digit: number, right: number, y: number }>} */
+const textPlace = (s, id) => s.evaluate((/** @type {FieldId} */ i) => {
   const field = document.getElementById(i);
   const style = getComputedStyle(field);
   const box = field.getBoundingClientRect();
   const measure = document.createElement('canvas').getContext('2d');
+  if (!measure) throw new Error('no 2D canvas to measure with');
   measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
   const left = box.x + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
   return {
@@ -26,6 +28,7 @@ const textPlace = (s, id) => s.evaluate((i) => {
 }, id);
 
 test('a drag on the first press selects a part of the text, and keeps it', async () => {
+  /** @type {[FieldId, string][]} */
   const cases = [
     // the field, how it has the focus before the press
     ['Input3', 'none: the press gives it'],
@@ -59,6 +62,7 @@ test('text that comes without a key, then a press: the caret, nothing selected',
     assert.deepEqual(await selectionOf(s, 'Input1'), [0, (await fieldValues(s))[0].length]);
     // As an on-screen keyboard gives it: an input event, no key event.
     const events = await s.evaluate(() => {
+      /** @type {string[]} */
       const seen = [];
       const field = document.getElementById('Input1');
       for (const type of ['keydown', 'keypress', 'keyup', 'input']) field.addEventListener(type, () => seen.push(type));

@@ -22,7 +22,7 @@ test('an input method and a drop from outside bring their digits only', { skip: 
     const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
     for (const [text, expected] of [['a2', '1'], ['3', '13']]) {
       const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
-      for (const type of ['dragEnter', 'dragOver', 'drop']) await cdp.send('Input.dispatchDragEvent', { type, ...at, data });
+      for (const type of /** @type {const} */ (['dragEnter', 'dragOver', 'drop'])) await cdp.send('Input.dispatchDragEvent', { type, ...at, data });
       assert.equal((await fieldValues(s))[0], expected, `dropped ${text}`);
     }
   } finally {

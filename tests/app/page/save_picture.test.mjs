@@ -71,16 +71,20 @@ test('without a save-file picker: numchart-29-12-1975.jpg, 640 by 480, baseline,
 // it is empty) and keeps what is written to it; writing to 'full.jpg' fails
 // as on a full disk, and an aborted stream says so (window.aborted).
 function fakePicker() {
-  window.pickerCalls = [];
+  /** @type {PickerOptions[]} */
+  const calls = [];
+  window.pickerCalls = calls;
   window.showSaveFilePicker = async (options) => {
-    window.pickerCalls.push(JSON.parse(JSON.stringify(options)));
+    calls.push(JSON.parse(JSON.stringify(options)));
     if (!window.pickedName) throw new DOMException('cancelled', 'AbortError');
-    return {
+    // The part of a file handle and its stream that the page uses.
+    const handle = {
       name: window.pickedName,
       async createWritable() {
+        /** @type {Blob[]} */
         const parts = [];
         return {
-          async write(data) {
+          async write(/** @type {Blob} */ data) {
             if (window.pickedName === 'full.jpg') throw new DOMException('planted', 'QuotaExceededError');
             parts.push(data);
           },
@@ -92,6 +96,7 @@ function fakePicker() {
         };
       },
     };
+    return /** @type {FileSystemFileHandle} */ (/** @type {unknown} */ (handle));
   };
 }
 
@@ -112,10 +117,11 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
     assert.equal(jpeg.type, 'image/jpeg');
     fs.writeFileSync(path.join(work, 'chart.jpg'), Buffer.from(jpeg.bytes));
     assert.match(magick('identify', [path.join(work, 'chart.jpg')]), /JPEG 640x480/);
+    /** @type {PickerOptions[]} */
     const [options] = await s.evaluate(() => window.pickerCalls);
     assert.equal(options.suggestedName, 'numchart-5-3-1980.jpg');
-    assert.deepEqual(options.types.map((t) => Object.keys(t.accept)[0]), ['image/jpeg', 'image/svg+xml']);
-    assert.deepEqual(options.types.map((t) => t.description), ['Obrázok JPEG', 'Obrázok SVG']);
+    assert.deepEqual((options.types ?? []).map((t) => Object.keys(t.accept)[0]), ['image/jpeg', 'image/svg+xml']);
+    assert.deepEqual((options.types ?? []).map((t) => t.description), ['Obrázok JPEG', 'Obrázok SVG']);
 
     await s.evaluate(() => { window.pickedName = 'chart.svg'; });
     await s.click('#Uloz');
@@ -128,7 +134,7 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
     await s.evaluate(() => { window.pickedName = ''; });
     await s.click('#Uloz');
     // The page says when a save is over (data-saving goes); nothing was written.
-    await s.waitFor(() => window.pickerCalls.length === 3 && !('saving' in document.documentElement.dataset));
+    await s.waitFor(() => window.pickerCalls?.length === 3 && !('saving' in document.documentElement.dataset));
     assert.equal(await s.evaluate(() => window.written === undefined), true, 'nothing written');
     assert.equal(await openBox(s), null, 'a cancelled picker shows no box');
 
@@ -155,9 +161,9 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
 // A picker that fails as window.pickerError names: a DOMException of that
 // name, or a TypeError.
 function failingPicker() {
-  window.pickerCalls = 0;
+  window.pickerTries = 0;
   window.showSaveFilePicker = async () => {
-    window.pickerCalls += 1;
+    window.pickerTries = (window.pickerTries ?? 0) + 1;
     throw window.pickerError === 'TypeError' ? new TypeError('planted') : new DOMException('planted', window.pickerError);
   };
 }
@@ -180,10 +186,10 @@ test('a picker that fails: cancelled saves nothing, one that cannot open gives t
       ['TypeError', [], failedBox],
     ];
     for (const [error, downloads, box] of cases) {
-      await s.evaluate((e) => { window.pickerError = e; window.pickerCalls = 0; window.downloadsAsked = []; }, error);
+      await s.evaluate((e) => { window.pickerError = e; window.pickerTries = 0; window.downloadsAsked = []; }, error);
       await s.click('#Uloz');
       // The save is over (data-saving goes) or stands at its box.
-      await s.waitFor(() => window.pickerCalls === 1 &&
+      await s.waitFor(() => window.pickerTries === 1 &&
         (!('saving' in document.documentElement.dataset) || document.getElementById('box').open));
       assert.deepEqual(await openBox(s), box, `${error}: the box`);
       if (box) await answerBox(s);

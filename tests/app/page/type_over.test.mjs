@@ -11,6 +11,7 @@ import { answerBox, byClicks, expectChart, fieldValues, focusedId, session } fro
 const query = `now=${encodeURIComponent('2024-06-16 12:00:00')}`;
 
 // The date by keys from the day field where the focus is, Enter after each.
+/** @param {import('./browser.mjs').Session} s @param {string[]} date */
 async function byKeys(s, date) {
   for (const text of date) {
     await s.type(text);
@@ -22,6 +23,7 @@ test('typed over the prefilled fields: from the start, after Novy vypocet, after
   const s = await session('file', { query });
   try {
     assert.deepEqual(await fieldValues(s), ['16', '6', '2000']);
+    /** @type {[string, () => Promise<void>, string[], typeof byKeys][]} */
     const steps = [
       // how the fields come to be typed into, the date typed, how it is typed
       ['the start', async () => {}, ['29', '5', '1980'], byKeys],
