@@ -32,7 +32,7 @@ class CaptureHost : public RunHost {
   std::string MonthText() override { return s_.month; }
   std::string YearText() override { return s_.year; }
   void ResetChart() override { s_.chart = BackgroundImage().copy(); }
-  void PaintChart() override {
+  void PaintChart(Working&) override {
     s_.sheetBeforeDraw.assign(SheetContent());
     s_.sheetLenBeforeDraw = SheetLen;
     QImageCanvas onImage(s_.chart);

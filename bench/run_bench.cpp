@@ -16,7 +16,7 @@ class NoDrawHost : public RunHost {
   std::string YearText() override { return s_.year; }
   // Measures the run alone: nothing is drawn or shown.
   void ResetChart() override {}
-  void PaintChart() override {}
+  void PaintChart(Working&) override {}
   void ShowChart() override {}
   void ShowDateError(std::string_view, std::string_view) override {}
   void DateRejected() override {}

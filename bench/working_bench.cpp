@@ -1,5 +1,5 @@
 // The cost of recording the working: the run and its readings as JSON with
-// and without a WorkingScope, the rest alike.
+// and without the working recorded, the rest alike.
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
@@ -18,13 +18,15 @@ class ReadingsHost : public RunHost {
   std::string YearText() override { return s_.year; }
   void ResetChart() override {}
   // The readings as the command line's --readings and the module make them.
-  void PaintChart() override {
-    json = ReadingsJson(ReadChartReadings(s_.clock), s_.day, s_.month, s_.year);
+  bool RecordsWorking() override { return record; }
+  void PaintChart(Working& working) override {
+    json = ReadingsJson(ReadChartReadings(s_.clock, &working), s_.day, s_.month, s_.year);
   }
   void ShowChart() override {}
   void ShowDateError(std::string_view, std::string_view) override {}
   void DateRejected() override {}
   std::string json;
+  bool record = false;
 
  private:
   const SampleChart& s_;
@@ -34,9 +36,8 @@ void RunReadings(benchmark::State& state, bool record) {
   const SampleChart& sample = Sample();
   ScratchDir dir;
   ReadingsHost host(sample);
+  host.record = record;
   for (auto _ : state) {
-    Working working;
-    const WorkingScope scope(record ? &working : nullptr);
     RunCalculation(host);
     benchmark::DoNotOptimize(host.json.data());
   }

@@ -2,7 +2,6 @@
 // Spans of days in the year, such as a zodiac sign's or a tree's, given by
 // their first and last month and day and crossing at most one month end.
 #include <cstdint>
-#include <string>
 
 namespace numchart {
 
@@ -14,9 +13,5 @@ struct MonthDaySpan {
 // after the first day of the first month, or on or before the last day of
 // the second. A day beyond its month's length is not refused.
 bool InMonthDaySpan(std::int32_t day, std::int32_t month, const MonthDaySpan& span);
-
-// A look-up in a table of spans, as the working shows it:
-// "TABLE, 22.12. az 20.1.: 29.12.".
-std::string SpanLookUpStep(const char* table, std::int32_t day, std::int32_t month, const MonthDaySpan& span);
 
 }  // namespace numchart

@@ -43,38 +43,47 @@ constexpr ColumnLabel kColumnLabels[] = {
     {"Uskalia:", LabelY(23) + 1},  // one pixel lower in the stored picture
 };
 
-constexpr SlotPlace Beside(const char* key, Label label, int k, int x = kValueX) {
-  return {key, kColumnLabels[label].text, x, RowY(k)};
+constexpr SlotPlace Beside(Reading reading, const char* key, Label label, int k, int x = kValueX) {
+  return {reading, key, kColumnLabels[label].text, x, RowY(k)};
 }
 
 constexpr SlotPlace kSlots[kSlotCount] = {
-    {"date", kColumnLabels[DateLabel].text, 144, 1},
-    {"time", "", kHeaderRuleEnd + 2, 1},
-    Beside("personality", PersonalityLabel, 0),
-    Beside("karmicSum", KarmicSumLabel, 1),
-    Beside("karma", KarmaLabel, 2),
-    Beside("outerTarot", OuterTarotLabel, 3),
-    Beside("soulTarot", SoulTarotLabel, 4),
-    Beside("saturnCross", SaturnCrossLabel, 5),
-    Beside("weekday", WeekdayLabel, 6),
-    Beside("zodiac", ZodiacLabel, 7),
-    Beside("zodiacElement", ZodiacElementLabel, 8, kSecondWordX),
-    Beside("chineseSign", ChineseSignLabel, 9),
-    Beside("chineseElement", ChineseElementLabel, 10, kSecondWordX),
-    Beside("tree", TreeLabel, 11),
-    Beside("childhood", ChildhoodLabel, 12),
-    Beside("growingUp", GrowingUpLabel, 13),
-    Beside("bloom", BloomLabel, 14),
-    Beside("transformation", TransformationLabel, 15, 195),  // a longer text: starts further left
+    {Reading::Date, "date", kColumnLabels[DateLabel].text, 144, 1},
+    {Reading::Time, "time", "", kHeaderRuleEnd + 2, 1},
+    Beside(Reading::Personality, "personality", PersonalityLabel, 0),
+    Beside(Reading::KarmicSum, "karmicSum", KarmicSumLabel, 1),
+    Beside(Reading::Karma, "karma", KarmaLabel, 2),
+    Beside(Reading::OuterTarot, "outerTarot", OuterTarotLabel, 3),
+    Beside(Reading::SoulTarot, "soulTarot", SoulTarotLabel, 4),
+    Beside(Reading::SaturnCross, "saturnCross", SaturnCrossLabel, 5),
+    Beside(Reading::Weekday, "weekday", WeekdayLabel, 6),
+    Beside(Reading::Zodiac, "zodiac", ZodiacLabel, 7),
+    Beside(Reading::ZodiacElement, "zodiacElement", ZodiacElementLabel, 8, kSecondWordX),
+    Beside(Reading::ChineseSign, "chineseSign", ChineseSignLabel, 9),
+    Beside(Reading::ChineseElement, "chineseElement", ChineseElementLabel, 10, kSecondWordX),
+    Beside(Reading::Tree, "tree", TreeLabel, 11),
+    Beside(Reading::Childhood, "childhood", ChildhoodLabel, 12),
+    Beside(Reading::GrowingUp, "growingUp", GrowingUpLabel, 13),
+    Beside(Reading::Bloom, "bloom", BloomLabel, 14),
+    Beside(Reading::Transformation, "transformation", TransformationLabel, 15, 195),  // a longer text: starts further left
     // The cycle lines stand under their heading, from the left margin.
-    Beside("cycle1", CyclesLabel, 17, 30),
-    Beside("cycle2", CyclesLabel, 18, 30),
-    Beside("cycle3", CyclesLabel, 19, 30),
-    Beside("cycle4", CyclesLabel, 20, 30),
-    Beside("annualVibration", AnnualVibrationLabel, 21),
-    Beside("growthTarot", GrowthTarotLabel, 22),
-    Beside("challenges", ChallengesLabel, 23),
+    Beside(Reading::Cycle1, "cycle1", CyclesLabel, 17, 30),
+    Beside(Reading::Cycle2, "cycle2", CyclesLabel, 18, 30),
+    Beside(Reading::Cycle3, "cycle3", CyclesLabel, 19, 30),
+    Beside(Reading::Cycle4, "cycle4", CyclesLabel, 20, 30),
+    Beside(Reading::AnnualVibration, "annualVibration", AnnualVibrationLabel, 21),
+    Beside(Reading::GrowthTarot, "growthTarot", GrowthTarotLabel, 22),
+    Beside(Reading::Challenges, "challenges", ChallengesLabel, 23),
 };
+
+// Row i of the slot table is reading i's.
+constexpr bool InReadingOrder() {
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (static_cast<int>(kSlots[i].reading) != i) return false;
+  }
+  return true;
+}
+static_assert(InReadingOrder());
 
 }  // namespace
 

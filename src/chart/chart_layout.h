@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "sheet/working.h"
+
 namespace numchart {
 
 constexpr int kChartWidth = 640;
@@ -13,17 +15,11 @@ constexpr int kChartHeight = 480;
 // Every text of the chart font is this many pixels high.
 constexpr int kCharHeight = 12;
 
-// The value slots of the chart, in the order a reader meets them: the
-// header, then the left column from top to bottom.
-enum class Slot {
-  Date, Time,
-  Personality, KarmicSum, Karma, OuterTarot, SoulTarot, SaturnCross, Weekday,
-  Zodiac, ZodiacElement, ChineseSign, ChineseElement, Tree,
-  Childhood, GrowingUp, Bloom, Transformation,
-  Cycle1, Cycle2, Cycle3, Cycle4,
-  AnnualVibration, GrowthTarot, Challenges,
-};
-inline constexpr int kSlotCount = static_cast<int>(Slot::Challenges) + 1;
+// The value slots of the chart, one per reading, in the order a reader meets
+// them: the header, then the left column from top to bottom. The slot
+// table (PlaceOf) says where each reading stands.
+using Slot = Reading;
+inline constexpr int kSlotCount = kReadingCount;
 
 // A label of the left column: the left edge of its first letter at
 // kLabelX, the top of its capitals at y.
@@ -34,9 +30,11 @@ struct ColumnLabel {
 inline constexpr int kLabelX = 31;
 std::span<const ColumnLabel> ColumnLabels();
 
-// A slot: its stable English name, the label that names it ("" for the
-// time), and the top-left corner of its text.
+// A slot: the reading it shows, its stable English name (the key in the
+// readings JSON), the label that names it ("" for the time), and the
+// top-left corner of its text.
 struct SlotPlace {
+  Reading reading;
   const char* key;
   const char* label;
   int x, y;

@@ -1,5 +1,8 @@
 #include "chart/chart_readings.h"
 
+#include <string_view>
+#include <vector>
+
 #include "chart/readings.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/digit_counts.h"
@@ -30,13 +33,36 @@ void ReadTwoWords(char marker, std::optional<std::string>& first, std::optional<
 }
 
 // The DateNumber line as the karmic sum shows it: N, or N(M).
-std::optional<std::string> ReadKarmicSum() {
+std::optional<std::string> ReadKarmicSum(Steps* steps) {
   SheetSeek(0);
   if (!SkipPastOrStay(SheetMarker::DateNumber)) return std::nullopt;
-  std::string text = std::to_string(SheetReadNumber());
-  if (SheetReadChar() != SheetFieldEnd) text += "(" + std::to_string(SheetReadNumber()) + ")";
+  const std::int32_t reduced = SheetReadNumber();
+  std::vector<std::int64_t> numbers = {reduced};
+  std::string text = std::to_string(reduced);
+  if (SheetReadChar() != SheetFieldEnd) {
+    numbers.push_back(SheetReadNumber());
+    text += "(" + std::to_string(numbers.back()) + ")";
+  }
   SheetSeek(0);
+  Record(steps, [&] { return ShowsStep(text, numbers); });
   return text;
+}
+
+std::string Trimmed(std::string_view word) {
+  const std::size_t first = word.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(word.substr(first));
+}
+
+std::string WithoutMark(std::string word) {
+  if (word.ends_with('?')) word.pop_back();
+  return word;
+}
+
+// The animal word and the year element of a Chinese sign word.
+std::vector<std::string> SplitAtComma(const std::string& word) {
+  const std::size_t comma = word.find(',');
+  if (comma == std::string::npos) return {word};
+  return {word.substr(0, comma), word.substr(comma + 1)};
 }
 
 template <typename StepsOfSlot>
@@ -63,16 +89,22 @@ void ReadTransformationAndCycles(ChartReadings& r, std::int32_t year, StepsOfSlo
 
 }  // namespace
 
-ChartReadings ReadChartReadings(const ChartClock& clock) {
+ChartReadings ReadChartReadings(const ChartClock& clock, Working* runWorking) {
   const std::int32_t d = BirthDay, m = BirthMonth, y = BirthYear;
   ChartReadings r;
-  Working* const working = CurrentWorking();
+  Working* const working = runWorking != nullptr && runWorking->Recording() ? runWorking : nullptr;
   const auto steps = [&](Slot slot) -> Steps* {
     if (working == nullptr) return nullptr;
     Steps& s = r.steps[static_cast<int>(slot)];
     // What the calculators recorded for this slot comes first.
-    if (s.empty()) s = working->Take(PlaceOf(slot).key);
+    if (s.empty()) s = working->Take(PlaceOf(slot).reading);
     return &s;
+  };
+  // A text read from the Sheet as it stands, made of the texts the
+  // calculators looked up.
+  const auto shown = [&](Slot slot, std::vector<std::string> parts) {
+    const std::optional<std::string>& text = r[slot];
+    if (text) Record(steps(slot), [&] { return ShowsStep(*text, {}, std::move(parts)); });
   };
 
   // The date section and the two halves of the name; the second half is the
@@ -82,15 +114,19 @@ ChartReadings ReadChartReadings(const ChartClock& clock) {
   SheetReadWord();
   const std::string treeDefault = SheetReadWord();
 
-  Record(steps(Slot::Date), [&] { return "den " + std::to_string(d) + ", mesiac " + std::to_string(m) + ", rok " + std::to_string(y); });
   r[Slot::Date] = std::to_string(d) + "." + std::to_string(m) + "." + std::to_string(y);
-  Record(steps(Slot::Time), [] { return std::string("cas, pre ktory je graf nakresleny"); });
+  Record(steps(Slot::Date), [&] {
+    return GivenStep({{.value = d, .field = Field::Day}, {.value = m, .field = Field::Month}, {.value = y, .field = Field::Year}});
+  });
+  Record(steps(Slot::Date), [&] { return ShowsStep(*r[Slot::Date], {d, m, y}); });
   r[Slot::Time] = clock.timeOfDay;
+  Record(steps(Slot::Time), [&] { return LookUpStep(Table::Clock, 0, {clock.timeOfDay}); });
+  shown(Slot::Time, {clock.timeOfDay});
   if (SkipPastOrStay(SheetMarker::DayNumber)) {
     r[Slot::Personality] = PersonalityText(SheetReadNumber(), d, steps(Slot::Personality));
   }
   steps(Slot::KarmicSum);
-  r[Slot::KarmicSum] = ReadKarmicSum();
+  r[Slot::KarmicSum] = ReadKarmicSum(steps(Slot::KarmicSum));
   r[Slot::Karma] = KarmaText(d, m, y, steps(Slot::Karma));
   r[Slot::OuterTarot] = OuterTarotText(d, m, y, steps(Slot::OuterTarot));
   r[Slot::SoulTarot] = SoulTarotText(d, m, y, steps(Slot::SoulTarot));
@@ -123,11 +159,16 @@ ChartReadings ReadChartReadings(const ChartClock& clock) {
   r[Slot::Bloom] = BloomStageText(y, steps(Slot::Bloom));
   r.pyramid = ReadPyramid(d, m, y, working != nullptr ? &r.pyramidSteps : nullptr);
   r[Slot::Challenges] = ChallengesText(m, d, y, steps(Slot::Challenges));
-  // The calculators' steps of the slots read from their lines.
-  for (Slot slot : {Slot::Weekday, Slot::Zodiac, Slot::ZodiacElement, Slot::ChineseSign, Slot::ChineseElement,
-                    Slot::SaturnCross}) {
-    steps(slot);
-  }
+  // The calculators' steps of the slots read from their lines, closed by
+  // the words as the chart shows them.
+  shown(Slot::Weekday, {r[Slot::Weekday].value_or("")});
+  shown(Slot::Zodiac, {r[Slot::Zodiac].value_or("")});
+  // The element word keeps the second blank of a sign that has two.
+  shown(Slot::ZodiacElement, {Trimmed(r[Slot::ZodiacElement].value_or(""))});
+  shown(Slot::ChineseSign, SplitAtComma(r[Slot::ChineseSign].value_or("")));
+  // The fixed element carries the uncertainty mark of a year before 1900.
+  shown(Slot::ChineseElement, {WithoutMark(r[Slot::ChineseElement].value_or(""))});
+  for (Slot slot : {Slot::ChineseSign, Slot::ChineseElement, Slot::SaturnCross}) steps(slot);
   return r;
 }
 
@@ -148,22 +189,6 @@ std::vector<std::vector<Value>> GridLayout(const Grid& g, CellOf cell) {
 template <typename Value, typename Pyramid>
 std::vector<std::vector<Value>> PyramidLayout(const Pyramid& p) {
   return {{p.apex}, {p.middlePinnacle}, {p.leftPinnacle, p.rightPinnacle}, {p.monthBase, p.dayBase, p.yearBase}};
-}
-
-// The working as shown: nothing for an empty text; the last step ends with
-// the text, after " = " where the last number is all of it, else after " -> ".
-Steps Finished(Steps steps, const std::string& text) {
-  if (text.empty() || steps.empty()) return {};
-  std::string& last = steps.back();
-  if (!last.ends_with(" = " + text) && !last.ends_with(" -> " + text)) last += " -> " + text;
-  return steps;
-}
-
-StepsTable FinishedTable(StepsTable steps, const TextTable& texts) {
-  for (std::size_t r = 0; r < steps.size(); ++r) {
-    for (std::size_t c = 0; c < steps[r].size(); ++c) steps[r][c] = Finished(std::move(steps[r][c]), texts[r][c]);
-  }
-  return steps;
 }
 
 }  // namespace
@@ -189,13 +214,11 @@ TextTable LevelRows(const ChartReadings& readings) {
 
 TextTable PyramidRows(const ChartReadings& readings) { return PyramidLayout<std::string>(readings.pyramid); }
 
-Steps SlotSteps(const ChartReadings& readings, Slot slot) {
-  return Finished(readings.steps[static_cast<int>(slot)], readings[slot].value_or(""));
-}
+Steps SlotSteps(const ChartReadings& readings, Slot slot) { return readings.steps[static_cast<int>(slot)]; }
 
 StepsTable GridStepRows(const ChartReadings& readings) {
   const DigitGridSteps& g = readings.gridSteps;
-  return FinishedTable(GridLayout<Steps>(g, [&](int digit) { return g.cells[digit]; }), GridRows(readings));
+  return GridLayout<Steps>(g, [&](int digit) { return g.cells[digit]; });
 }
 
 StepsTable LevelStepRows(const ChartReadings& readings) {
@@ -208,11 +231,11 @@ StepsTable LevelStepRows(const ChartReadings& readings) {
     row.resize(kLevelColumns + 1);
     rows.push_back(row);
   }
-  return FinishedTable(rows, LevelRows(readings));
+  return rows;
 }
 
 StepsTable PyramidStepRows(const ChartReadings& readings) {
-  return FinishedTable(PyramidLayout<Steps>(readings.pyramidSteps), PyramidRows(readings));
+  return PyramidLayout<Steps>(readings.pyramidSteps);
 }
 
 }  // namespace numchart

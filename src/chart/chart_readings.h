@@ -33,7 +33,7 @@ struct ChartReadings {
   PyramidReadings pyramid;
 
   // The working, as recorded while the readings were computed; all empty
-  // unless the run was recorded (a WorkingScope) and the date accepted.
+  // unless the run recorded it and the date was accepted.
   Steps steps[kSlotCount];
   DigitGridSteps gridSteps;
   std::vector<std::vector<Steps>> levelSteps;  // a row per level, a cell per column
@@ -45,8 +45,9 @@ struct ChartReadings {
 
 // Reads the finished Sheet (with its KarmicSumDigits and SaturnCross lines)
 // and BirthDay, BirthMonth and BirthYear. Never reads beyond the written
-// part; leaves the Sheet's content as it is.
-ChartReadings ReadChartReadings(const ChartClock& clock);
+// part; leaves the Sheet's content as it is. With the run's working, takes
+// the calculators' steps from it and records the chart's own.
+ChartReadings ReadChartReadings(const ChartClock& clock, Working* working = nullptr);
 
 // The small tables as the chart shows them, rows of cells ("" for an empty
 // cell). The grid: a row for the rising diagonal, one per grid row from the
@@ -58,8 +59,8 @@ TextTable GridRows(const ChartReadings& readings);
 TextTable LevelRows(const ChartReadings& readings);
 TextTable PyramidRows(const ChartReadings& readings);
 
-// The working of each reading, ending with the text it shows; [] for an
-// empty text and for the tables' headers. The tables' cells as above.
+// The working of each reading, as recorded; [] for the tables' headers. The
+// tables' cells as above.
 Steps SlotSteps(const ChartReadings& readings, Slot slot);
 using StepsTable = std::vector<std::vector<Steps>>;
 StepsTable GridStepRows(const ChartReadings& readings);

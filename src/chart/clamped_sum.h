@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
-#include <string>
+#include <utility>
+#include <vector>
 
 #include "sheet/working.h"
 
@@ -19,19 +20,16 @@ inline std::int32_t Clamp32(std::int64_t v) {
 
 inline std::int32_t Sum32(std::int64_t a, std::int64_t b, std::int64_t c = 0) { return Clamp32(a + b + c); }
 
-// The same sum of two or three terms, recorded as "a+b+c = n" (or "a-b = n"
-// for a negative second term) when steps are given.
+// The same sum of two or three terms, recorded when steps are given. A
+// negative term is a constant of the rules taken away (the year before).
 inline std::int32_t Sum32(Steps* steps, std::initializer_list<std::int64_t> terms) {
   std::int64_t wide = 0;
   for (std::int64_t t : terms) wide += t;
   const std::int32_t sum = Clamp32(wide);
   Record(steps, [&] {
-    std::string step;
-    for (std::int64_t t : terms) {
-      if (!step.empty() && t >= 0) step += '+';
-      step += std::to_string(t);
-    }
-    return step + " = " + std::to_string(sum);
+    std::vector<Term> recorded;
+    for (std::int64_t t : terms) recorded.push_back(t < 0 ? Term{.value = -t, .minus = true, .fromTable = true} : Plain(t));
+    return SumStep(std::move(recorded), sum);
   });
   return sum;
 }

@@ -32,14 +32,26 @@ void ForEachShownCopy(int digit, const GridCell& cell, Visit visit) {
 // How often the digit came from the date and from the karmic sum, and the
 // zeros after it.
 void RecordCellSteps(int digit, const GridCell& cell, Steps& steps) {
-  const std::string d = std::to_string(digit);
   const std::int32_t fromSum = cell.copies - cell.dateCopies;
-  steps.push_back("cifra " + d + " v datume: " + std::to_string(cell.dateCopies) + "-krat");
-  steps.push_back("cifra " + d + " v karmickom sucte: " + std::to_string(fromSum) + "-krat");
-  steps.push_back(std::to_string(cell.dateCopies) + "+" + std::to_string(fromSum) + " = " + std::to_string(cell.copies));
-  std::string written = std::to_string(cell.copies) + "-krat " + d;
-  if (cell.zeros > 0) written += ", potom nuly za " + d + " v datume " + std::to_string(cell.zeros) + "-krat 0";
+  const auto count = [&](int where, std::int32_t n) {
+    return Step{.operation = Operation::Count, .result = n, .of = digit, .where = where};
+  };
+  steps.push_back(count(0, cell.dateCopies));
+  steps.push_back(count(1, fromSum));
+  steps.push_back(SumStep({Plain(cell.dateCopies), Plain(fromSum)}, cell.copies));
+  if (cell.zeros > 0) steps.push_back(count(2, cell.zeros));
+  // What the cell writes: the copies, then the zeros.
+  Step written = count(3, cell.copies);
+  written.terms = {Plain(cell.copies), Plain(cell.zeros)};
   steps.push_back(written);
+  steps.push_back(ShowsStep(ShownCell(digit, cell), {cell.copies, cell.zeros}));
+}
+
+// The total's working: the steps of every sum it adds, without their shown texts.
+void AppendSumSteps(Steps& to, const Steps& from) {
+  for (const Step& step : from) {
+    if (step.operation != Operation::Shows) to.push_back(step);
+  }
 }
 
 }  // namespace
@@ -48,7 +60,8 @@ DigitGridReadings ReadDigitGrid(DigitGridSteps* steps) {
   DigitGridReadings grid;
   for (int d = 1; d <= 9; ++d) {
     grid.cells[d] = {DigitCounts[d], DateDigitCounts[d], DigitCounts[10 * d]};
-    if (steps != nullptr) RecordCellSteps(d, grid.cells[d], steps->cells[d]);
+    // A cell that shows nothing has no working.
+    if (steps != nullptr && grid.cells[d].copies + grid.cells[d].zeros > 0) RecordCellSteps(d, grid.cells[d], steps->cells[d]);
   }
 
   const auto into = [&](Steps (DigitGridSteps::*sums)[3], int i) { return steps != nullptr ? &(steps->*sums)[i] : nullptr; };
@@ -61,27 +74,31 @@ DigitGridReadings ReadDigitGrid(DigitGridSteps* steps) {
   const std::int32_t columns[3] = {column(0, {1, 2, 3}), column(1, {4, 5, 6}), column(2, {7, 8, 9})};
   const std::int32_t rows[3] = {row(0, {3, 6, 9}), row(1, {2, 5, 8}), row(2, {1, 4, 7})};
   std::int64_t total = 0;
-  std::vector<std::string> totalTerms;
+  std::vector<Term> totalTerms;
   Steps* const totalSteps = steps != nullptr ? &steps->total : nullptr;
-  const auto addToTotal = [&](std::int32_t sum) {
+  const auto addToTotal = [&](std::int32_t sum, const Steps* sumSteps) {
     const std::int32_t digit = ReduceDigit(sum);
-    if (totalSteps != nullptr) totalTerms.push_back(std::to_string(digit));
+    if (totalSteps != nullptr) {
+      AppendSumSteps(*totalSteps, *sumSteps);
+      totalTerms.push_back(Plain(digit));
+    }
     total += digit;
   };
   for (int i = 0; i < 3; ++i) {
     grid.columnSums[i] = ReducedWithSource(columns[i], into(&DigitGridSteps::columnSums, i));
-    addToTotal(columns[i]);
+    addToTotal(columns[i], into(&DigitGridSteps::columnSums, i));
   }
   for (int i = 0; i < 3; ++i) {
     grid.rowSums[i] = ReducedWithSource(rows[i], into(&DigitGridSteps::rowSums, i));
-    addToTotal(rows[i]);
+    addToTotal(rows[i], into(&DigitGridSteps::rowSums, i));
   }
   Steps* const rising = steps != nullptr ? &steps->risingDiagonal : nullptr;
   Steps* const falling = steps != nullptr ? &steps->fallingDiagonal : nullptr;
   grid.risingDiagonal = ReducedWithSource(SumOfCopies({1, 5, 9}, rising, "uhlopriecka 1,5,9"), rising);
   grid.fallingDiagonal = ReducedWithSource(SumOfCopies({3, 5, 7}, falling, "uhlopriecka 3,5,7"), falling);
-  Record(totalSteps, [&] { return "stlpce a riadky: " + SumStep(totalTerms, total); });
   grid.total = std::to_string(total);
+  Record(totalSteps, [&] { return SumStep(totalTerms, total, "stlpce a riadky"); });
+  Record(totalSteps, [&] { return ShowsStep(grid.total, {total}); });
   return grid;
 }
 

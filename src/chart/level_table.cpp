@@ -31,16 +31,15 @@ unsigned RowsOf(int value) {
 
 constexpr int kMaster = 11;
 
-// "cifra 9 zo stlpca den: urovne mentalna, duchovna, energicka".
-std::string EntryStep(const LevelEntry& e, int column) {
-  std::string step = e.value == kMaster ? "majstrovske cislo 11" : "cifra " + std::to_string(e.value);
-  step += std::string(" zo stlpca ") + kLevelHeaders[column + 1].text + ": urovne ";
-  bool first = true;
+// The rows an entry of the column belongs to, looked up by its value.
+Step EntryStep(const LevelEntry& e, int column) {
+  std::vector<std::string> rows;
   for (int r = 0; r < kLevelRows; ++r) {
-    if (!InLevelRow(e.value, r)) continue;
-    step += (first ? "" : ", ") + std::string(kLevelRowNames[r]);
-    first = false;
+    if (InLevelRow(e.value, r)) rows.emplace_back(kLevelRowNames[r]);
   }
+  Step step = LookUpStep(Table::Levels, e.value, std::move(rows));
+  step.column = column;
+  step.label = kLevelHeaders[column + 1].text;
   return step;
 }
 
@@ -83,12 +82,21 @@ std::vector<std::vector<std::string>> LevelTableCells(const LevelTableReadings& 
                                                       std::vector<std::vector<Steps>>* steps) {
   std::vector<std::vector<std::string>> cells(kLevelRows, std::vector<std::string>(kLevelColumns));
   if (steps != nullptr) steps->assign(kLevelRows, std::vector<Steps>(kLevelColumns));
+  std::vector<std::vector<std::vector<std::int64_t>>> values(kLevelRows, std::vector<std::vector<std::int64_t>>(kLevelColumns));
   for (int c = 0; c < kLevelColumns; ++c) {
     for (const LevelEntry& e : table.columns[c]) {
       for (int r = 0; r < kLevelRows; ++r) {
         if (!InLevelRow(e.value, r)) continue;
         cells[r][c] += e.text;
+        values[r][c].push_back(e.value);
         if (steps != nullptr) (*steps)[r][c].push_back(EntryStep(e, c));
+      }
+    }
+  }
+  if (steps != nullptr) {
+    for (int r = 0; r < kLevelRows; ++r) {
+      for (int c = 0; c < kLevelColumns; ++c) {
+        if (!cells[r][c].empty()) (*steps)[r][c].push_back(ShowsStep(cells[r][c], values[r][c]));
       }
     }
   }

@@ -1,6 +1,7 @@
 #include "chart/pyramid.h"
 
 #include <string_view>
+#include <vector>
 
 #include "chart/clamped_sum.h"
 #include "chart/readings.h"
@@ -15,22 +16,26 @@ std::int64_t ChallengeBase(std::int32_t v, Steps* steps) { return v <= 9 ? v : R
 
 std::int64_t Distance(std::int64_t a, std::int64_t b, Steps* steps) {
   const std::int64_t distance = a > b ? a - b : b - a;
-  Record(steps, [&] { return "|" + std::to_string(a) + "-" + std::to_string(b) + "| = " + std::to_string(distance); });
+  Record(steps, [&] { return DistanceStep(a, b, distance); });
   return distance;
 }
 
 // Where a figure's steps go: nowhere when nothing is recorded.
 Steps* Into(PyramidSteps* steps, Steps PyramidSteps::*figure) { return steps != nullptr ? &(steps->*figure) : nullptr; }
 
-void Append(Steps* to, const Steps* from) {
-  if (to != nullptr && from != nullptr) to->insert(to->end(), from->begin(), from->end());
+// A pinnacle's number, shown as it stands.
+std::int32_t Shown(std::int32_t number, Steps* steps) {
+  Record(steps, [&] { return ShowsStep(std::to_string(number), {number}); });
+  return number;
 }
-
 
 }  // namespace
 
 std::string ChallengesText(std::int32_t month, std::int32_t day, std::int32_t year, Steps* steps) {
-  Record(steps, [&] { return "mesiac " + std::to_string(month) + ", den " + std::to_string(day) + ", rok " + std::to_string(year); });
+  Record(steps, [&] {
+    return GivenStep({{.value = month, .field = Field::Month}, {.value = day, .field = Field::Day},
+                      {.value = year, .field = Field::Year}});
+  });
   const std::int64_t monthBase = ChallengeBase(month, steps), dayBase = ChallengeBase(day, steps);
   const std::int64_t yearBase = ChallengeBase(DigitSumOver22(year, steps), steps);
   const std::int64_t first = Distance(monthBase, dayBase, steps);
@@ -38,13 +43,16 @@ std::string ChallengesText(std::int32_t month, std::int32_t day, std::int32_t ye
   const std::int64_t third = Distance(yearBase, monthBase, steps);
   const std::int64_t mainChallenge = Distance(first, second, steps);
   std::string text = std::to_string(first);
+  std::vector<std::int64_t> shown = {first};
   for (std::int64_t challenge : {second, third, mainChallenge}) {
     if (challenge == 0) {
-      Record(steps, [] { return std::string("0 konci rad uskali"); });
+      Record(steps, [] { return NoteStep("0 konci rad uskali"); });
       break;
     }
     text += "," + std::to_string(challenge);
+    shown.push_back(challenge);
   }
+  Record(steps, [&] { return ShowsStep(text, shown); });
   return text;
 }
 
@@ -59,14 +67,14 @@ PyramidReadings ReadPyramid(std::int32_t day, std::int32_t month, std::int32_t y
   Steps* const right = Into(steps, &PyramidSteps::rightPinnacle);
   Steps* const middle = Into(steps, &PyramidSteps::middlePinnacle);
   Steps* const apexSteps = Into(steps, &PyramidSteps::apex);
-  Append(left, part(monthSteps)), Append(left, part(daySteps));
-  const std::int32_t leftPinnacle = ReduceDigit(Sum32(left, {monthDigit, dayDigit}), left);
-  Append(right, part(yearSteps)), Append(right, part(daySteps));
-  const std::int32_t rightPinnacle = ReduceDigit(Sum32(right, {yearSum, dayDigit}), right);
-  Append(middle, left), Append(middle, right);
-  const std::int32_t middlePinnacle = ReduceDigit(Sum32(middle, {leftPinnacle, rightPinnacle}), middle);
-  Append(apexSteps, part(monthSteps)), Append(apexSteps, part(yearSteps));
-  const std::int32_t apex = ReduceDigit(Sum32(apexSteps, {monthDigit, yearSum}), apexSteps);
+  AppendSteps(left, part(monthSteps)), AppendSteps(left, part(daySteps));
+  const std::int32_t leftPinnacle = Shown(ReduceDigit(Sum32(left, {monthDigit, dayDigit}), left), left);
+  AppendSteps(right, part(yearSteps)), AppendSteps(right, part(daySteps));
+  const std::int32_t rightPinnacle = Shown(ReduceDigit(Sum32(right, {yearSum, dayDigit}), right), right);
+  AppendSteps(middle, left), AppendSteps(middle, right);
+  const std::int32_t middlePinnacle = Shown(ReduceDigit(Sum32(middle, {leftPinnacle, rightPinnacle}), middle), middle);
+  AppendSteps(apexSteps, part(monthSteps)), AppendSteps(apexSteps, part(yearSteps));
+  const std::int32_t apex = Shown(ReduceDigit(Sum32(apexSteps, {monthDigit, yearSum}), apexSteps), apexSteps);
   return {ChildhoodStageText(month, Into(steps, &PyramidSteps::monthBase)),
           GrowingUpStageText(day, Into(steps, &PyramidSteps::dayBase)),
           BloomStageText(year, Into(steps, &PyramidSteps::yearBase)),

@@ -2,6 +2,7 @@
 
 #include "chart/chart_cell.h"
 #include "chart/readings_explain.h"
+#include "sheet/working_text.h"
 
 namespace numchart {
 
@@ -69,7 +70,7 @@ std::optional<ReadingAtPoint> FindIn(const BoxTable& boxes, const TextTable& tex
   for (std::size_t r = 0; r < boxes.size(); ++r) {
     for (std::size_t c = 0; c < boxes[r].size(); ++c) {
       if (!boxes[r][c] || !boxes[r][c]->Contains(x, y) || steps[r][c].empty()) continue;
-      return ReadingAtPoint{name(static_cast<int>(r), static_cast<int>(c)), texts[r][c], steps[r][c]};
+      return ReadingAtPoint{name(static_cast<int>(r), static_cast<int>(c)), texts[r][c], WorkingText(steps[r][c])};
     }
   }
   return std::nullopt;
@@ -94,9 +95,9 @@ std::optional<ReadingAtPoint> ReadingAt(const ChartReadings& readings, int x, in
   for (int i = 0; i < kSlotCount; ++i) {
     const Slot slot = static_cast<Slot>(i);
     if (!places.slotBoxes[i] || !places.slotBoxes[i]->Contains(x, y)) continue;
-    Steps steps = SlotSteps(readings, slot);
+    const Steps steps = SlotSteps(readings, slot);
     if (steps.empty()) return std::nullopt;
-    return ReadingAtPoint{SlotName(slot), readings[slot].value_or(""), std::move(steps)};
+    return ReadingAtPoint{SlotName(slot), readings[slot].value_or(""), WorkingText(steps)};
   }
   if (auto hit = FindIn(places.pyramid, PyramidRows(readings), PyramidStepRows(readings), x, y, PyramidCellName)) return hit;
   if (auto hit = FindIn(places.grid, GridRows(readings), GridStepRows(readings), x, y, GridCellName)) return hit;

@@ -32,7 +32,7 @@ ReadingPlaces PlacesOf(const ChartReadings& readings);
 struct ReadingAtPoint {
   std::string name;
   std::string text;
-  Steps steps;
+  std::vector<std::string> steps;  // as every surface writes them
 };
 std::optional<ReadingAtPoint> ReadingAt(const ChartReadings& readings, int x, int y);
 

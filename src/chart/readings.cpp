@@ -1,10 +1,14 @@
 #include "chart/readings.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "calendar/month_day_span.h"
 #include "chart/clamped_sum.h"
 #include "numerology/reductions.h"
+#include "numerology/span_step.h"
+#include "sheet/saturating_decimal.h"
 
 namespace numchart {
 
@@ -40,8 +44,14 @@ constexpr std::array<TreeSpan, 26> kTrees = {{
 }  // namespace
 
 std::string ReducedWithSource(std::int32_t v, Steps* steps) {
-  if (v <= 9) return Num(v);
-  return Num(ReduceDigit(v, steps)) + "(" + Num(v) + ")";
+  if (v <= 9) {
+    Record(steps, [&] { return ShowsStep(Num(v), {v}); });
+    return Num(v);
+  }
+  const std::int32_t reduced = ReduceDigit(v, steps);
+  const std::string text = Num(reduced) + "(" + Num(v) + ")";
+  Record(steps, [&] { return ShowsStep(text, {reduced, v}); });
+  return text;
 }
 
 const char* TraitWord(std::int32_t day) { return day >= 1 && day <= 31 ? kTraitWords[day - 1] : ""; }
@@ -49,7 +59,11 @@ const char* TraitWord(std::int32_t day) { return day >= 1 && day <= 31 ? kTraitW
 const char* TreeName(std::int32_t day, std::int32_t month, Steps* steps) {
   for (const auto& t : kTrees) {
     if (InMonthDaySpan(day, month, t.days)) {
-      Record(steps, [&] { return SpanLookUpStep("tabulka stromov", day, month, t.days); });
+      Record(steps, [&] {
+        Step step = LookUpStep(Table::Trees, 0, {t.name});
+        SpanOfStep(step, day, month, t.days);
+        return step;
+      });
       return t.name;
     }
   }
@@ -57,12 +71,16 @@ const char* TreeName(std::int32_t day, std::int32_t month, Steps* steps) {
 }
 
 std::string PersonalityText(std::int32_t dayNumber, std::int32_t day, Steps* steps) {
-  Record(steps, [&] { return "tabulka vlastnosti, den " + Num(day) + ": " + TraitWord(day); });
-  return Num(dayNumber) + TraitWord(day);
+  const std::string text = Num(dayNumber) + TraitWord(day);
+  Record(steps, [&] { return LookUpStep(Table::Traits, day, {TraitWord(day)}); });
+  Record(steps, [&] { return ShowsStep(text, {dayNumber}, {TraitWord(day)}); });
+  return text;
 }
 
 std::string KarmaText(std::int32_t day, std::int32_t month, std::int32_t year, Steps* steps) {
-  return Num(Sum32(steps, {day, month, DigitSumOver22(year, steps)}));
+  const std::int32_t karma = Sum32(steps, {day, month, DigitSumOver22(year, steps)});
+  Record(steps, [&] { return ShowsStep(Num(karma), {karma}); });
+  return Num(karma);
 }
 
 std::int32_t OuterTarot(std::int32_t day, std::int32_t month, std::int32_t year, Steps* steps) {
@@ -70,39 +88,66 @@ std::int32_t OuterTarot(std::int32_t day, std::int32_t month, std::int32_t year,
 }
 
 std::string OuterTarotText(std::int32_t day, std::int32_t month, std::int32_t year, Steps* steps) {
-  return Num(OuterTarot(day, month, year, steps)) + " - r." + Num(Sum32(day, month, year));
+  const std::int32_t tarot = OuterTarot(day, month, year, steps), sum = Sum32(day, month, year);
+  const std::string text = Num(tarot) + " - r." + Num(sum);
+  Record(steps, [&] { return ShowsStep(text, {tarot, sum}); });
+  return text;
 }
 
 std::string SoulTarotText(std::int32_t day, std::int32_t month, std::int32_t year, Steps* steps) {
-  return Num(ReduceDigit(OuterTarot(day, month, year, steps), steps));
+  const std::int32_t soul = ReduceDigit(OuterTarot(day, month, year, steps), steps);
+  Record(steps, [&] { return ShowsStep(Num(soul), {soul}); });
+  return Num(soul);
 }
 
 std::string TreeText(std::int32_t day, std::int32_t month, std::string_view fallback, Steps* steps) {
   const char* name = TreeName(day, month, steps);
-  if (name == nullptr) Record(steps, [&] { return "ziadny strom pre " + Num(day) + "." + Num(month) + ".: druhe meno"; });
-  return name ? std::string(name) : std::string(fallback);
+  if (name == nullptr) Record(steps, [&] { return NoteStep("ziadny strom pre " + Num(day) + "." + Num(month) + ".: druhe meno"); });
+  const std::string text = name ? std::string(name) : std::string(fallback);
+  Record(steps, [&] { return ShowsStep(text, {}, {text}); });
+  return text;
 }
 
 std::string SaturnCrossText(std::string_view word, Steps* steps) {
   const auto cut = word.find(",0");
-  if (cut != std::string_view::npos) Record(steps, [&] { return std::string(word) + " bez casti od \",0\""; });
-  return std::string(word.substr(0, cut));
+  if (cut != std::string_view::npos) Record(steps, [&] { return NoteStep(std::string(word) + " bez casti od \",0\""); });
+  const std::string text(word.substr(0, cut));
+  Record(steps, [&] {
+    // The sums the text keeps, as the line wrote them.
+    std::vector<std::int64_t> numbers;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = std::min(text.find(',', at), text.size());
+      std::size_t i = at;
+      numbers.push_back(ReadSaturatingDecimal([&]() -> int { return i < end ? text[i++] : -1; }));
+      at = end + 1;
+    }
+    return ShowsStep(text, numbers);
+  });
+  return text;
 }
 
 std::string AnnualVibrationText(std::int32_t day, std::int32_t month, std::int32_t yearNow, Steps* steps) {
   const std::int32_t now = Sum32(steps, {day, month, yearNow});
   const std::int32_t lastYear = ReduceDigit(Sum32(steps, {now, -1}), steps);
-  return Num(lastYear) + "," + Num(ReduceDigit(now, steps));
+  const std::int32_t thisYear = ReduceDigit(now, steps);
+  const std::string text = Num(lastYear) + "," + Num(thisYear);
+  Record(steps, [&] { return ShowsStep(text, {lastYear, thisYear}); });
+  return text;
 }
 
 std::string TransformationText(std::int32_t year, std::int32_t age, Steps* steps) {
-  return "r. " + Num(Sum32(steps, {year, age})) + ", " + Num(age) + " r.";
+  const std::int32_t at = Sum32(steps, {year, age});
+  const std::string text = "r. " + Num(at) + ", " + Num(age) + " r.";
+  Record(steps, [&] { return ShowsStep(text, {at, age}); });
+  return text;
 }
 
 std::string CycleLineText(int index, std::int32_t year, std::int32_t age, std::int32_t sum, std::int32_t number,
                           Steps* steps) {
-  std::string text = Num(index) + ". od r. " + Num(Sum32(steps, {year, age})) + " - " + Num(age) + " r.: " + Num(number);
+  const std::int32_t from = Sum32(steps, {year, age});
+  std::string text = Num(index) + ". od r. " + Num(from) + " - " + Num(age) + " r.: " + Num(number);
   if (sum != number) text += "(" + Num(sum) + ")";
+  Record(steps, [&] { return ShowsStep(text, {from, age, number, sum}); });
   return text;
 }
 
@@ -110,21 +155,24 @@ std::string GrowthTarotText(std::int32_t day, std::int32_t month, std::int32_t y
   const std::int32_t now = Sum32(steps, {yearNow, day, month});
   // DigitSumOver22 once and again while above 22 is ReduceTarot's rule.
   const std::int32_t lastYear = ReduceTarot(Sum32(steps, {now, -1}), steps);
-  return Num(lastYear) + "," + Num(ReduceTarot(now, steps));
+  const std::int32_t thisYear = ReduceTarot(now, steps);
+  const std::string text = Num(lastYear) + "," + Num(thisYear);
+  Record(steps, [&] { return ShowsStep(text, {lastYear, thisYear}); });
+  return text;
 }
 
 std::string ChildhoodStageText(std::int32_t month, Steps* steps) {
-  Record(steps, [&] { return "mesiac: " + Num(month); });
+  Record(steps, [&] { return GivenStep(Field::Month, month); });
   return ReducedWithSource(month, steps);
 }
 
 std::string GrowingUpStageText(std::int32_t day, Steps* steps) {
-  Record(steps, [&] { return "den: " + Num(day); });
+  Record(steps, [&] { return GivenStep(Field::Day, day); });
   return ReducedWithSource(day, steps);
 }
 
 std::string BloomStageText(std::int32_t year, Steps* steps) {
-  Record(steps, [&] { return "rok: " + Num(year); });
+  Record(steps, [&] { return GivenStep(Field::Year, year); });
   return ReducedWithSource(DigitSumOver22(year, steps), steps);
 }
 

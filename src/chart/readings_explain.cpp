@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "sheet/working_text.h"
+
 namespace numchart {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 void AppendBlock(std::string& out, std::string_view name, const std::string& text, const Steps& steps) {
   if (steps.empty()) return;
   out.append(name).append(": ").append(text).append("\n");
-  for (const std::string& step : steps) out.append("  ").append(step).append("\n");
+  for (const std::string& step : WorkingText(steps)) out.append("  ").append(step).append("\n");
   out += '\n';
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/reading_places.h"
+#include "sheet/working_text.h"
 
 namespace numchart {
 
@@ -14,6 +15,16 @@ template <typename Table>
 Json Rows(const Table& table) {
   Json rows = Json::array();
   for (const auto& row : table) rows.push_back(row);
+  return rows;
+}
+
+Json Rows(const StepsTable& table) {
+  Json rows = Json::array();
+  for (const auto& row : table) {
+    Json cells = Json::array();
+    for (const Steps& steps : row) cells.push_back(WorkingText(steps));
+    rows.push_back(cells);
+  }
   return rows;
 }
 
@@ -54,7 +65,7 @@ std::string ReadingsJson(const ChartReadings& readings, std::string_view day, st
   for (int i = 0; i < kSlotCount; ++i) {
     const Slot slot = static_cast<Slot>(i);
     const SlotPlace& place = PlaceOf(slot);
-    slots[place.key] = {{"label", place.label}, {"text", readings[slot].value_or("")}, {"steps", SlotSteps(readings, slot)}};
+    slots[place.key] = {{"label", place.label}, {"text", readings[slot].value_or("")}, {"steps", WorkingText(SlotSteps(readings, slot))}};
   }
   json["slots"] = slots;
   json["grid"] = Rows(GridRows(readings));

@@ -28,13 +28,11 @@ constexpr std::array<const char*, 10> kYearElements = {
     "kov(+)", "kov(-)", "voda(+)", "voda(-)", "drevo(+)", "drevo(-)", "ohen(+)", "ohen(-)", "zem(+)", "zem(-)",
 };
 
-std::string Num(std::int64_t v) { return std::to_string(v); }
-
 // The working of a sign and of its fixed element, when recorded.
 struct SignSteps {
   Steps* sign = nullptr;
   Steps* element = nullptr;
-  void Both(const std::string& step) const {
+  void Both(const Step& step) const {
     Record(sign, [&] { return step; });
     Record(element, [&] { return step; });
   }
@@ -48,17 +46,23 @@ std::string SignOf(std::int64_t chineseYear, const SignSteps& steps = {}) {
   const Animal& animal = kAnimals[static_cast<std::size_t>(animalRow)];
   const char* element = kYearElements[static_cast<std::size_t>(elementRow)];
   if (steps.Any()) {
-    steps.Both(Num(chineseYear) + "-1900 = " + Num(fromBase));
-    steps.Both(Num(fromBase) + " mod 12 = " + Num(animalRow));
-    steps.Both("tabulka zvierat, riadok " + Num(animalRow) + " -> " + animal.word + ", nemenny zivel " +
-               animal.fixedElement);
-    Record(steps.sign, [&] { return Num(fromBase) + " mod 10 = " + Num(elementRow); });
-    Record(steps.sign, [&] { return "tabulka zivlov roka, riadok " + Num(elementRow) + " -> " + element; });
+    steps.Both(SumStep({Plain(chineseYear), Term{.value = 1900, .minus = true, .fromTable = true}}, fromBase));
+    steps.Both(ModStep(fromBase, 12, animalRow));
+    steps.Both(LookUpStep(Table::Animals, animalRow, {animal.word, animal.fixedElement}));
+    Record(steps.sign, [&] { return ModStep(fromBase, 10, elementRow); });
+    Record(steps.sign, [&] { return LookUpStep(Table::YearElements, elementRow, {element}); });
   }
   return std::string(animal.word) + "," + element + " " + animal.fixedElement;
 }
 
-std::string DayText(const CalendarDay& d) { return Num(d.day) + "." + Num(d.month) + "." + Num(d.year); }
+void Put(std::int64_t (&to)[3], const CalendarDay& d) { to[0] = d.day, to[1] = d.month, to[2] = d.year; }
+
+// A look-up of the date in the table of new years, or by the rule before it.
+Step NewYearStep(Table table, const CalendarDay& date, std::int64_t chineseYear) {
+  Step step = LookUpStep(table, chineseYear, {});
+  Put(step.on, date);
+  return step;
+}
 
 std::string Line(const std::string& sign, bool uncertain) {
   return std::string(SheetLineStart) + SheetMarker::ChineseSign + " " + sign + (uncertain ? "?" : "") + " " +
@@ -76,24 +80,36 @@ std::string CycleSign(std::int32_t chineseYear) { return SignOf(chineseYear); }
 std::optional<std::string> ChineseSignLine(std::int32_t day, std::int32_t month, std::int32_t year, Steps* sign,
                                            Steps* element) {
   const SignSteps steps{sign, element};
+  const CalendarDay date{year, month, day};
   if (year >= 1900) {
-    const CalendarDay date{year, month, day};
     const auto& table = NewYearTable();
     // A triple of 1900 before 1 January (month or day below 1) still belongs
     // to the first entry's Chinese year, as the cycles would give it.
     if (Before(date, table.front().first)) {
-      if (steps.Any()) steps.Both("tabulka cinskeho noveho roka: pred " + DayText(table.front().first) + " -> rok " +
-                                  Num(table.front().chineseYear));
+      if (steps.Any()) {
+        Step step = NewYearStep(Table::NewYears, date, table.front().chineseYear);
+        Put(step.to, table.front().first);
+        steps.Both(step);
+      }
       return Line(SignOf(table.front().chineseYear, steps), false);
     }
     for (const NewYearEntry& entry : table) {
       if (!Before(date, entry.first) && !Before(entry.last, date)) {
         if (steps.Any()) {
-          steps.Both("tabulka cinskeho noveho roka, " + DayText(entry.first) + " az " + DayText(entry.last) + ": " +
-                     DayText(date) + " -> rok " + Num(entry.chineseYear));
+          Step step = NewYearStep(Table::NewYears, date, entry.chineseYear);
+          Put(step.from, entry.first);
+          Put(step.to, entry.last);
+          steps.Both(step);
         }
         return Line(SignOf(entry.chineseYear, steps), false);
       }
+    }
+    // The table ends: the chart leaves the sign out, and the working says why.
+    if (steps.Any()) {
+      Step step = LookUpStep(Table::NoNewYear, 0, {});
+      Put(step.on, date);
+      Put(step.to, table.back().last);
+      steps.Both(step);
     }
     return std::nullopt;
   }
@@ -102,11 +118,8 @@ std::optional<std::string> ChineseSignLine(std::int32_t day, std::int32_t month,
   const bool fromNewYear = month >= 2 || (month == 1 && day >= 22);
   const std::int64_t chineseYear = fromNewYear ? std::int64_t{year} : std::int64_t{year} - 1;
   const bool uncertain = (month == 1 && day >= 22) || (month == 2 && day <= 20);
-  if (steps.Any()) {
-    steps.Both(std::string("pred rokom 1900 plati novy rok 22.1.: ") + Num(day) + "." + Num(month) + "." + Num(year) +
-               " -> rok " + Num(chineseYear));
-  }
-  if (uncertain) steps.Both("skutocny novy rok lezi medzi 22.1. a 20.2.: znamenie je neiste (?)");
+  if (steps.Any()) steps.Both(NewYearStep(Table::NewYearRule, date, chineseYear));
+  if (uncertain) steps.Both(NoteStep("skutocny novy rok lezi medzi 22.1. a 20.2.: znamenie je neiste (?)"));
   return Line(SignOf(chineseYear, steps), uncertain);
 }
 

@@ -30,7 +30,7 @@ std::int32_t ReadFileNumber() {
   return ReadSaturatingDecimal([] { return readingFile->ReadByte(); });
 }
 
-void WriteChineseSign() {
+void WriteChineseSign(Working* working) {
   ScratchFile file;  // closed by its destructor when an operation fails
   file.OpenRead(ExchangeFileName);
   std::int32_t day, month, year;
@@ -42,7 +42,8 @@ void WriteChineseSign() {
   }
   file.Close();
   file.OpenAppend(ExchangeFileName);
-  if (const auto line = ChineseSignLine(day, month, year, StepsOf("chineseSign"), StepsOf("chineseElement"))) file.Write(*line);
+  if (const auto line = ChineseSignLine(day, month, year, StepsOf(working, Reading::ChineseSign),
+                                          StepsOf(working, Reading::ChineseElement))) file.Write(*line);
   file.Close();
 }
 

@@ -1,7 +1,6 @@
 #include "numerology/birth_numbers.h"
 
 #include <string>
-#include <vector>
 
 #include "numerology/date_checks.h"
 #include "numerology/name_numbers.h"
@@ -21,14 +20,14 @@ std::int32_t BirthYear = 0;
 
 namespace {
 
-void WriteDateNumber(const std::string& digits) {
-  Steps* steps = StepsOf("karmicSum");
+void WriteDateNumber(const std::string& digits, Working* working) {
+  Steps* steps = StepsOf(working, Reading::KarmicSum);
   std::int32_t sum = 0;
   for (char c : digits) sum += c - '0';
   Record(steps, [&] {
-    std::vector<std::string> terms;
-    for (char c : digits) terms.emplace_back(1, c);
-    return SumStep(terms, sum);
+    Step step{.operation = Operation::DateDigits, .result = sum};
+    for (char c : digits) step.terms.push_back(Plain(c - '0'));
+    return step;
   });
   // No master numbers here: 29 goes on through 11 to 2.
   const std::int32_t reduced = ReduceDigit(sum, steps);
@@ -37,11 +36,11 @@ void WriteDateNumber(const std::string& digits) {
   AppendSheetLine(line + SheetFieldEnd);
 }
 
-void WriteDayNumber() {
+void WriteDayNumber(Working* working) {
   SheetSeek(0);
-  Steps* steps = StepsOf("personality");
+  Steps* steps = StepsOf(working, Reading::Personality);
   const std::int32_t day = SheetReadNumber();
-  Record(steps, [&] { return "den: " + std::to_string(day); });
+  Record(steps, [&] { return GivenStep(Field::Day, day); });
   AppendSheetLine(SheetMarker::DayNumber + std::to_string(ReduceMaster(day, steps)) + SheetFieldEnd);
 }
 
@@ -64,17 +63,17 @@ void ParseBirthDate() {
 
 }  // namespace
 
-void WriteBirthNumbers() {
+void WriteBirthNumbers(Working* working) {
   const std::string digits = DateSectionDigits();
-  WriteDateNumber(digits);
-  WriteDayNumber();
+  WriteDateNumber(digits, working);
+  WriteDayNumber(working);
   WriteNameNumbers();
   AppendSheetLine(SheetMarker::DateDigits + digits + SheetFieldEnd);
   WriteDigitsWithDateNumber(digits);
   ParseBirthDate();
-  CheckBirthDate();
-  WriteWeekdayLine();
-  WriteZodiacLine();
+  CheckBirthDate(working);
+  WriteWeekdayLine(working);
+  WriteZodiacLine(working);
 }
 
 }  // namespace numchart

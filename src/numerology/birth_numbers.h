@@ -2,6 +2,8 @@
 // Date, day and name numbers, the date digit strings and the parsed birth date.
 #include <cstdint>
 
+#include "sheet/working.h"
+
 namespace numchart {
 
 extern std::int32_t BirthDay;
@@ -11,5 +13,5 @@ extern std::int32_t BirthYear;
 // Appends the DateNumber, DayNumber, ConsonantNumber, VowelNumber,
 // NameNumber, DateDigits and DateDigitsAndSum lines, parses the birth date,
 // then runs CheckBirthDate, WriteWeekdayLine and WriteZodiacLine.
-void WriteBirthNumbers();
+void WriteBirthNumbers(Working* working = nullptr);
 }  // namespace numchart

@@ -12,7 +12,7 @@ DateCheckReporter* reporter = nullptr;
 
 void SetDateCheckReporter(DateCheckReporter* r) { reporter = r; }
 
-void CheckBirthDate() {
+void CheckBirthDate(Working* working) {
   bool failed = false;
   auto report = [&](std::string_view text) {
     failed = true;
@@ -22,7 +22,7 @@ void CheckBirthDate() {
   // A month that is none leaves only the longest month to go by.
   const std::int32_t lastDay = BirthMonth >= 1 && BirthMonth <= 12 ? DaysInMonth(BirthYear, BirthMonth) : 31;
   if (BirthDay < 1 || BirthDay > lastDay) report("Chybne zadany den!");
-  if (failed && CurrentWorking() != nullptr) CurrentWorking()->Reject();
+  if (failed && working != nullptr) working->Reject();
   if (failed && reporter) reporter->DateRejected();
 }
 

@@ -2,6 +2,8 @@
 // The check of the parsed birth date, with the messages it reports.
 #include <string_view>
 
+#include "sheet/working.h"
+
 namespace numchart {
 
 // The caption of the date check's boxes, and of the box for a refused name.
@@ -23,6 +25,6 @@ void SetDateCheckReporter(DateCheckReporter* reporter);
 // Reports a month outside 1..12 and a day outside 1 to the last day of its
 // month (Gregorian; up to 31 when the month is none), then that the date was
 // rejected.
-void CheckBirthDate();
+void CheckBirthDate(Working* working = nullptr);
 
 }  // namespace numchart

@@ -1,6 +1,5 @@
 #include "numerology/digit_counts.h"
 
-#include <string>
 #include <vector>
 
 #include "sheet/sheet.h"
@@ -67,17 +66,25 @@ std::int32_t DigitWeight(int digit) {
 
 namespace {
 
+// A weight that is no product (22 for two 2s) gets a step of its own before
+// the sum, which then adds it as it stands.
 template <typename Value>
 std::int32_t SumOf(std::initializer_list<int> digits, Steps* steps, const char* name, Value value) {
   std::int32_t sum = 0;
-  std::vector<std::string> terms;
+  std::vector<Term> terms;
   for (int d : digits) {
     const std::int32_t v = value(d);
     sum += v;
-    if (steps != nullptr) terms.push_back(v == d * DigitCounts[d] ? std::to_string(d) + "*" + std::to_string(DigitCounts[d])
-                                                                  : std::to_string(v));
+    if (steps == nullptr) continue;
+    const Term copies{.value = DigitCounts[d], .digit = d};
+    if (v == d * DigitCounts[d]) {
+      terms.push_back(copies);
+    } else {
+      steps->push_back({.operation = Operation::Weight, .terms = {copies}, .result = v, .row = d});
+      terms.push_back(Plain(v));
+    }
   }
-  Record(steps, [&] { return std::string(name) + ": " + SumStep(terms, sum); });
+  Record(steps, [&] { return SumStep(terms, sum, name); });
   return sum;
 }
 

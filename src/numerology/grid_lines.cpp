@@ -19,9 +19,9 @@ void WriteKarmicSumDigitsLine() {
   SheetAppend(std::string(SheetLineStart) + SheetMarker::KarmicSumDigits + digits + " " + SheetFieldEnd);
 }
 
-void WriteSaturnCrossLine() {
+void WriteSaturnCrossLine(Working* working) {
   CountSheetDigits();
-  Steps* steps = StepsOf("saturnCross");
+  Steps* steps = StepsOf(working, Reading::SaturnCross);
   const std::int32_t diagonals = SumOfCopies({1, 3, 5, 7, 9}, steps, "uhlopriecky");
   const std::int32_t middleRow = SumOfCopies({2, 5, 8}, steps, "stredny riadok");
   const std::int32_t middleColumn = SumOfCopies({4, 5, 6}, steps, "stredny stlpec");
@@ -29,9 +29,9 @@ void WriteSaturnCrossLine() {
               std::to_string(middleRow) + "," + std::to_string(middleColumn) + " ");
 }
 
-void WriteGridLines() {
+void WriteGridLines(Working* working) {
   WriteKarmicSumDigitsLine();
-  WriteSaturnCrossLine();
+  WriteSaturnCrossLine(working);
 }
 
 }  // namespace numchart

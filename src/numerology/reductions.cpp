@@ -1,15 +1,19 @@
 #include "numerology/reductions.h"
 
-#include <string>
+#include <vector>
 
 namespace numchart {
 
 namespace {
 
-// One addition of the tens and the last digit, as "tens+units = sum".
+Step SplitStep(std::int32_t of, std::vector<Term> parts, std::int32_t sum) {
+  return {.operation = Operation::Split, .terms = std::move(parts), .result = sum, .of = of};
+}
+
+// One addition of the tens and the last digit.
 std::int32_t AddLastDigit(std::int32_t n, Steps* steps) {
   const std::int32_t sum = n / 10 + n % 10;
-  Record(steps, [&] { return std::to_string(n / 10) + "+" + std::to_string(n % 10) + " = " + std::to_string(sum); });
+  Record(steps, [&] { return SplitStep(n, {Plain(n / 10), Plain(n % 10)}, sum); });
   return sum;
 }
 
@@ -18,11 +22,7 @@ std::int32_t AddLastDigit(std::int32_t n, Steps* steps) {
 std::int32_t GroupSum(std::int32_t n, Steps* steps) {
   const std::int32_t parts[] = {n / 1000, (n % 1000) / 100, (n % 100) / 10, n % 10};
   const std::int32_t sum = parts[0] + parts[1] + parts[2] + parts[3];
-  Record(steps, [&] {
-    return SumStep({std::to_string(parts[0]), std::to_string(parts[1]), std::to_string(parts[2]),
-                    std::to_string(parts[3])},
-                   sum);
-  });
+  Record(steps, [&] { return SplitStep(n, {Plain(parts[0]), Plain(parts[1]), Plain(parts[2]), Plain(parts[3])}, sum); });
   return sum;
 }
 

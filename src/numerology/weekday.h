@@ -9,7 +9,7 @@
 namespace numchart {
 
 // Appends the Weekday line for BirthDay, BirthMonth and BirthYear, if it has one.
-void WriteWeekdayLine();
+void WriteWeekdayLine(Working* working = nullptr);
 
 // The weekday number w (1 Monday .. 7 Sunday) by the day count from
 // 31 December 2000; may fall outside 1..7 for impossible dates.

@@ -1,8 +1,10 @@
 #include "numerology/zodiac.h"
 
 #include <array>
+#include <string_view>
 
 #include "calendar/month_day_span.h"
+#include "numerology/span_step.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/sheet_lines.h"
 #include "sheet/sheet_markers.h"
@@ -37,16 +39,29 @@ constexpr std::array<ZodiacSign, 12> kSigns = {{
 std::optional<std::string> ZodiacLineText(std::int32_t day, std::int32_t month, Steps* sign, Steps* element) {
   for (const ZodiacSign& s : kSigns) {
     if (!InMonthDaySpan(day, month, s.days)) continue;
-    const auto step = [&] { return SpanLookUpStep("tabulka zvieratnika", day, month, s.days); };
-    Record(sign, step);
-    Record(element, step);
+    // The payload's two words: the sign, and (after one or two blanks) its elements.
+    const std::string_view payload = s.payload;
+    const std::size_t signEnd = payload.find(' ', 1);
+    const std::size_t elementStart = payload.find_first_not_of(' ', signEnd);
+    const std::string signWord(payload.substr(1, signEnd - 1));
+    const std::string elementWord(payload.substr(elementStart, payload.find(' ', elementStart) - elementStart));
+    const auto step = [&](const std::string& word) {
+      return [&, word] {
+        Step look = LookUpStep(Table::Zodiac, 0, {word});
+        SpanOfStep(look, day, month, s.days);
+        return look;
+      };
+    };
+    Record(sign, step(signWord));
+    Record(element, step(elementWord));
     return SheetMarker::Zodiac + std::string(s.payload);
   }
   return std::nullopt;
 }
 
-void WriteZodiacLine() {
-  if (const auto text = ZodiacLineText(BirthDay, BirthMonth, StepsOf("zodiac"), StepsOf("zodiacElement"))) {
+void WriteZodiacLine(Working* working) {
+  if (const auto text = ZodiacLineText(BirthDay, BirthMonth, StepsOf(working, Reading::Zodiac),
+                                       StepsOf(working, Reading::ZodiacElement))) {
     AppendSheetLine(*text);
   }
 }

@@ -10,7 +10,7 @@
 namespace numchart {
 
 // Appends the Zodiac line for BirthDay and BirthMonth, if they fall in a sign.
-void WriteZodiacLine();
+void WriteZodiacLine(Working* working = nullptr);
 
 // The Zodiac line text (without CR LF) for a day and month, or nothing.
 // Records the sign's row in sign and element when given.

@@ -142,16 +142,18 @@ void RunCalculation(RunHost& host) {
   FolderLock folderLock(host);
   WriteNameFile();
   TouchHourFile();
-  WriteBirthNumbers();
+  // The working of this run alone: two runs never share one.
+  Working working(host.RecordsWorking());
+  WriteBirthNumbers(&working);
   // The Chinese sign reads the date from the exchange file and appends its line there.
   WriteSheetToExchangeFile();
-  WriteChineseSign();
+  WriteChineseSign(&working);
   ReloadSheetFromExchangeFile();
-  WriteCycleNumbers();
+  WriteCycleNumbers(&working);
   PassSheetThroughExchangeFile();
-  WriteGridLines();
+  WriteGridLines(&working);
   SheetSeek(0);
-  host.PaintChart();
+  host.PaintChart(working);
   DeleteFileQuietly(ExchangeFileName);
   DeleteFileQuietly(NameFileName);
   folderLock.Unlock();

@@ -5,6 +5,7 @@
 #include "files/folder_lock.h"
 #include "numerology/date_checks.h"
 #include "numerology/name_letters.h"
+#include "sheet/working.h"
 
 namespace numchart {
 
@@ -28,9 +29,12 @@ class RunHost : public DateCheckReporter, public FolderWait {
   virtual void NameRefused(std::string_view message);
   // Start from the clean background.
   virtual void ResetChart() = 0;
+  // Whether the run records the working of every reading for PaintChart.
+  virtual bool RecordsWorking() { return false; }
   // Draw the chart from the finished Sheet (SheetPos is 0); the Sheet then
-  // holds every line, the grid's two included.
-  virtual void PaintChart() = 0;
+  // holds every line, the grid's two included. The run's working holds the
+  // calculators' steps when the host asked for them, none otherwise.
+  virtual void PaintChart(Working& working) = 0;
   // The run completed: switch to the chart state.
   virtual void ShowChart() = 0;
 };

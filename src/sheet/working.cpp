@@ -1,18 +1,10 @@
 #include "sheet/working.h"
 
+#include <utility>
+
 namespace numchart {
 
-namespace {
-Working* current = nullptr;
-}  // namespace
-
-Steps& Working::Of(std::string_view reading) {
-  auto found = steps_.find(reading);
-  if (found == steps_.end()) found = steps_.emplace(std::string(reading), Steps{}).first;
-  return found->second;
-}
-
-Steps Working::Take(std::string_view reading) {
+Steps Working::Take(Reading reading) {
   const auto found = steps_.find(reading);
   if (found == steps_.end()) return {};
   Steps taken = std::move(found->second);
@@ -22,26 +14,57 @@ Steps Working::Take(std::string_view reading) {
 
 void Working::Reject() {
   steps_.clear();
-  rejected_ = true;
+  recording_ = false;
 }
 
-Working* CurrentWorking() { return current != nullptr && !current->Rejected() ? current : nullptr; }
+Term Plain(std::int64_t value) { return {.value = value}; }
+Term Minus(std::int64_t value) { return {.value = value, .minus = true}; }
+Term Constant(std::int64_t value) { return {.value = value, .fromTable = true}; }
 
-Steps* StepsOf(std::string_view reading) {
-  Working* working = CurrentWorking();
-  return working != nullptr ? &working->Of(reading) : nullptr;
+Step SumStep(std::vector<Term> terms, std::int64_t result, std::string label) {
+  Step step{.operation = Operation::Sum, .terms = std::move(terms), .result = result};
+  step.label = std::move(label);
+  return step;
 }
 
-WorkingScope::WorkingScope(Working* working) : previous_(current) { current = working; }
-WorkingScope::~WorkingScope() { current = previous_; }
+Step ModStep(std::int64_t a, std::int64_t b, std::int64_t result) {
+  return {.operation = Operation::Mod, .terms = {Plain(a), Constant(b)}, .result = result};
+}
 
-std::string SumStep(const std::vector<std::string>& terms, long long result) {
-  std::string step;
-  for (const std::string& term : terms) {
-    if (!step.empty()) step += '+';
-    step += term;
-  }
-  return step + " = " + std::to_string(result);
+Step DistanceStep(std::int64_t a, std::int64_t b, std::int64_t result) {
+  return {.operation = Operation::Distance, .terms = {Plain(a), Plain(b)}, .result = result};
+}
+
+Step GivenStep(std::vector<Term> fields) {
+  Step step{.operation = Operation::Given, .terms = std::move(fields)};
+  if (step.terms.size() == 1) step.result = step.terms.front().value;
+  return step;
+}
+
+Step GivenStep(Field field, std::int64_t value) { return GivenStep({Term{.value = value, .field = field}}); }
+
+Step LookUpStep(Table table, std::int64_t row, std::vector<std::string> texts) {
+  Step step{.operation = Operation::LookUp, .result = row, .table = table, .row = row};
+  step.texts = std::move(texts);
+  return step;
+}
+
+Step NoteStep(std::string text) {
+  Step step{.operation = Operation::Note};
+  step.texts = {std::move(text)};
+  return step;
+}
+
+Step ShowsStep(std::string text, std::vector<std::int64_t> numbers, std::vector<std::string> parts) {
+  Step step{.operation = Operation::Shows};
+  for (std::int64_t n : numbers) step.terms.push_back(Plain(n));
+  step.texts.push_back(std::move(text));
+  for (std::string& part : parts) step.texts.push_back(std::move(part));
+  return step;
+}
+
+void AppendSteps(Steps* to, const Steps* from) {
+  if (to != nullptr && from != nullptr) to->insert(to->end(), from->begin(), from->end());
 }
 
 }  // namespace numchart

@@ -28,7 +28,7 @@ TEST(ChartFromRun, FixtureSheetsMatchTheCalculatorsAndDrawTheSameChart) {
     testing_support::TestHost host(c.day, c.month, c.year);
     std::string sheet;
     std::vector<DrawnText> draws;
-    host.onDraw = [&] {
+    host.onDraw = [&](Working&) {
       sheet = std::string(SheetContent());
       RecordingCanvas canvas;
       DrawChart(canvas, ReadChartReadings(kClock2024));

@@ -19,6 +19,7 @@
 #include "run/test_host.h"
 #include "sheet/sheet.h"
 #include "sheet/working.h"
+#include "sheet/working_text.h"
 #include "support/scratch_dir.h"
 
 namespace numchart::testing {
@@ -37,14 +38,13 @@ DateRun RunDate(const std::string& day, const std::string& month, const std::str
   testing_support::ScratchDir dir;
   testing_support::TestHost host(day, month, year);
   DateRun run;
-  host.onDraw = [&] {
-    run.readings = ReadChartReadings(kClock);
+  host.recordWorking = record;
+  host.onDraw = [&](Working& working) {
+    run.readings = ReadChartReadings(kClock, &working);
     RecordingCanvas canvas;
     DrawChart(canvas, run.readings);
     run.draws = canvas.Draws();
   };
-  Working working;
-  const WorkingScope scope(record ? &working : nullptr);
   RunCalculation(host);
   run.sheet = std::string(SheetContent());
   run.rejected = std::find(host.events.begin(), host.events.end(), "rejected") != host.events.end();
@@ -54,7 +54,7 @@ DateRun RunDate(const std::string& day, const std::string& month, const std::str
 // Every reading's name, shown text and working, in the --explain order.
 struct Reading {
   std::string name, text;
-  Steps steps;
+  std::vector<std::string> steps;
 };
 
 template <typename NameOf>
@@ -63,7 +63,7 @@ void AddTable(std::vector<Reading>& out, const TextTable& texts, const StepsTabl
   for (std::size_t r = 0; r < texts.size(); ++r) {
     EXPECT_EQ(texts[r].size(), steps[r].size());
     for (std::size_t c = 0; c < texts[r].size(); ++c) {
-      out.push_back({name(static_cast<int>(r), static_cast<int>(c)), texts[r][c], steps[r][c]});
+      out.push_back({name(static_cast<int>(r), static_cast<int>(c)), texts[r][c], WorkingText(steps[r][c])});
     }
   }
 }
@@ -72,7 +72,7 @@ std::vector<Reading> AllReadings(const ChartReadings& r) {
   std::vector<Reading> out;
   for (int i = 0; i < kSlotCount; ++i) {
     const Slot slot = static_cast<Slot>(i);
-    out.push_back({SlotName(slot), r[slot].value_or(""), SlotSteps(r, slot)});
+    out.push_back({SlotName(slot), r[slot].value_or(""), WorkingText(SlotSteps(r, slot))});
   }
   AddTable(out, PyramidRows(r), PyramidStepRows(r), PyramidCellName);
   AddTable(out, GridRows(r), GridStepRows(r), GridCellName);
@@ -197,10 +197,12 @@ const DateCase kDates[] = {
 void ExpectEveryReadingEndsWithItsText(const ChartReadings& readings) {
   for (const Reading& r : AllReadings(readings)) {
     SCOPED_TRACE(r.name + ": " + r.text);
-    if (r.text.empty() || r.name.empty()) {
+    if (r.name.empty()) {
       EXPECT_TRUE(r.steps.empty());
       continue;
     }
+    // Only the Chinese sign after the table's end has working without a text.
+    if (r.text.empty()) continue;
     ASSERT_FALSE(r.steps.empty());
     const std::string& last = r.steps.back();
     EXPECT_TRUE(last.ends_with(" = " + r.text) || last.ends_with(" -> " + r.text)) << last;
@@ -242,16 +244,17 @@ TEST(ReadingsWorking, StepsOfTheIssuesExample) {
   const DateRun run = RunDate("29", "12", "1975", true);
   const struct {
     Slot slot;
-    Steps steps;
+    std::vector<std::string> steps;
   } cases[] = {
       {Slot::KarmicSum, {"2+9+1+2+1+9+7+5 = 36", "3+6 = 9 -> 9(36)"}},
       {Slot::Personality, {"den: 29", "2+9 = 11", "tabulka vlastnosti, den 29: -Nevyvazenost -> 11-Nevyvazenost"}},
       {Slot::Zodiac, {"tabulka zvieratnika, 22.12. az 20.1.: 29.12. -> 8-Kozorozec(Byvol)-Saturn"}},
-      {Slot::Transformation, {"36-9 = 27", "1975+27 = 2002 -> r. 2002, 27 r."}},
+      {Slot::Transformation, {"karmicky sucet: 9", "36-9 = 27", "1975+27 = 2002 -> r. 2002, 27 r."}},
   };
-  for (const auto& c : cases) EXPECT_EQ(SlotSteps(run.readings, c.slot), c.steps) << PlaceOf(c.slot).key;
-  EXPECT_EQ(GridStepRows(run.readings)[1][3], (Steps{"cifra 9 v datume: 2-krat", "cifra 9 v karmickom sucte: 1-krat",
-                                                     "2+1 = 3", "3-krat 9 -> 999"}));
+  for (const auto& c : cases) EXPECT_EQ(WorkingText(SlotSteps(run.readings, c.slot)), c.steps) << PlaceOf(c.slot).key;
+  EXPECT_EQ(WorkingText(GridStepRows(run.readings)[1][3]),
+            (std::vector<std::string>{"cifra 9 v datume: 2-krat", "cifra 9 v karmickom sucte: 1-krat", "2+1 = 3",
+                                      "3-krat 9 -> 999"}));
 }
 
 TEST(ReadingsWorking, EveryArithmeticStepHoldsForRandomDates) {

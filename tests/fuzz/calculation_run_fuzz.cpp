@@ -27,7 +27,7 @@ class FieldsHost : public RunHost {
   std::string MonthText() override { return month; }
   std::string YearText() override { return year; }
   void ResetChart() override {}
-  void PaintChart() override {
+  void PaintChart(Working&) override {
     RecordingCanvas canvas;
     numchart::DrawChart(canvas, ReadChartReadings(ChartClock{"12:00:00", 2024}));
   }

@@ -41,7 +41,7 @@ class CalculationRunTest : public ::testing::Test {
 
   AtDraw Run(TestHost& host) {
     AtDraw seen;
-    host.onDraw = [&] {
+    host.onDraw = [&](Working&) {
       seen.sheet = std::string(SheetContent());
       seen.pos = SheetPos;
       seen.nameFile = ReadWholeFile(NameFileName);

@@ -23,7 +23,7 @@ NameRun RunWithName(const std::string& name) {
   TestHost host("29", "12", "1975");
   host.name = name;
   NameRun seen;
-  host.onDraw = [&] { seen.nameFile = ReadWholeFile(NameFileName); };
+  host.onDraw = [&](Working&) { seen.nameFile = ReadWholeFile(NameFileName); };
   RunCalculation(host);
   seen.sheet = std::string(SheetContent());
   seen.events = host.events;

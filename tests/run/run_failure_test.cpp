@@ -136,7 +136,7 @@ TEST_F(RunFailureTest, TheRunHoldsItsFolderFromTheFirstScratchFileToTheLastEvenW
   const std::string expected = CleanRun();
   TestHost host("29", "12", "1975");
   bool lockedWhileDrawing = false;
-  host.onDraw = [&] { lockedWhileDrawing = !FolderIsFree("."); };
+  host.onDraw = [&](Working&) { lockedWhileDrawing = !FolderIsFree("."); };
   RunCalculation(host);
   EXPECT_TRUE(lockedWhileDrawing);
   EXPECT_TRUE(FolderIsFree("."));

@@ -23,14 +23,16 @@ class TestHost : public RunHost {
   }
   void DateRejected() override { events.emplace_back("rejected"); }
   void ResetChart() override { events.emplace_back("reset"); }
-  void PaintChart() override {
+  bool RecordsWorking() override { return recordWorking; }
+  void PaintChart(Working& working) override {
     events.emplace_back("draw");
-    if (onDraw) onDraw();
+    if (onDraw) onDraw(working);
   }
   void ShowChart() override { events.emplace_back("show"); }
 
   std::vector<std::string> events;
-  std::function<void()> onDraw;
+  std::function<void(Working&)> onDraw;
+  bool recordWorking = false;
   std::string name;  // as typed; the run folds it
 
  private:

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/cli/batch.h"
+#include "app/cli/clients_command.h"
 #include "app/cli/options.h"
 #include "app/cli/output_file.h"
 #include "app/cli/render_job.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
       return ExitIoError;
     }
   }
+  if (o.clients != ClientsCommand::None) return RunClientsCommand(o);
   previousHandler = qInstallMessageHandler(QuietHandler);
   QGuiApplication app(argc, argv);
   return o.batchFile.isEmpty() ? RenderOne(o) : RunBatch(o);

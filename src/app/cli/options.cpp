@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include "app/cli/output_file.h"
+#include "clients/client_file.h"
 #include "run/calculation_run.h"
 #include "run/whole_date.h"
 
@@ -16,7 +17,8 @@ const char* const kUsageLines =
     "[--now \"YYYY-MM-DD HH:MM:SS\"] [--scale N] [--page-size A4|Letter|A5]\n"
     "   or: numchart-render DATE [options as above]\n"
     "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
-    "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n";
+    "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n"
+    "   or: numchart-render --clients-list | --clients-export FILE | --clients-import FILE\n";
 
 }  // namespace
 
@@ -74,6 +76,15 @@ const QList<OptionRow>& OptionRows() {
        "format of the batch charts: jpg (default), png, pdf, svg,\n"
        "or json for the readings of each date"},
       {{"q", "quiet"}, OptionValue::None, "", "no progress line in batch mode"},
+      {{"clients-list"}, OptionValue::None, "",
+       "list the clients kept on this computer, one a line:\n"
+       "name, date and note separated by tabs, in Slovak order"},
+      {{"clients-export"}, OptionValue::Name, "FILE",
+       "write the clients kept on this computer to FILE: CSV\n"
+       "for .csv or -, JSON for .json"},
+      {{"clients-import"}, OptionValue::Name, "FILE",
+       "add the clients of FILE (CSV for .csv or -, JSON for\n"
+       ".json) to those kept; a client kept already is updated"},
       {{"h", "help"}, OptionValue::None, "", "show this text"},
       {{"version"}, OptionValue::None, "", "show the version"},
   };
@@ -119,11 +130,17 @@ QString UsageText() {
              .arg(kYearFieldLength) +
          options +
          QStringLiteral(
-             "FILE may be - for standard output (standard input for --batch).\n"
+             "FILE may be - for standard output (standard input for --batch and\n"
+             "--clients-import).\n"
+             "The clients are kept in $XDG_DATA_HOME/numchart/klienti.sqlite\n"
+             "(~/.local/share/numchart/ by default), the window's list too. A client\n"
+             "file has the header meno,den,mesiac,rok,poznamka (CSV) or the same fields\n"
+             "in an array of objects (JSON).\n"
              "\n"
              "Exit status: 0 chart drawn; 2 the date was rejected (messages on standard\n"
              "error, outputs still written); 1 input/output error; 64 usage error;\n"
-             "65 a batch line that is no date.\n");
+             "65 a batch line that is no date, or a row of --clients-import that was\n"
+             "refused (the good rows are imported).\n");
 }
 
 QString ShortUsageText() {
@@ -261,9 +278,40 @@ QString ReadOneChart(const QCommandLineParser& parser, Options& o) {
   return {};
 }
 
+// --clients-list, --clients-export FILE or --clients-import FILE, alone.
+QString ReadClients(const QCommandLineParser& parser, Options& o) {
+  const struct {
+    const char* name;
+    ClientsCommand command;
+  } commands[] = {{"clients-list", ClientsCommand::List},
+                  {"clients-export", ClientsCommand::Export},
+                  {"clients-import", ClientsCommand::Import}};
+  int given = 0;
+  for (const auto& c : commands) {
+    if (!parser.isSet(c.name)) continue;
+    ++given;
+    o.clients = c.command;
+    if (c.command != ClientsCommand::List) o.clientsFile = parser.value(c.name);
+  }
+  if (given > 1) return QStringLiteral("--clients-list, --clients-export and --clients-import go one at a time");
+  if (parser.optionNames().size() > 1 || !parser.positionalArguments().isEmpty()) {
+    return QStringLiteral("--clients-list, --clients-export and --clients-import take no date and no other option");
+  }
+  const QString& file = o.clientsFile;
+  if (o.clients != ClientsCommand::List && file != QLatin1String("-") && !ClientFileFormatOf(file.toStdString())) {
+    return QStringLiteral("a client file is .csv, .json or -, not '%1'").arg(Shown(file));
+  }
+  return {};
+}
+
+bool AsksForClients(const QCommandLineParser& parser) {
+  return parser.isSet("clients-list") || parser.isSet("clients-export") || parser.isSet("clients-import");
+}
+
 // Everything after --help and --version: the error, or empty when o is whole.
 QString ReadOptions(const QCommandLineParser& parser, Options& o) {
   if (QString e = CheckValues(parser); !e.isEmpty()) return e;
+  if (AsksForClients(parser)) return ReadClients(parser, o);
   if (QString e = ReadNow(parser, o); !e.isEmpty()) return e;
   o.quiet = parser.isSet("quiet");
   const QString e = parser.isSet("batch") ? ReadBatch(parser, o) : ReadOneChart(parser, o);

@@ -16,6 +16,9 @@ inline constexpr int ExitRejected = 2;
 inline constexpr int ExitUsage = 64;
 inline constexpr int ExitDataError = 65;
 
+// What --clients-list, --clients-export and --clients-import ask for.
+enum class ClientsCommand { None, List, Export, Import };
+
 struct Options {
   // Single chart.
   QString day, month, year;
@@ -30,6 +33,9 @@ struct Options {
   ChartFormat format = ChartFormat::Jpeg;
   bool batchReadings = false;  // --format json: the readings of each date instead of its chart
   bool quiet = false;
+  // The clients kept on this computer.
+  ClientsCommand clients = ClientsCommand::None;
+  QString clientsFile;    // of --clients-export and --clients-import; "-" for the standard streams
   // Size of the pictures (--scale) and page of the PDF (--page-size).
   ChartFileOptions output;
   std::optional<LocalMoment> now;  // --now, as written

@@ -31,8 +31,9 @@ class CliHost : public RunHost {
     result_.nameRefused = true;
   }
   void ResetChart() override { result_.chart.Reset(); }
-  void PaintChart() override {
-    result_.chart.Draw(request_.clock);
+  bool RecordsWorking() override { return request_.recordWorking; }
+  void PaintChart(Working& working) override {
+    result_.chart.Draw(request_.clock, &working);
     if (request_.recordDraws) result_.draws = DrawsToTsv(result_.chart.draws());
   }
   // The command line has no chart state to switch to.
@@ -84,8 +85,6 @@ QByteArray ExplainedOf(const RenderResult& result) {
 RenderResult RenderChart(const RenderRequest& request) {
   RenderResult result;
   CliHost host(request, result);
-  Working working;
-  const WorkingScope recording(request.recordWorking ? &working : nullptr);
   RunCalculation(host);
   result.sheet.assign(SheetContent());
   return result;

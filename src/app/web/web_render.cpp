@@ -29,9 +29,10 @@ class WebHost : public RunHost {
   }
   // Every chart is recorded afresh in PaintChart.
   void ResetChart() override {}
-  void PaintChart() override {
+  bool RecordsWorking() override { return request_.wants.readings; }
+  void PaintChart(Working& working) override {
     const WebRenderWants& wants = request_.wants;
-    const ChartReadings readings = ReadChartReadings(request_.clock);
+    const ChartReadings readings = ReadChartReadings(request_.clock, &working);
     RecordingCanvas recorder;
     DrawChart(recorder, readings);
     if (wants.draws) result_.draws = DrawsToTsv(recorder.Draws());
@@ -54,8 +55,6 @@ class WebHost : public RunHost {
 WebRenderResult RenderForWeb(const WebRenderRequest& request) {
   WebRenderResult result;
   WebHost host(request, result);
-  Working working;
-  const WorkingScope recording(request.wants.readings ? &working : nullptr);
   RunCalculation(host);
   if (request.wants.sheet && !result.nameRefused) result.sheet.assign(SheetContent());
   return result;

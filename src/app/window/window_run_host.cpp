@@ -16,9 +16,6 @@ WindowRunHost::WindowRunHost(const FormServices& services, RunFields fields, Run
 bool WindowRunHost::Run() {
   dateRejected_ = false;
   heldBoxes_.clear();
-  // The chart's tooltips show the working of each reading.
-  Working working;
-  const WorkingScope recording(&working);
   try {
     RunCalculation(*this);
   } catch (const IoError& error) {
@@ -39,8 +36,8 @@ void WindowRunHost::ResetChart() {
   window_.view->setChart(chart_);
 }
 
-void WindowRunHost::PaintChart() {
-  chart_.Draw(services_.now ? ChartClockAt(*services_.now) : LocalClockNow());
+void WindowRunHost::PaintChart(Working& working) {
+  chart_.Draw(services_.now ? ChartClockAt(*services_.now) : LocalClockNow(), &working);
   window_.view->setChart(chart_);
   chartDate_ = ChartDateOf(fields_.day->text(), fields_.month->text(), fields_.year->text());
 }

@@ -57,7 +57,9 @@ class WindowRunHost : public RunHost {
   std::string MonthText() override;
   std::string YearText() override;
   void ResetChart() override;
-  void PaintChart() override;
+  // The chart's tooltips show the working of each reading.
+  bool RecordsWorking() override { return true; }
+  void PaintChart(Working& working) override;
   void ShowChart() override;
   void ShowDateError(std::string_view text, std::string_view caption) override;
   void DateRejected() override { dateRejected_ = true; }

@@ -21,11 +21,11 @@ void ChartImage::Reset() {
   readings_.reset();
 }
 
-void ChartImage::Draw(const ChartClock& clock) {
+void ChartImage::Draw(const ChartClock& clock, Working* working) {
   QImageCanvas canvas(image_);
   RecordingCanvas recorder;
   TeeCanvas both(canvas, recorder);
-  readings_ = ReadChartReadings(clock);
+  readings_ = ReadChartReadings(clock, working);
   DrawChart(both, *readings_);
   draws_ = recorder.Draws();
 }

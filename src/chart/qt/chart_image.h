@@ -18,7 +18,8 @@ class ChartImage {
   // Back to the clean background.
   void Reset();
   // Reads the finished Sheet and draws its readings onto the picture.
-  void Draw(const ChartClock& clock);
+  // With the run's working, the readings carry their steps.
+  void Draw(const ChartClock& clock, Working* working = nullptr);
   const QImage& image() const { return image_; }
   const std::vector<DrawnText>& draws() const { return draws_; }
   // What the chart shows; nothing before it is drawn.

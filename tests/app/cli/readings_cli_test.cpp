@@ -68,14 +68,17 @@ TEST_F(ReadingsCli, StandardOutputIsJsonWithEveryDrawnText) {
 }
 
 TEST_F(ReadingsCli, DateAsTypedAndSlotsLeftEmptyStayInTheObject) {
-  // After the last Chinese year: no Chinese sign; typed with a leading zero.
+  // After the last Chinese year: no Chinese sign, and its working says why;
+  // typed with a leading zero.
   const Outcome o = Run(QStringList{"01", "3", "2052", "--readings", "r.json"} + kNow);
   ASSERT_EQ(o.status, 0) << o.err.toStdString();
   const Json readings = Json::parse(Read("r.json").toStdString());
   EXPECT_EQ(readings["date"]["day"], "01");
   EXPECT_EQ(readings["slots"]["date"]["text"], "1.3.2052");
   EXPECT_EQ(readings["slots"]["chineseSign"],
-            Json({{"label", "Cinsky zvieratnik:"}, {"text", ""}, {"steps", Json::array()}}));
+            Json({{"label", "Cinsky zvieratnik:"},
+                  {"text", ""},
+                  {"steps", {"tabulka cinskeho noveho roka konci 10.2.2051: pre 1.3.2052 nie je znamenie"}}}));
   EXPECT_EQ(readings["slots"].size(), 25u);
 }
 

@@ -24,7 +24,7 @@ class ChartHost : public RunHost {
   std::string MonthText() override { return month_; }
   std::string YearText() override { return year_; }
   void ResetChart() override { chart_.Reset(); }
-  void PaintChart() override { chart_.Draw({"12:34:56", 2024}); }
+  void PaintChart(Working&) override { chart_.Draw({"12:34:56", 2024}); }
   void ShowChart() override {}
   void ShowDateError(std::string_view, std::string_view) override {}
   void DateRejected() override {}
