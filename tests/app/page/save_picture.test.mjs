@@ -7,11 +7,18 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { answerBox, blurredRmse, chartOf, engine, magick, openBox, rowShown, runRender, session, tempDir } from './browser.mjs';
+import {
+  answerBox, chartOf, engine, magick, maskedRmse, openBox, rowShown, runRender, session, tempDir, whereDatesDiffer,
+} from './browser.mjs';
 
-// Between the saved picture's scores against the screen and against another
-// date, in every engine (see the report of each run).
-const Threshold = 0.045;
+// The saved picture's scores, inside where the command line's pictures of
+// 29.12.1975 and 30.12.1975 differ, against the screen and against the
+// picture of 30.12.1975, measured in each engine: chromium 0.0044 and 0.226,
+// firefox 0.0038 and 0.227, webkit 0.0045 and 0.218. Over the whole picture
+// they were 0.003 to 0.006 and 0.061 to 0.074, where the control is mostly
+// how an engine draws the labels: WebKit's saved picture scored 0.062
+// against the command line's of the same date, above the old 0.045.
+const Threshold = 0.05;
 
 // The page's download, caught as the link is clicked: its name and bytes.
 // MiniBrowser saves downloads by itself, with no driver command to find
@@ -53,10 +60,13 @@ test('without a save-file picker: numchart-29-12-1975.jpg, 640 by 480, baseline,
     // the command line's picture of another date.
     const screen = path.join(work, 'screen.png');
     await s.screenshot(screen, '#Image');
+    const same = path.join(work, 'same.png');
+    runRender(['29', '12', '1975'], same);
     const other = path.join(work, 'other.png');
     runRender(['30', '12', '1975'], other);
-    const rmse = blurredRmse(saved, screen, work);
-    const control = blurredRmse(saved, other, work);
+    const mask = whereDatesDiffer(same, other, work);
+    const rmse = maskedRmse(saved, screen, mask, work);
+    const control = maskedRmse(saved, other, mask, work);
     console.log(`${engine}: RMSE ${rmse} against the screen, ${control} against another date`);
     assert.ok(rmse <= Threshold, `RMSE ${rmse} against the screen`);
     assert.ok(control > Threshold, `RMSE ${control} against another date`);
