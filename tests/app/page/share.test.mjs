@@ -11,9 +11,7 @@ import { chartOf, focusedId, pastedText, session } from './browser.mjs';
 // it closes ('AbortError': the user closed it), `window.filesShared` whether
 // the browser shares files.
 function shareSheet() {
-  /** @type {NonNullable<Window['shared']>} */
-  const shared = [];
-  window.shared = shared;
+  window.shared = [];
   window.filesShared = true;
   window.shareAnswer = null;
   Navigator.prototype.canShare = function canShare(/** @type {ShareData} */ data = {}) {
@@ -21,7 +19,7 @@ function shareSheet() {
   };
   Navigator.prototype.share = async function share(/** @type {ShareData} */ data = {}) {
     const files = (data.files ?? []).map((file) => ({ name: file.name, type: file.type, jpeg: file.size > 1000 }));
-    shared.push({ title: data.title, url: data.url, files });
+    (window.shared ??= []).push({ title: data.title, url: data.url, files });
     if (window.shareAnswer) throw new DOMException('closed', window.shareAnswer);
   };
 }
