@@ -1,9 +1,10 @@
 // Writes the page as one HTML file: the ES modules of src/app/page joined
 // into one inline module script, the styles, the font, the icon and the
-// chart's empty background inlined, the fields' lengths and the chart's size
-// written in from the engine (ENGINE-FOR-NODE.mjs, the module that runs
-// under Node): into the fields' attributes, and as the styles' custom
-// properties, so that the page never writes them again. A module cannot be imported by URL
+// chart's empty background inlined, the fields' lengths, the chart's size,
+// the captions and the year field's default written in from the engine
+// (ENGINE-FOR-NODE.mjs, the module that runs under Node): into the fields'
+// attributes and the controls, and as the styles' custom properties, so
+// that the page never writes them again. A module cannot be imported by URL
 // from a file opened from disk, so in the one-file page the engine's
 // script and its wasm wait in data blocks: the page's
 // `import('./numchart.mjs')` imports the script through a blob: URL once
@@ -112,6 +113,15 @@ const factsCss = `:root {\n  --chart-width: ${chartSize.width}px;\n  --chart-asp
 const background = nc.background().replace(/^<\?xml[^>]*>\n/, '').replace(/<title>numchart<\/title>\n/, '');
 html = html.replace(/@(DAY|MONTH|YEAR)_LENGTH@/g, (_, name) => String(fieldLengths[name.toLowerCase()]));
 if (/@\w+_LENGTH@/.test(html) || /maxlength="(?!\d+")/.test(html)) fail('index.html has a field length the engine does not give');
+// The captions and the year field's default that the page shares with the
+// window, from the engine too.
+const htmlText = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+html = html.replace(/@CAPTION_(\w+)@/g, (placeholder, control) => {
+  const caption = nc.form.captions[control];
+  if (caption === undefined) fail(`index.html has ${placeholder}, a caption the engine does not give`);
+  return htmlText(caption);
+});
+html = html.replace(/@DEFAULT_YEAR@/g, () => htmlText(nc.form.defaultYear));
 replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="image/svg+xml">` +
   (site
     // Opened from disk, a manifest cannot be fetched (the browser says so

@@ -44,7 +44,9 @@ void RecordCellSteps(int digit, const GridCell& cell, Steps& steps) {
   Step written = count(3, cell.copies);
   written.terms = {Plain(cell.copies), Plain(cell.zeros)};
   steps.push_back(written);
-  steps.push_back(ShowsStep(ShownCell(digit, cell), {cell.copies, cell.zeros}));
+  std::vector<std::int64_t> shown = {cell.copies};
+  if (cell.zeros > 0) shown.push_back(cell.zeros);
+  steps.push_back(ShowsStep(ShownCell(digit, cell), shown));
 }
 
 // The total's working: the steps of every sum it adds, without their shown texts.

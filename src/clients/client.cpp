@@ -64,12 +64,15 @@ CheckedClient CheckClient(const Client& typed) {
   if (noteLength < 0) return {std::nullopt, "poznámka nie je v UTF-8"};
   if (noteLength > static_cast<long>(kNoteLength))
     return {std::nullopt, "poznámka je dlhšia ako " + std::to_string(kNoteLength) + " znakov"};
-  return {Client{std::string{name}, std::to_string(day), std::to_string(month), std::to_string(year), typed.note},
+  // The year as typed: its digits are the chart's ("0980" is drawn so).
+  return {Client{std::string{name}, std::to_string(day), std::to_string(month), std::string{Trimmed(typed.year)},
+                 typed.note},
           {}};
 }
 
 std::string ClientKey(const Client& checked) {
-  return FoldForSearch(checked.name) + '\n' + checked.day + '.' + checked.month + '.' + checked.year;
+  const int year = FieldValue(checked.year, kYearFieldLength);
+  return FoldForSearch(checked.name) + '\n' + checked.day + '.' + checked.month + '.' + std::to_string(year);
 }
 
 }  // namespace numchart

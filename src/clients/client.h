@@ -11,7 +11,8 @@ namespace numchart {
 
 struct Client {
   std::string name;               // as typed, blanks around it dropped
-  std::string day, month, year;   // decimal, without leading zeros
+  std::string day, month;  // decimal, without leading zeros
+  std::string year;        // its digits as typed
   std::string note;
   bool operator==(const Client&) const = default;
 };
@@ -20,7 +21,7 @@ struct Client {
 inline constexpr std::size_t kNoteLength = 1000;
 
 // The client as kept: blanks around the name and the date fields dropped,
-// the date fields without leading zeros. Or why it cannot be kept (in
+// the day and the month without leading zeros. Or why it cannot be kept (in
 // Slovak, naming no part of the date): a missing or refused name, a date
 // that is not one, a note too long or not UTF-8.
 struct CheckedClient {

@@ -11,44 +11,21 @@
 #include <vector>
 
 #include "chart/chart_readings.h"
-#include "chart/draw_chart.h"
 #include "chart/readings_explain.h"
 #include "chart/readings_json.h"
-#include "chart/recording_canvas.h"
-#include "run/calculation_run.h"
-#include "run/test_host.h"
-#include "sheet/sheet.h"
 #include "sheet/working.h"
 #include "sheet/working_text.h"
-#include "support/scratch_dir.h"
+#include "support/recorded_run.h"
 
 namespace numchart::testing {
 namespace {
 
 const ChartClock kClock{"12:00:00", 2024};
 
-struct DateRun {
-  std::string sheet;
-  std::vector<DrawnText> draws;
-  ChartReadings readings;
-  bool rejected = false;
-};
+using DateRun = testing_support::RecordedRun;
 
 DateRun RunDate(const std::string& day, const std::string& month, const std::string& year, bool record) {
-  testing_support::ScratchDir dir;
-  testing_support::TestHost host(day, month, year);
-  DateRun run;
-  host.recordWorking = record;
-  host.onDraw = [&](Working& working) {
-    run.readings = ReadChartReadings(kClock, &working);
-    RecordingCanvas canvas;
-    DrawChart(canvas, run.readings);
-    run.draws = canvas.Draws();
-  };
-  RunCalculation(host);
-  run.sheet = std::string(SheetContent());
-  run.rejected = std::find(host.events.begin(), host.events.end(), "rejected") != host.events.end();
-  return run;
+  return testing_support::RunRecorded(day, month, year, kClock, record);
 }
 
 // Every reading's name, shown text and working, in the --explain order.

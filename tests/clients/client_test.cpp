@@ -15,7 +15,7 @@ TEST(Client, KeepsAClientTidiedOrSaysWhyNot) {
     const char* refusal;
   } cases[] = {
       {{"Ľudovít Štúr", "29", "10", "1815", "básnik"}, Client{"Ľudovít Štúr", "29", "10", "1815", "básnik"}, ""},
-      {{"  Jana Nováková\t", " 05 ", "03", "0980", ""}, Client{"Jana Nováková", "5", "3", "980", ""}, ""},
+      {{"  Jana Nováková\t", " 05 ", "03", "0980", ""}, Client{"Jana Nováková", "5", "3", "0980", ""}, ""},
       {{"Eva", "29", "2", "2000", longNote}, Client{"Eva", "29", "2", "2000", longNote}, ""},
       {{"Eva", "29", "2", "2000", "=1+1"}, Client{"Eva", "29", "2", "2000", "=1+1"}, ""},
       {{"", "1", "1", "2000", ""}, std::nullopt, "chýba meno"},
@@ -73,6 +73,8 @@ TEST(Client, IsTheSameClientByFoldedNameAndDay) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(KeyOf(c.other) == KeyOf(jana), c.same) << c.other.name << ' ' << c.other.day << '.' << c.other.month;
+  // A year written with its leading zero is the same year.
+  EXPECT_EQ(KeyOf({"Eva", "1", "1", "0980", ""}), KeyOf({"Eva", "1", "1", "980", ""}));
 }
 
 }  // namespace

@@ -9,115 +9,74 @@
 # Usage: folder_lock_xvfb.sh <numchart> <numchart-render> <build dir>
 # Needs Xvfb, xdotool, ImageMagick and flock (scripts/setup.sh installs them).
 set -euo pipefail
-
-numchart=$(realpath "$1")
-render=$(realpath "$2")
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -n ${DISPLAY:-} && -n ${work:-} ]] && import -silent -window root "png:$work/screen_at_failure.png" 2>/dev/null
-  [[ -n ${work:-} ]] && keep_work=1 && echo "screenshots and logs kept in $work" >&2
-  exit 1
-}
-for tool in Xvfb xdotool import convert flock; do
-  command -v "$tool" >/dev/null || fail "$tool is missing: install xvfb, xdotool, imagemagick and util-linux"
-done
-
-work=$(mktemp -d)
-keep_work=${NUMCHART_E2E_KEEP:-0}
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  ((keep_work)) || rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/run"
-
 # shellcheck source=tests/e2e/e2e_lib.bash
 source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$@"
+needs Xvfb xdotool xwininfo import convert flock
 
-start_xvfb 1280x1024x24
-pids+=("$xvfb_pid")
+start_xvfb 1280x1024
 
-shows_row() {  # window row: what the screen shows where the window stands
+# What the screen shows where the window stands: its row. A window's own
+# picture would show it where it was when moved.
+shows_row_on_screen() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
+  app_alive
+  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || return 1
   import -silent -window root "png:$work/screen.png" 2>/dev/null || return 1
   convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/row.png"
-  [[ $(row_shown "$work/row.png") == "$2" ]]
-}
-# start_window NAME: a window in the shared folder; sets NAME_pid and NAME_window.
-start_window() {
-  (cd "$work/run" && exec env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb "$numchart") >"$work/$1.log" 2>&1 &
-  pids+=($!)
-  printf -v "$1_pid" %s "$!"
-  local pid=$!
-  found() { kill -0 "$pid" 2>/dev/null || fail "numchart ended early: $(cat "$work/$1.log")"
-            window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^numchart$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
-  window=""
-  wait_for "the window $1" 30 found
-  wait_for "the window $1 drawn" 30 shows_row "$window" date
-  printf -v "$1_window" %s "$window"
-}
-# The window of pid that is not the main one: a box.
-box_of() { other_windows "$1" "$2" | head -n1; }
-type_date() {  # window day month year: the date typed over the fields with Enter after each
-  xdotool windowfocus --sync "$1"
-  for field in "$2" "$3" "$4"; do
-    xdotool type --delay 20 "$field"
-    xdotool key Return
-  done
+  [[ $(row_shown "$work/row.png") == "$1" ]]
 }
 
 echo "== the first window rejects month 13 and its box stands"
-start_window first
-type_date "$first_window" 5 13 1980
-first_box=""
-has_first_box() { first_box=$(box_of "$first_pid" "$first_window") && [[ -n $first_box ]]; }
-wait_for "the first window's box" 20 has_first_box
+start_numchart --log first
+first=("$app_pid" "$window" "$app_log")
+type_over_fields 5 13 1980
+wait_for_box "the first window's box"
+first_box=$box
 [[ $(xdotool getwindowname "$first_box") == Chyba ]] || fail "the first box is '$(xdotool getwindowname "$first_box")', not Chyba"
 
 echo "== the second window and numchart-render run beside the box"
-start_window second
-type_date "$second_window" 29 12 1975
-wait_for "the second window's chart" 20 shows_row "$second_window" chart
+start_numchart --log second
+second=("$app_pid" "$window" "$app_log")
+type_over_fields 29 12 1975
+wait_for_row chart 20
 (cd "$work/run" && timeout 20 "$render" 29 12 1975 --sheet -) >"$work/beside.sheet" 2>"$work/beside.err" \
   || fail "numchart-render beside the box failed: $(cat "$work/beside.err")"
 grep -q '^29.12.1975# A B #' "$work/beside.sheet" || fail "numchart-render beside the box wrote no Sheet"
-[[ -n $(box_of "$first_pid" "$first_window") ]] || fail "the first window's box went away by itself"
+use_window "${first[@]}"
+find_box || fail "the first window's box went away by itself"
 
 echo "== the box is closed: the first window closes after it"
-xdotool windowfocus --sync "$first_box"
+focus_window "$first_box"
 xdotool key Return
-first_ended() { ! kill -0 "$first_pid" 2>/dev/null; }
+first_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for "the first window to close" 20 first_ended
 status=0
-wait "$first_pid" || status=$?
+wait "$app_pid" || status=$?
 [[ $status == 0 ]] || fail "the first window ended with status $status"
 
 echo "== another process holds the folder"
+use_window "${second[@]}"
 flock --no-fork "$work/run" sleep 60 &  # the sleep itself holds the lock
-pids+=($!)
 holder=$!
+track "$holder"
 held() { ! flock -n "$work/run" true; }
 wait_for "the folder's lock" 10 held
 
-xdotool mousemove --window "$second_window" 330 516 click 1  # Novy vypocet
-wait_for "the second window's date row" 10 shows_row "$second_window" date
-xdotool windowfocus --sync "$second_window"
-xdotool mousemove --window "$second_window" 252 512 click 1
-xdotool key Return Return Return  # through the fields to the run
+press Novy
+wait_for_row date 10
+focus_window
+type_over_fields "" "" ""  # through the fields to the run, which waits for the folder
 started=$SECONDS
 (cd "$work/run" && "$render" 29 12 1975 --sheet -) >"$work/held.sheet" 2>"$work/held.err" &
 render_pid=$!
-pids+=($render_pid)
+track "$render_pid"
+render_waits() { grep -q 'waiting for another run' "$work/held.err" 2>/dev/null; }
+wait_for "numchart-render to say that it waits" 10 render_waits
 
-sleep 2
-xdotool windowmove "$second_window" 300 200
-moved() { shows_row "$second_window" date; }
-wait_for "the waiting window to repaint where it was moved" 5 moved
-kill -0 "$second_pid" || fail "the waiting window ended"
+xdotool windowmove "$window" 300 200
+wait_for "the waiting window to repaint where it was moved" 5 shows_row_on_screen date
+kill -0 "$app_pid" || fail "the waiting window ended"
 
 render_status=0
 wait "$render_pid" || render_status=$?
@@ -130,23 +89,19 @@ grep -q "^numchart-render: $work/run: another run in this folder did not end wit
   || fail "numchart-render did not say why it gave up: $(cat "$work/held.err")"
 [[ ! -s $work/held.sheet ]] || fail "numchart-render wrote a Sheet without its folder"
 
-second_box=""
-has_second_box() { second_box=$(box_of "$second_pid" "$second_window") && [[ -n $second_box ]]; }
-wait_for "the second window's box" 15 has_second_box
-[[ $(xdotool getwindowname "$second_box") == numchart ]] || fail "the waiting window's box is '$(xdotool getwindowname "$second_box")'"
-xdotool windowfocus --sync "$second_box"
+wait_for_box "the second window's box" 15
+[[ $(xdotool getwindowname "$box") == numchart ]] || fail "the waiting window's box is '$(xdotool getwindowname "$box")'"
+focus_window "$box"
 xdotool key Return
-box_gone() { [[ -z $(box_of "$second_pid" "$second_window") ]]; }
-wait_for "the second window's box to close" 10 box_gone
-wait_for "the date row after giving up" 10 shows_row "$second_window" date
+wait_until_alone "the second window's box to close"
+wait_for "the date row after giving up" 10 shows_row_on_screen date
 [[ -z $(ls -A "$work/run") ]] || fail "files left in the folder: $(ls -A "$work/run")"
 
 echo "== the folder is free again: the window draws"
-kill "$holder"
-wait "$holder" 2>/dev/null || true
-xdotool windowfocus --sync "$second_window"
-xdotool mousemove --window "$second_window" 252 512 click 1
-xdotool key Return Return Return
-wait_for "the chart once the folder is free" 20 shows_row "$second_window" chart
+stop_process "$holder"
+focus_window
+click_control Input1 1
+type_over_fields "" "" ""
+wait_for "the chart once the folder is free" 20 shows_row_on_screen chart
 [[ -z $(ls -A "$work/run") ]] || fail "files left in the folder: $(ls -A "$work/run")"
 echo "PASS: a date-check box holds no lock; a held folder makes numchart-render wait, say so and give up after ${elapsed}s, and the window stay alive and give up with its box"

@@ -13,47 +13,21 @@
 # Needs root, cups, printer-driver-cups-pdf, poppler-utils, Xvfb, xdotool and
 # ImageMagick (scripts/test.sh installs them); exits 77 (skipped) without them.
 set -euo pipefail
-
-numchart=$(realpath "$1")
-render=$(realpath "$2")
-
-skip() {
-  echo "SKIP: $*"
-  # CI installs everything: there a missing piece is a failure.
-  [[ "${CI:-}" == "true" ]] && exit 1
-  exit 77
-}
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -n ${work:-} ]] && keep_work=1 && echo "logs and pages kept in $work" >&2
-  exit 1
-}
-[[ $(id -u) == 0 ]] || skip "the cups-pdf backend and a private cupsd need root"
-for tool in cupsd lpadmin lpstat lpoptions pdfinfo pdftoppm pdftotext pdfimages Xvfb xdotool convert identify; do
-  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/test.sh installs it)"
-done
-[[ -x /usr/lib/cups/backend/cups-pdf ]] || skip "the cups-pdf printer is missing (printer-driver-cups-pdf)"
-
-work=$(mktemp -d)
-chmod 755 "$work"  # cupsd's filters run as lp and read the spool below it
-keep_work=0
-cupsd_pid="" xvfb_pid="" app_pid=""
-later_jobs=()
-cleanup() {
-  for pid in "$app_pid" "$cupsd_pid" "$xvfb_pid"; do
-    [[ -n $pid ]] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  [[ -n ${pdf:-} ]] && rm -f "$pdf"
-  # The files of the later jobs, by their numbers.
-  for j in "${later_jobs[@]}"; do rm -f "$outdir"/*-job_"$j".pdf; done
-  ((keep_work)) || rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source=tests/e2e/e2e_lib.bash
 source "$(dirname "$0")/e2e_lib.bash"
+e2e_begin "$@"
+[[ $(id -u) == 0 ]] || skip "the cups-pdf backend and a private cupsd need root"
+needs cupsd lpadmin lpstat lpoptions pdfinfo pdftoppm pdftotext pdfimages Xvfb xdotool xwininfo import convert identify
+[[ -x /usr/lib/cups/backend/cups-pdf ]] || skip "the cups-pdf printer is missing (printer-driver-cups-pdf)"
+chmod 755 "$work"  # cupsd's filters run as lp and read the spool below it
+later_jobs=()
+# The printed files, by the numbers of their jobs.
+remove_printed() {
+  [[ -n ${pdf:-} ]] && rm -f "$pdf"
+  local j
+  for j in "${later_jobs[@]}"; do rm -f "$outdir"/*-job_"$j".pdf; done
+}
+exit_hooks+=(remove_printed)
 
 echo "== private cupsd"
 cups=$work/cups
@@ -88,6 +62,7 @@ Sandboxing Relaxed
 CONF
 cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" >"$cups/log/cupsd.out" 2>&1 &
 cupsd_pid=$!
+track "$cupsd_pid"
 export CUPS_SERVER=$cups/cups.sock
 cupsd_ready() { kill -0 "$cupsd_pid" 2>/dev/null || fail "cupsd died: $(cat "$cups/log/cupsd.out")"; lpstat -r >/dev/null 2>&1; }
 wait_for "cupsd" 20 cupsd_ready
@@ -109,45 +84,22 @@ outdir="$(getent passwd root | cut -d: -f6)/PDF"
 echo "printer PDF ($ppd) at $dpi dpi, output in $outdir"
 
 echo "== Xvfb and the window"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$work/display" || { kill -0 "$xvfb_pid" || fail "Xvfb died"; false; }; }
-wait_for "Xvfb" 20 display_ready
-export DISPLAY=":$(head -n1 "$work/display")"
-mkdir "$work/run" "$work/home"
-(cd "$work/run" && exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-  HOME="$work/home" QT_QPA_PLATFORM=xcb "$numchart") >"$work/numchart.log" 2>&1 &
-app_pid=$!
-app_alive() { kill -0 "$app_pid" 2>/dev/null || fail "numchart ended: $(cat "$work/numchart.log")"; }
-find_window() { app_alive; window=$(xdotool search --onlyvisible --name '^numchart$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
-window=""
-wait_for "the numchart window" 30 find_window
-xdotool windowfocus "$window" 2>/dev/null || true
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-# Any other visible window of numchart: a message box or a dialog.
-other_window() { other_windows "$app_pid" "$window" | head -n1; }
+start_xvfb 1024x768
+mkdir "$work/home"
+start_numchart --env HOME="$work/home"
 
-echo "== type 29 12 1975 and Enter"
-click 252 512
-xdotool key End BackSpace BackSpace && xdotool type --delay 20 29 && xdotool key Return
-xdotool key End BackSpace BackSpace && xdotool type --delay 20 12 && xdotool key Return
-xdotool key End BackSpace BackSpace BackSpace BackSpace && xdotool type --delay 20 1975 && xdotool key Return
-# The chart row replaces the date row: "Novy vypocet" gets the focus.
-chart_drawn() {
-  app_alive
-  import -silent -window "$window" "png:$work/screen.png" 2>/dev/null || return 1
-  [[ $(convert "$work/screen.png" -crop 640x480+16+8 +repage -fuzz 5% -format '%@' info:) != "640x480+0+0" ]] &&
-    [[ -z $(other_window) ]] && sleep 1
-}
-wait_for "the chart" 30 chart_drawn
+echo "== type 29 12 1975 over the fields and Enter"
+type_over_fields 29 12 1975
+wait_for_row chart
+alone || fail "a box stands over the chart"
 
 echo "== Tlac"
 completed_jobs() { lpstat -W completed -o PDF 2>/dev/null | wc -l; }
 before=$(completed_jobs)
-click $((97 + 37)) $((504 + 12))
+press Tlac
 job_done() { app_alive; [[ $(completed_jobs) -gt $before ]] && [[ -z $(lpstat -o 2>/dev/null) ]]; }
 wait_for "the print job to complete" 120 job_done
-[[ -z $(other_window) ]] || fail "printing showed a window of its own"
+alone || fail "printing showed a window of its own"
 job=$(lpstat -W completed -o PDF | awk 'END { sub(/^PDF-/, "", $1); print $1 }')
 pdf=$(ls "$outdir"/*-job_"$job".pdf 2>/dev/null | head -n1 || true)
 pdf_ready() { pdf=$(ls "$outdir"/*-job_"$job".pdf 2>/dev/null | head -n1) && [[ -s $pdf ]] && pdfinfo "$pdf" >/dev/null 2>&1; }
@@ -253,11 +205,11 @@ last_job() { lpstat -W completed -o "$1" | sed -n "s/^$1-\([0-9]*\) .*/\1/p" | s
 echo "== Ctrl+P: one more job on the default printer, no dialog"
 all_completed() { lpstat -W completed -o 2>/dev/null | wc -l; }
 before=$(all_completed)
-xdotool windowfocus "$window" 2>/dev/null || true
+focus_window
 xdotool key ctrl+p
 job_done() { app_alive; [[ $(all_completed) -gt $before ]] && [[ -z $(lpstat -o 2>/dev/null) ]]; }
 wait_for "the job of Ctrl+P to complete" 120 job_done
-[[ -z $(other_window) ]] || fail "Ctrl+P showed a window of its own"
+alone || fail "Ctrl+P showed a window of its own"
 job=$(last_job PDF)
 later_jobs+=("$job")
 wait_for "the PDF of job $job, titled 'numchart 29.12.1975'" 30 titled "$job"
@@ -267,23 +219,20 @@ echo "== a printer, but none the default: the print dialog"
 lpadmin -p Kancelaria -E -v cups-pdf:/ -m "$ppd" 2>/dev/null || fail "lpadmin could not add the second printer"
 lpadmin -x PDF
 lpstat -d 2>&1 | grep -q 'destination:' && fail "a default printer is left: $(lpstat -d)"
-box=""
-find_box() { app_alive; box=$(other_window) && [[ -n $box ]]; }
-box_gone() { app_alive; [[ -z $(other_window) ]]; }
 before=$(all_completed)
-click $((97 + 37)) $((504 + 12))
-wait_for "the print dialog" 20 find_box
+press Tlac
+wait_for_box "the print dialog"
 [[ $(xdotool getwindowname "$box") == Tlac ]] || fail "'$(xdotool getwindowname "$box")' opened, not the print dialog"
-xdotool windowfocus "$box" 2>/dev/null || true
+focus_window "$box"
 xdotool key Escape
-wait_for "the print dialog to close" 10 box_gone
+wait_until_alone "the print dialog to close"
 [[ -z $(lpstat -o 2>/dev/null) && $(all_completed) == "$before" ]] || fail "a job was queued after Escape: $(lpstat -o)"
-click $((97 + 37)) $((504 + 12))
-wait_for "the print dialog" 20 find_box
-xdotool windowfocus "$box" 2>/dev/null || true
+press Tlac
+wait_for_box "the print dialog"
+focus_window "$box"
 xdotool key Return
 wait_for "the job on the chosen printer to complete" 120 job_done
-wait_for "the print dialog to close" 10 box_gone
+wait_until_alone "the print dialog to close"
 job=$(last_job Kancelaria)
 [[ -n $job ]] || fail "no job completed on Kancelaria"
 later_jobs+=("$job")
@@ -294,14 +243,14 @@ echo "== no printer: the error box, nothing queued"
 lpadmin -x Kancelaria
 lpstat -p 2>&1 | grep -q 'Kancelaria' && fail "the printer is still there"
 before=$(all_completed)
-click $((97 + 37)) $((504 + 12))
-wait_for "the error box" 20 find_box
+press Tlac
+wait_for_box "the error box"
 [[ $(xdotool getwindowname "$box") == numchart ]] || fail "'$(xdotool getwindowname "$box")' opened, not the error box"
 [[ -z $(lpstat -o 2>/dev/null) ]] || fail "a job was queued without a printer: $(lpstat -o)"
 [[ $(all_completed) == "$before" ]] || fail "a further job completed"
 echo "error box: window $box '$(xdotool getwindowname "$box" 2>/dev/null || true)'"
 import -silent -window root "$work/error_box.png" 2>/dev/null || true
-xdotool windowfocus "$box" 2>/dev/null || true
+focus_window "$box"
 xdotool key Return
-wait_for "the error box to close" 10 box_gone
+wait_until_alone "the error box to close"
 echo "PASS: printed one page to the CUPS PDF printer, again with Ctrl+P, titled; without a default the print dialog chose; without a printer the error box shows and nothing is queued"

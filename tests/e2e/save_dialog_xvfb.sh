@@ -7,88 +7,57 @@
 # the dialog with the name kept. Ctrl+N goes back to the date row, where
 # Ctrl+S, Ctrl+P and Ctrl+N do nothing. Last, numchart started in a folder it
 # may not write shows its box and stays in date entry, the folder untouched
-# (the box's text is checked by the window's own tests).
+# (the box's text is checked by the window's own tests). A box where none
+# belongs ends a wait at once, with its title.
 # Usage: save_dialog_xvfb.sh <numchart> <numchart-render> <build dir>
 # Needs Xvfb, openbox, xdotool, xclip, x11-utils, file, poppler-utils and
 # ImageMagick.
 set -euo pipefail
-
-numchart=$(realpath "$1")
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -n ${work:-} ]] && keep_work=1 && echo "screenshots and logs kept in $work" >&2
-  exit 1
-}
-for tool in Xvfb openbox xdotool xclip xprop xwininfo file pdfinfo import convert; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
-done
-
-work=$(mktemp -d)
-chmod 755 "$work"  # the read-only folder's user comes in too
-keep_work=${NUMCHART_E2E_KEEP:-0}
-xvfb_pid="" wm_pid="" app_pid=""
-mkdir "$work/run" "$work/saves"
-saves=$work/saves
-
 # shellcheck source=tests/e2e/e2e_lib.bash
 source "$(dirname "$0")/e2e_lib.bash"
-trap stop_desktop EXIT
+e2e_begin "$@"
+needs Xvfb openbox xdotool xclip xprop xwininfo file pdfinfo import convert
+chmod 755 "$work"  # the read-only folder's user comes in too
+mkdir "$work/saves"
+saves=$work/saves
 
 echo "== Xvfb with openbox"
 start_desktop 1600x1200
 
-app_alive() { kill -0 "$app_pid" 2>/dev/null || fail "numchart ended early: $(cat "$work/numchart.log")"; }
-find_window() {
-  app_alive
-  window=$(xdotool search --onlyvisible --name '^numchart$' 2>/dev/null | head -n1) && [[ -n $window ]]
-}
-# numchart's other windows: its boxes carry its name, the save dialog another.
-others() { other_windows "$app_pid" "$window"; }
 # Dialog windows only: the name field's completion list is a window too.
-dialogs() { for w in $(others); do xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && echo "$w"; done; }
-find_box() { app_alive; box=$(for w in $(dialogs); do [[ $(xdotool getwindowname "$w") == numchart ]] && echo "$w"; done | head -n1) && [[ -n $box ]]; }
-find_dialog() { app_alive; dialog=$(for w in $(dialogs); do [[ $(xdotool getwindowname "$w") != numchart ]] && echo "$w"; done | head -n1) && [[ -n $dialog ]]; }
-alone() { app_alive; [[ -z $(others) ]]; }
-shows_row() { app_alive; import -silent -window "$window" "png:$work/row.png" 2>/dev/null && [[ $(row_shown "$work/row.png") == "$1" ]]; }
+dialogs() { for w in $(other_windows); do xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && echo "$w"; done; }
+# numchart's boxes carry its name, the save dialog another.
+numchart_box() { app_alive; box=$(for w in $(dialogs); do [[ $(xdotool getwindowname "$w") == numchart ]] && echo "$w"; done | head -n1) && [[ -n $box ]]; }
+save_dialog() { app_alive; dialog=$(for w in $(dialogs); do [[ $(xdotool getwindowname "$w") != numchart ]] && echo "$w"; done | head -n1) && [[ -n $dialog ]]; }
+# For the waits that no box belongs in: one there fails at once.
+no_box() {
+  numchart_box || return 0
+  import -silent -window root "png:$work/box.png" 2>/dev/null || true
+  fail "numchart showed a box where none belongs (box.png)"
+}
+dialog_without_box() { no_box && save_dialog; }
 box="" dialog=""
 
-start_numchart() {  # folder, then any command that runs it (as another user)
-  local folder=$1
-  shift
-  (cd "$folder" && exec "$@" env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=xcb "$numchart") \
-    >"$work/numchart.log" 2>&1 &
-  app_pid=$!
-  window=""
-  wait_for "the numchart window" 30 find_window
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-}
-type_date() {
-  xdotool mousemove --window "$window" 252 512 click 1  # the day field
-  for text in "$@"; do
-    xdotool key End BackSpace BackSpace BackSpace BackSpace && xdotool type --delay 20 "$text" && xdotool key Return
-  done
-}
 # The dialog's file name line, as Ctrl+C copies it once all of it is selected.
 dialog_name() { copied_from "$dialog" "ctrl+a ctrl+c"; }
 open_dialog() {
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  focus_window
   xdotool key ctrl+s
-  wait_for "the save dialog" 20 find_dialog
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  wait_for "the save dialog" 20 dialog_without_box
+  focus_window "$dialog"
 }
 type_name() { xdotool key ctrl+a && xdotool type --delay 10 "$1" && xdotool key Return; }
 
-start_numchart "$work/run"
-type_date 29 12 1975
-wait_for "the chart row" 20 shows_row chart
+start_numchart
+type_over_fields 29 12 1975
+wait_for_row chart 20
 
 echo "== Ctrl+S: the dialog suggests the chart's own name"
 open_dialog
 suggested=$(dialog_name)
 [[ $suggested == numchart-29-12-1975.jpg ]] || fail "the dialog suggests '$suggested', not numchart-29-12-1975.jpg"
 xdotool key Escape
-wait_for "the dialog to close" 10 alone
+wait_until_alone "the dialog to close"
 
 echo "== typed names and the formats they name"
 # typed name | file written | what file(1) says of it ("PDF": pdfinfo reads one page)
@@ -107,12 +76,12 @@ for c in "${cases[@]}"; do
   open_dialog
   type_name "$saves/$typed"
   written_whole() {
-    app_alive
+    no_box
     if [[ $kind == PDF ]]; then pdfinfo "$saves/$written" 2>/dev/null | grep -q '^Pages: *1$'
     else file -b "$saves/$written" 2>/dev/null | grep -qF "$kind"; fi
   }
   wait_for "$written as $kind from '$typed' ($(file -b "$saves/$written" 2>&1 || true))" 20 written_whole
-  wait_for "the dialog to close" 10 alone
+  wait_until_alone "the dialog to close"
   expected_files+=("$written")
   echo "'$typed' -> $written: $kind"
 done
@@ -121,6 +90,8 @@ wanted=$(printf '%s\n' "${expected_files[@]}" | sort | tr '\n' ' ')
 [[ $listing == "$wanted" ]] || fail "the folder holds '$listing', not '$wanted'"
 
 echo "== an existing file: Ano replaces it, Nie returns to the dialog with the name kept"
+old_kept() { [[ $(cat "$saves/moje.jpg") == "old, not a picture" ]] || fail "moje.jpg was replaced without Ano"; }
+question() { old_kept && numchart_box; }
 # typed name | answer
 for c in "moje|Nie" "moje|Ano" "moje.jpg|Nie" "moje.jpg|Ano"; do
   IFS='|' read -r typed answer <<<"$c"
@@ -128,39 +99,39 @@ for c in "moje|Nie" "moje|Ano" "moje.jpg|Nie" "moje.jpg|Ano"; do
   open_dialog
   type_name "$saves/$typed"
   # Its text is checked by the window's own tests: Qt copies a box's text on Windows only.
-  wait_for "the question whether to replace moje.jpg, typed as '$typed'" 20 find_box
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  wait_for "the question whether to replace moje.jpg, typed as '$typed'" 20 question
+  focus_window "$box"
   if [[ $answer == Ano ]]; then
     xdotool key Tab Return  # from "Nie", the default, to "Ano"
     replaced() { app_alive; file -b "$saves/moje.jpg" | grep -q 'JPEG image data'; }
     wait_for "moje.jpg replaced after Ano" 20 replaced
-    wait_for "the dialog to close" 10 alone
+    wait_until_alone "the dialog to close"
   else
     xdotool key Return  # "Nie"
-    box_gone() { app_alive; ! find_box && find_dialog; }
-    wait_for "the dialog again after Nie" 20 box_gone
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    dialog_again() { old_kept && ! numchart_box && save_dialog; }
+    wait_for "the dialog again after Nie" 20 dialog_again
+    focus_window "$dialog"
     kept=$(dialog_name)
     [[ $kept == "$typed" ]] || fail "after Nie the dialog holds '$kept', not '$typed'"
     xdotool key Escape
-    wait_for "the dialog to close" 10 alone
-    [[ $(cat "$saves/moje.jpg") == "old, not a picture" ]] || fail "Nie replaced moje.jpg"
+    wait_until_alone "the dialog to close"
+    old_kept
   fi
   [[ ! -e $saves/moje.jpg.jpg && ! -e $saves/moje ]] || fail "a second name was written: $(ls "$saves")"
   echo "'$typed', $answer: as asked"
 done
 
 echo "== Ctrl+N, and the date row keeps its keys"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+focus_window
 xdotool key ctrl+n
-wait_for "the date row after Ctrl+N" 10 shows_row date
+wait_for_row date 10
 # Had any of these opened a dialog or a box, the date typed next would go
 # there and no chart would follow.
 xdotool key ctrl+s ctrl+p ctrl+n
-type_date 1 1 1980
+type_over_fields 1 1 1980
 wait_for "the chart row after the date typed past Ctrl+S, Ctrl+P and Ctrl+N" 20 shows_row chart
-alone || fail "a window opened in date entry: $(others)"
-stop_app
+alone || fail "a window opened in date entry: $(other_windows)"
+stop_numchart
 
 echo "== a working folder that cannot be written"
 mkdir "$work/readonly"
@@ -171,14 +142,14 @@ if [[ $(id -u) == 0 ]]; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work/nobody-home")
 fi
 chmod 555 "$work/readonly"
-start_numchart "$work/readonly" "${as_user[@]}"
-type_date 29 12 1975
-wait_for "the error box" 20 find_box
+start_numchart --in "$work/readonly" --log readonly -- "${as_user[@]}"
+type_over_fields 29 12 1975
+wait_for "the error box" 20 numchart_box
 import -silent -window root "png:$work/readonly_box.png" 2>/dev/null || true
-xdotool windowfocus --sync "$box" 2>/dev/null || true
+focus_window "$box"
 xdotool key Return
-wait_for "the box to close" 10 alone
-wait_for "the date row after the box" 10 shows_row date
+wait_until_alone "the box to close"
+wait_for_row date 10
 [[ -z $(ls -A "$work/readonly") ]] || fail "files in the read-only folder: $(ls -A "$work/readonly")"
-stop_app
+stop_numchart
 echo "PASS: suggested name, formats by typed extension, the replace question with Ano and Nie, the three shortcuts, the read-only folder named"

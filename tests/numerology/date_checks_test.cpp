@@ -14,6 +14,7 @@ namespace {
 
 class RecordingReporter : public DateCheckReporter {
  public:
+  void FieldRefused(DateField field) override { events.emplace_back(field == DateField::Day ? "day" : "month"); }
   void ShowDateError(std::string_view text, std::string_view caption) override {
     events.push_back(std::string(caption) + ": " + std::string(text));
   }
@@ -35,10 +36,11 @@ void Check(std::int32_t day, std::int32_t month, std::int32_t year, DateCheckRep
   SetDateCheckReporter(nullptr);
 }
 
+// Each message is told with its field first.
 TEST(CheckBirthDate, ReportsMonthThenDayThenOneCloseRequest) {
   const std::string month = "Chyba: Chybne zadany mesiac!";
   const std::string day = "Chyba: Chybne zadany den!";
-  const std::vector<std::string> dayRejected = {day, "rejected"};
+  const std::vector<std::string> dayRejected = {"day", day, "rejected"};
   const CheckCase cases[] = {
       {15, 6, 1975, {}},
       {1, 1, 1975, {}},
@@ -59,10 +61,10 @@ TEST(CheckBirthDate, ReportsMonthThenDayThenOneCloseRequest) {
       {31, 11, 1975, dayRejected},
       {0, 6, 1975, dayRejected},
       {32, 6, 1975, dayRejected},
-      {15, 0, 1975, {month, "rejected"}},
-      {31, 13, 1975, {month, "rejected"}},  // no month: only the longest goes by
-      {32, 13, 1975, {month, day, "rejected"}},
-      {-1, -1, 1975, {month, day, "rejected"}},
+      {15, 0, 1975, {"month", month, "rejected"}},
+      {31, 13, 1975, {"month", month, "rejected"}},  // no month: only the longest goes by
+      {32, 13, 1975, {"month", month, "day", day, "rejected"}},
+      {-1, -1, 1975, {"month", month, "day", day, "rejected"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month) + "." + std::to_string(c.year));

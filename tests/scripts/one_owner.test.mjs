@@ -4,31 +4,38 @@
 // file and the line, before it can disagree with its owner.
 //
 // A fact is a row of the table below: what it is, the file that owns it,
-// and how it looks when written. text(value) is a string literal (C++ or
-// JavaScript) that holds exactly the value, or an HTML element's text or an
-// attribute that is exactly the value; a regular expression is for a fact
-// that is a number or a part of a longer text. The owner writes it exactly
-// once; no other source writes it at all. Comments do not count.
+// how it looks when written (text() and caption() below, or a regular
+// expression for a number or a part of a longer text), and which sources
+// may not write it. The owner writes it exactly once; no other source
+// writes it at all. Comments do not count. A new fact is one more row.
 //
 // Usage: node --test tests/scripts/one_owner.test.mjs
-// (NUMCHART_SOURCE_ROOT: another tree to check, as the test of this check does)
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-const root = process.env.NUMCHART_SOURCE_ROOT ??
-  path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
 const escape = (value) => value.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 // A literal that holds exactly value: '...', "..." or `...` (not after a
-// backslash, so that a quote inside a longer text is no literal), or HTML
-// text or an attribute's value.
+// backslash, so that a quote inside a longer text is no literal), an HTML
+// element's text or a field's value attribute.
 function text(value) {
   const v = escape(value);
-  return new RegExp(`(?<!\\\\)(['"\`])${v}(?<!\\\\)\\1|>\\s*${v}\\s*<|="${v}"`, 'g');
+  return new RegExp(`(?<!\\\\)(['"\`])${v}(?<!\\\\)\\1|>\\s*${v}\\s*<|value="${v}"`, 'g');
+}
+
+// A control's caption. One that is also the control's name ("Tlac") counts
+// only where it is shown: as an element's text, as a value in a table of
+// texts, or after another argument or field, never as the name by which
+// code finds the control.
+function caption(value, control) {
+  if (value !== control) return text(value);
+  const v = escape(value);
+  return new RegExp(`>\\s*${v}\\s*<|(:|textContent\\s*=)\\s*(['"\`])${v}\\2|[")], (QStringLiteral\\()?u?"${v}"\\)*[)}]`, 'g');
 }
 
 const cxx = /\.(cpp|h)$/;
@@ -39,6 +46,13 @@ const facts = [
   ['the other spelling of the JPEG extension', 'src/app/export/chart_format.cpp', text('.jpeg')],
   ['the --format value of that spelling', 'src/app/export/chart_format.cpp', text('jpeg'), cxx],
   ['the largest --scale', 'src/app/cli/options.cpp', /\bkLargestScale = \d+|\bat most \d+\b/g, cxx],
+  ...[['Napis', 'Zadajte dátum:'], ['Spust', 'Prepocitaj'], ['Tlac', 'Tlac'], ['Novy', 'Novy vypocet'], ['Uloz', 'Uloz']]
+    .map(([control, shown]) => [`the caption of ${control}`, 'src/run/form_facts.h', caption(shown, control)]),
+  ['the date check\'s caption', 'src/numerology/date_checks.h', text('Chyba')],
+  ['the year the form opens with', 'src/run/form_facts.h', text('2000')],
+  ['the name a saved chart is offered under', 'src/run/form_facts.h', /numchart-(\{day\}|%1|\$\{)/g],
+  ['the JPEG quality', 'src/run/form_facts.h',
+    /\bkJpegQuality = \d+|\bJpegQuality\s*=\s*\d*\.?\d|jpeg_set_quality\([^,]+,\s*\d|['"]image\/jpeg['"],\s*0?\.\d/g],
 ];
 
 const sourceTypes = /\.(cpp|h|js|mjs|html|in)$/;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/cli/batch.h"
+#include "app/cli/compare_job.h"
 #include "app/cli/clients_command.h"
 #include "app/cli/options.h"
 #include "app/cli/output_file.h"
@@ -79,5 +80,6 @@ int main(int argc, char** argv) {
   if (o.clients != ClientsCommand::None) return RunClientsCommand(o);
   previousHandler = qInstallMessageHandler(QuietHandler);
   QGuiApplication app(argc, argv);
+  if (o.compare) return RunCompare(o);
   return o.batchFile.isEmpty() ? RenderOne(o) : RunBatch(o);
 }

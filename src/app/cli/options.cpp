@@ -6,6 +6,7 @@
 #include "app/cli/output_file.h"
 #include "clients/client_file.h"
 #include "run/calculation_run.h"
+#include "run/person_line.h"
 #include "run/whole_date.h"
 
 namespace numchart::cli {
@@ -16,6 +17,8 @@ const char* const kUsageLines =
     "Usage: numchart-render DAY MONTH YEAR [--name NAME] [--sheet FILE] [--draws FILE] [--readings FILE] [--explain] [-o FILE] "
     "[--now \"YYYY-MM-DD HH:MM:SS\"] [--scale N] [--page-size A4|Letter|A5]\n"
     "   or: numchart-render DATE [options as above]\n"
+    "   or: numchart-render --compare \"DATE [NAME]\" \"DATE [NAME]\" [-o FILE] [--readings FILE] [--now ...] "
+    "[--scale N] [--page-size A4|Letter|A5]\n"
     "   or: numchart-render --batch FILE --output-dir DIR [--format jpg|png|pdf|svg|json] [--scale N] "
     "[--page-size A4|Letter|A5] [--now ...] [--quiet]\n"
     "   or: numchart-render --clients-list | --clients-export FILE | --clients-import FILE\n";
@@ -75,6 +78,13 @@ const QList<OptionRow>& OptionRows() {
       {{"format"}, OptionValue::Text, "FORMAT",
        "format of the batch charts: jpg (default), png, pdf, svg,\n"
        "or json for the readings of each date"},
+      {{"compare"}, OptionValue::None, "",
+       "two people side by side, each given as one argument as\n"
+       "a batch line holds it (\"29.12.1975 Jana Novakova\");\n"
+       "-o .pdf writes one landscape page, .svg both charts,\n"
+       ".png or .jpg a picture; --readings both charts'\n"
+       "readings with each shared one flagged; without them\n"
+       "the shared readings first, as text"},
       {{"q", "quiet"}, OptionValue::None, "", "no progress line in batch mode"},
       {{"clients-list"}, OptionValue::None, "",
        "list the clients kept on this computer, one a line:\n"
@@ -191,6 +201,7 @@ QString ReadNow(const QCommandLineParser& parser, Options& o) {
 
 // The format of the chart output, when there is one.
 std::optional<ChartFormat> OutputFormat(const Options& o) {
+  if (o.compare) return o.outFile.isEmpty() ? std::nullopt : std::optional(FormatOfName(o.outFile));
   if (!o.batchFile.isEmpty()) return o.batchReadings ? std::nullopt : std::optional(o.format);
   if (o.outFile.isEmpty()) return std::nullopt;
   return FormatOfName(o.outFile);
@@ -278,6 +289,36 @@ QString ReadOneChart(const QCommandLineParser& parser, Options& o) {
   return {};
 }
 
+QString ReadCompare(const QCommandLineParser& parser, Options& o) {
+  if (parser.isSet("batch") || parser.isSet("sheet") || parser.isSet("draws") || parser.isSet("explain") ||
+      parser.isSet("output-dir") || parser.isSet("format")) {
+    return QStringLiteral("--compare takes no --batch, --sheet, --draws, --explain, --output-dir or --format");
+  }
+  const QStringList pos = parser.positionalArguments();
+  if (pos.size() != 2) return QStringLiteral("--compare wants two people, got %1 arguments").arg(pos.size());
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<PersonLine> person = ParsePersonLine(pos[i].toStdString(), ThisYear(o));
+    if (!person) {
+      return QStringLiteral("--compare: person %1 is no date with an optional name, such as \"29.12.1975 Jana\": '%2'")
+          .arg(i + 1)
+          .arg(Shown(pos[i]));
+    }
+    o.people[i] = {QString::fromStdString(person->name), QString::fromStdString(person->date.day),
+                   QString::fromStdString(person->date.month), QString::fromStdString(person->date.year)};
+    const ComparedPerson& p = o.people[i];
+    if (const QString e = CheckFieldLengths(p.day, p.month, p.year); !e.isEmpty()) {
+      return QStringLiteral("--compare: person %1: %2").arg(i + 1).arg(e);
+    }
+  }
+  o.compare = true;
+  o.readingsFile = parser.value("readings");
+  o.outFile = parser.value("output");
+  if (const QString extension = UnwrittenExtensionOf(o.outFile); !extension.isEmpty()) {
+    return QStringLiteral("-o writes %1, not '%2'").arg(WrittenExtensions(), Shown(extension));
+  }
+  return {};
+}
+
 // --clients-list, --clients-export FILE or --clients-import FILE, alone.
 QString ReadClients(const QCommandLineParser& parser, Options& o) {
   const struct {
@@ -314,7 +355,9 @@ QString ReadOptions(const QCommandLineParser& parser, Options& o) {
   if (AsksForClients(parser)) return ReadClients(parser, o);
   if (QString e = ReadNow(parser, o); !e.isEmpty()) return e;
   o.quiet = parser.isSet("quiet");
-  const QString e = parser.isSet("batch") ? ReadBatch(parser, o) : ReadOneChart(parser, o);
+  const QString e = parser.isSet("compare") ? ReadCompare(parser, o)
+                    : parser.isSet("batch")  ? ReadBatch(parser, o)
+                                             : ReadOneChart(parser, o);
   return e.isEmpty() ? ReadOutputOptions(parser, o) : e;
 }
 

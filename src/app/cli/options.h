@@ -16,6 +16,10 @@ inline constexpr int ExitRejected = 2;
 inline constexpr int ExitUsage = 64;
 inline constexpr int ExitDataError = 65;
 
+// A person of --compare, from one argument as a batch line holds it.
+struct ComparedPerson {
+  QString name, day, month, year;
+};
 // What --clients-list, --clients-export and --clients-import ask for.
 enum class ClientsCommand { None, List, Export, Import };
 
@@ -33,6 +37,9 @@ struct Options {
   ChartFormat format = ChartFormat::Jpeg;
   bool batchReadings = false;  // --format json: the readings of each date instead of its chart
   bool quiet = false;
+  // Two people side by side.
+  bool compare = false;
+  ComparedPerson people[2];
   // The clients kept on this computer.
   ClientsCommand clients = ClientsCommand::None;
   QString clientsFile;    // of --clients-export and --clients-import; "-" for the standard streams

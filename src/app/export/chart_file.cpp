@@ -12,15 +12,6 @@ namespace numchart {
 
 namespace {
 
-QPageSize PageSizeOf(PdfPage page) {
-  switch (page) {
-    case PdfPage::A4: return QPageSize(QPageSize::A4);
-    case PdfPage::Letter: return QPageSize(QPageSize::Letter);
-    case PdfPage::A5: return QPageSize(QPageSize::A5);
-  }
-  return QPageSize(QPageSize::A4);
-}
-
 }  // namespace
 
 QByteArray EncodeChart(const ChartImage& chart, ChartFormat format, const ChartFileOptions& options) {

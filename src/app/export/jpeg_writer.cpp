@@ -11,6 +11,7 @@
 
 #include "app/export/encode_error.h"
 #include "app/export/encode_faults.h"
+#include "run/form_facts.h"
 
 namespace numchart {
 
@@ -81,7 +82,7 @@ bool Compress(const QImage& rgb, J_COLOR_SPACE space, int components, Destinatio
   info.input_components = components;
   info.in_color_space = space;
   jpeg_set_defaults(&info);  // JFIF, baseline, 4:2:0
-  jpeg_set_quality(&info, 90, TRUE);
+  jpeg_set_quality(&info, kJpegQuality, TRUE);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));

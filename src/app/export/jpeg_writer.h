@@ -1,5 +1,5 @@
 #pragma once
-// The chart as a JPEG file: 24-bit, JFIF, baseline, quality 90, libjpeg-turbo.
+// The chart as a JPEG file: 24-bit, JFIF, baseline, at kJpegQuality, libjpeg-turbo.
 #include <QByteArray>
 #include <QImage>
 

@@ -8,6 +8,16 @@
 
 namespace numchart {
 
+QPageSize PageSizeOf(PdfPage page) {
+  switch (page) {
+    case PdfPage::A4: return QPageSize(QPageSize::A4);
+    case PdfPage::Letter: return QPageSize(QPageSize::Letter);
+    case PdfPage::A5: return QPageSize(QPageSize::A5);
+  }
+  return QPageSize(QPageSize::A4);
+}
+
+
 QByteArray EncodePdf(std::span<const DrawnText> draws, const QPageSize& pageSize) {
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -5,11 +5,14 @@
 #include <QPageSize>
 #include <span>
 
+#include "app/export/chart_format.h"
 #include "chart/recording_canvas.h"
 
 namespace numchart {
 
 inline constexpr int kPdfResolution = 300;
+
+QPageSize PageSizeOf(PdfPage page);
 
 // The PDF's bytes; the whole page is its printable area.
 QByteArray EncodePdf(std::span<const DrawnText> draws, const QPageSize& pageSize);

@@ -6,8 +6,8 @@ import { Texts } from './texts.js';
 import { readWholeDate, wholeDateNow } from './engine.js';
 
 // The address names a chart by its date as a paste reads it back; where a
-// paste would read another date (an empty year, a year of one or two digits
-// as typed), by its three fields as they stand: #den=19&mesiac=12&rok=.
+// paste would read another date (an empty year, a year of two digits as
+// typed), by its three fields as they stand: #den=19&mesiac=12&rok=.
 const Fields = /^den=([0-9]*)&mesiac=([0-9]*)&rok=([0-9]*)$/;
 
 const fieldLengths = () => ['Input1', 'Input2', 'Input3']

@@ -2,11 +2,12 @@
 // their keys and exit handlers, "Prepocitaj", and the chart row that
 // replaces them ("Tlac", "Novy vypocet", "Uloz").
 import { Texts } from './texts.js';
-import { chartFile, chartMoment, chartReadings, loadEngine, readWholeDate, renderChart, today, wholeDateNow } from './engine.js';
+import { chartFile, chartMoment, chartReadings, formFacts, loadEngine, readWholeDate, renderChart, today, wholeDateNow } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
 import { openReadingsWhereNarrow, showBackground, showChart, showReadings } from './chart_view.js';
 import { chartLeft, chartShown } from './address.js';
 import { focusWhole, selectOnFocus } from './select_on_focus.js';
+import { chartRowShown, guardFocusedOnChart } from './fresh_keys.js';
 
 const byId = (id) => document.getElementById(id);
 const field = (id) => /** @type {HTMLInputElement} */ (byId(id));
@@ -55,19 +56,32 @@ export function showDateEntry() {
 
 function showChartState() {
   showRow(true);
+  chartRowShown();
 }
 
-// The state of a freshly opened page: today's day and month, the year 2000,
-// the empty chart background, the focus in the day field.
+// The state of a freshly opened page: today's day and month, the year
+// the window opens with too (the engine's, written into the year field's
+// default by the build), the empty chart background, the focus in the day field.
 export function formCreate() {
   const { day, month } = today();
   field('Input1').value = String(day);
   field('Input2').value = String(month);
-  field('Input3').value = '2000';
+  field('Input3').value = field('Input3').defaultValue;
   lastRun = null;
   showBackground(Texts.emptyChartTitle);
   showReadings(null);
   showDateEntry();
+}
+
+// A date the date check refused: what was typed stays for mending, the
+// wrong field's text selected (the day before the month, the order Enter
+// goes on in); no chart stands for that date, only the empty background.
+function dateRefused(refused) {
+  lastRun = null;
+  showBackground(Texts.emptyChartTitle);
+  showReadings(null);
+  showDateEntry();
+  focusWhole(field(refused.includes('day') ? 'Input1' : 'Input2'));
 }
 
 // The date and the SVG of the chart on show, for saving it.
@@ -106,10 +120,9 @@ async function run() {
     await showBox(Texts.runFailed, Texts.errorCaption);
     return;
   }
-  for (const message of result.messages) await showBox(message, Texts.dateCheckCaption);
-  // Where the window closes after a rejected date, the page starts afresh.
+  for (const message of result.messages) await showBox(message, formFacts().dateCheckCaption);
   if (result.status !== 0) {
-    formCreate();
+    dateRefused(result.refused);
     return;
   }
   const date = `${day}.${month}.${year}`;
@@ -139,14 +152,23 @@ async function run() {
 
 const isDigits = (text) => /^[0-9]*$/.test(text);
 
+// What people type between the parts of a date.
+const isSeparator = (text) => /^[./\- ]$/.test(text);
+
 // Digits only, whatever the way in, except a paste: the window's context
-// menu pastes any text, which its exit handler then refuses.
-function keepDigits(field) {
+// menu pastes any text, which its exit handler then refuses. A separator
+// typed into the day or the month moves on to the next field, its text
+// selected, so that a whole date typed into the day fills all three.
+function keepDigits(field, next) {
   field.addEventListener('beforeinput', (event) => {
     if (event.inputType === 'insertFromPaste' || !event.cancelable) return;
     const text = event.data ?? event.dataTransfer?.getData('text/plain');
     if (text === null || text === undefined || isDigits(text)) return;
     event.preventDefault();
+    if (next && event.inputType === 'insertText' && isSeparator(text)) {
+      focusWhole(next);
+      return;
+    }
     // Of a text that comes whole (an input method's commit), its digits; a
     // drop with anything else is refused whole.
     const digits = text.replace(/[^0-9]/g, '');
@@ -154,6 +176,12 @@ function keepDigits(field) {
     const { selectionStart: start, selectionEnd: end } = field;
     const room = field.maxLength - (field.value.length - (end - start));
     field.setRangeText(digits.slice(0, Math.max(room, 0)), start, end, 'end');
+  });
+  // A full field gets no input event in WebKit: the key moves on itself.
+  field.addEventListener('keydown', (event) => {
+    if (!next || event.isComposing || event.ctrlKey || event.altKey || event.metaKey || !isSeparator(event.key)) return;
+    event.preventDefault();
+    focusWhole(next);
   });
   // What an input method composes cannot be refused beforehand: what it
   // brought that is no digit goes once it is done.
@@ -208,7 +236,7 @@ function takeWholeDate(input) {
 }
 
 function setupField(field, next) {
-  keepDigits(field);
+  keepDigits(field, next);
   selectOnFocus(field);
   takeWholeDate(field);
   field.addEventListener('keydown', (event) => {
@@ -232,13 +260,9 @@ export function setupDateRow() {
   setupField(day, month);
   setupField(month, year);
   setupField(year, null);
-  byId('Napis').textContent = Texts.prompt;
-  byId('Spust').textContent = Texts.compute;
-  byId('Tlac').textContent = Texts.print;
-  byId('Novy').textContent = Texts.newCalculation;
-  byId('Uloz').textContent = Texts.save;
   byId('share').textContent = Texts.share;
   byId('Spust').addEventListener('click', spustClick);
+  guardFocusedOnChart(byId('Novy'));
   byId('Novy').addEventListener('click', () => {
     showDateEntry();
     chartLeft();

@@ -92,7 +92,7 @@ export function loadEngine() {
 export function dropBadNow() {
   if (!fixedNow) return null;
   try {
-    engine.render({ day: '1', month: '1', year: '2000', now: fixedNow, parts: [] });
+    engine.render({ day: '1', month: '1', year: engine.form.defaultYear, now: fixedNow, parts: [] });
     return null;
   } catch (error) {
     if (!(error instanceof RangeError)) {
@@ -122,6 +122,12 @@ export function today() {
 }
 
 const pad = (value, width) => String(value).padStart(width, '0');
+
+// What the page shares with the window (captions, the saved chart's name,
+// the JPEG quality), from the engine, once it is loaded.
+export function formFacts() {
+  return engine.form;
+}
 
 // The moment a chart is drawn for, as the engine takes it: kept with the
 // chart, so that a save draws the same chart again.

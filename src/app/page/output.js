@@ -1,11 +1,10 @@
 // The chart's two outputs: "Tlac" prints it through the browser (the print
 // style puts it on one portrait page), "Uloz" saves it as the window does,
-// a JPEG of 640 by 480 at quality 90, or as the SVG.
+// a JPEG of 640 by 480 at the window's quality, or as the SVG.
 import { Texts } from './texts.js';
 import { showBox } from './message_box.js';
 import { lastChart } from './date_row.js';
-
-const JpegQuality = 0.9;
+import { formFacts } from './engine.js';
 
 // The chart's size in pixels, as the SVG itself gives it.
 function chartSize(svg) {
@@ -43,7 +42,7 @@ export async function chartJpeg(svg) {
   context.fillRect(0, 0, width, height);
   context.drawImage(picture, 0, 0, width, height);
   return new Promise((resolve, reject) => {
-    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('jpeg'))), 'image/jpeg', JpegQuality);
+    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('jpeg'))), 'image/jpeg', formFacts().jpegQuality / 100);
   });
 }
 
@@ -76,7 +75,8 @@ export async function ulozClick() {
 }
 
 // The chart's file name, without its extension.
-export const chartName = (chart) => `numchart-${chart.day}-${chart.month}-${chart.year}`;
+export const chartName = (chart) => formFacts().savedChartStem
+  .replace('{day}', chart.day).replace('{month}', chart.month).replace('{year}', chart.year);
 
 // The JPEG as a download, where there is no picker to ask.
 async function downloadJpeg(chart, name) {

@@ -1,20 +1,15 @@
 // Every text the page shows, in Slovak. The window's own texts keep its
 // spelling without diacritics; the texts only the page has are written
-// with them.
+// with them. The captions it shares with the window are the engine's
+// (its form facts), written into the page by the build.
 export const Texts = {
-  prompt: 'Zadajte dátum:',
   dayLabel: 'Deň',
   monthLabel: 'Mesiac',
   yearLabel: 'Rok',
-  compute: 'Prepocitaj',
-  print: 'Tlac',
-  newCalculation: 'Novy vypocet',
-  save: 'Uloz',
   share: 'Zdielat',
   linkCopied: 'Odkaz na mapu je skopírovaný.',
   linkNotCopied: (link) => `Odkaz sa nepodarilo skopírovať: ${link}`,
   ok: 'OK',
-  dateCheckCaption: 'Chyba',
   errorCaption: 'numchart',
   notAnInteger: (text) => `'${text}' nie je platne cele cislo`,
   saveFailed: (file) => `Obrazok sa nepodarilo ulozit do suboru '${file}'.\nPricina: chyba vstupu/vystupu.`,

@@ -2,13 +2,15 @@
 // chart (the SVG stays as the engine drew it) and the panel that shows the
 // steps of the one opened, beside the chart or, on a narrow screen, below
 // it. The targets are one stop for Tab, moved through with the arrow keys;
-// a click or tap between them takes the nearest reading; Escape closes.
+// a click or tap takes the reading nearest to it, so that no two targets
+// overlap and a small one takes what lies around it; Escape closes.
 import { Texts } from './texts.js';
 
 const byId = (id) => document.getElementById(id);
 
-// How far from a reading a click or tap still takes it, in CSS pixels: a
-// finger on a phone covers several of the chart's lines.
+// How far from a reading a click or tap still takes it, in CSS pixels:
+// more than half of the 24 that a finger needs (WCAG 2.5.8), around a
+// reading of a single digit on a phone.
 const Reach = 16;
 
 /** @type {import('./readings_list.js').Reading[]} */
@@ -79,7 +81,15 @@ function openWorking(index, { focus = false } = {}) {
   panel.hidden = false;
   byId('Form1').classList.add('explaining');
   if (focus) button.focus({ preventScroll: true });
-  if (opening) panel.scrollIntoView({ block: 'nearest' });
+  // Opened or changed, the panel comes into view: below a phone's screen,
+  // a tap on the chart would change it out of sight.
+  if (opening || !inView(panel)) panel.scrollIntoView({ block: 'nearest' });
+}
+
+/** @param {HTMLElement} element */
+function inView(element) {
+  const r = element.getBoundingClientRect();
+  return r.top >= 0 && r.bottom <= innerHeight;
 }
 
 // Closed: the panel goes and the reading it showed keeps or gets the focus
@@ -143,12 +153,22 @@ export function setupWorking() {
   byId('workingCaption').textContent = Texts.working;
 
   layer.addEventListener('click', (event) => {
-    const index = event.target instanceof HTMLElement ? targets.indexOf(/** @type {any} */ (event.target)) : -1;
-    const chosen = index >= 0 ? index : nearest(event.clientX, event.clientY);
-    if (chosen < 0) return;
-    // The open reading's own target closes it again.
-    if (chosen === openIndex && index >= 0) closeWorking();
-    else openWorking(chosen, { focus: true });
+    // A key's click (detail 0) has no point: its target is the reading, and
+    // on the open one it closes the panel again. A click or tap opens the
+    // reading nearest to it, and a second one (a double tap) keeps it open.
+    if (event.detail === 0) {
+      const index = targets.indexOf(/** @type {any} */ (event.target));
+      if (index === openIndex && index >= 0) closeWorking();
+      else openWorking(index, { focus: true });
+      return;
+    }
+    const chosen = nearest(event.clientX, event.clientY);
+    if (chosen >= 0) openWorking(chosen, { focus: true });
+  });
+  // Turned, a phone lays the page out anew: the open panel stays in view.
+  addEventListener('resize', () => {
+    const panel = byId('working');
+    if (openIndex >= 0 && !inView(panel)) panel.scrollIntoView({ block: 'nearest' });
   });
   layer.addEventListener('keydown', (event) => {
     const index = targets.indexOf(/** @type {any} */ (event.target));

@@ -11,11 +11,13 @@
 #include <string_view>
 #include <utility>
 
+#include "app/web/web_pair.h"
 #include "app/web/web_render.h"
 #include "calendar/moment_text.h"
 #include "chart/chart_layout.h"
 #include "numerology/name_letters.h"
 #include "run/calculation_run.h"
+#include "run/form_facts.h"
 #include "run/person_line.h"
 #include "run/whole_date.h"
 #ifdef NUMCHART_FILE_FAULT_SEAM
@@ -41,7 +43,7 @@ struct PartKind {
   std::string_view form;
   bool madeByDefault;
 };
-constexpr std::array<PartKind, 8> kParts = {{
+constexpr std::array<PartKind, 11> kParts = {{
     {"svg", "text", true},
     {"sheet", "bytes", true},
     {"draws", "text", true},
@@ -49,7 +51,10 @@ constexpr std::array<PartKind, 8> kParts = {{
     {"messages", "", false},
     {"error", "", false},
     {"places", "json", false},
+    {"refused", "", false},
     {"wholeDate", "", false},
+    {"pair", "", false},
+    {"pairText", "", false},
 }};
 
 consteval std::size_t Part(std::string_view name) {
@@ -87,6 +92,13 @@ std::string FactsJson() {
   facts["nameMaxLength"] = numchart::kNameMaxLength;
   facts["chartSize"] = {{"width", numchart::kChartWidth}, {"height", numchart::kChartHeight}};
   facts["timeOfDayMaxLength"] = numchart::kTimeOfDayMaxLength;
+  nlohmann::ordered_json captions = nlohmann::ordered_json::object();
+  for (const numchart::Caption& c : numchart::kCaptions) captions[std::string(c.control)] = c.text;
+  facts["form"] = {{"captions", captions},
+                   {"dateCheckCaption", numchart::kDateErrorCaption},
+                   {"defaultYear", numchart::kDefaultYear},
+                   {"savedChartStem", numchart::kSavedChartStem},
+                   {"jpegQuality", numchart::kJpegQuality}};
   facts["statusFailed"] = StatusFailed;
   facts["statusRejected"] = StatusRejected;
   facts["statusNameRefused"] = StatusNameRefused;
@@ -117,8 +129,41 @@ int numchart_render(const char* day, const char* month, const char* year, const 
     parts[Part("places")] = std::move(r.places);
     // The date check's texts are single lines.
     for (const std::string& m : r.messages) parts[Part("messages")] += m + '\n';
+    for (const numchart::DateField f : r.refused) parts[Part("refused")] += f == numchart::DateField::Day ? "day\n" : "month\n";
     if (r.nameRefused) return StatusNameRefused;
     return r.rejected ? StatusRejected : StatusDone;
+  } catch (const std::exception& e) {
+    parts[Part("error")] = e.what();
+  } catch (...) {
+    parts[Part("error")] = "unknown error";
+  }
+  return StatusFailed;
+}
+
+// Two people, each as numchart_render takes one, with the same clock: the
+// pair's SVG (with its face) into the svg part, its readings as JSON into
+// pair and as text into pairText, and each message as a line "1 text" or
+// "2 text" by its person. The status as for one chart: StatusNameRefused
+// when either name was refused (then nothing is made), StatusRejected when
+// either date was.
+int numchart_compare(const char* day1, const char* month1, const char* year1, const char* name1, const char* day2,
+                     const char* month2, const char* year2, const char* name2, const char* timeOfDay,
+                     std::int32_t clockYear) {
+  for (std::string& p : parts) p.clear();
+  try {
+    const numchart::ChartClock clock{timeOfDay, clockYear};
+    numchart::web::WebPairResult r =
+        numchart::web::RenderPairForWeb({day1, month1, year1, clock, {}, name1}, {day2, month2, year2, clock, {}, name2});
+    bool rejected = false;
+    for (int i = 0; i < 2; ++i) {
+      for (const std::string& m : r.people[i].messages) parts[Part("messages")] += std::to_string(i + 1) + ' ' + m + '\n';
+      rejected = rejected || r.people[i].rejected;
+    }
+    if (!r.drawn) return StatusNameRefused;
+    parts[Part("svg")] = std::move(r.svg);
+    parts[Part("pair")] = std::move(r.pair);
+    parts[Part("pairText")] = std::move(r.text);
+    return rejected ? StatusRejected : StatusDone;
   } catch (const std::exception& e) {
     parts[Part("error")] = e.what();
   } catch (...) {

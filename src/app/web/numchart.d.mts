@@ -93,9 +93,51 @@ export interface RenderResult {
   places?: Places;
   /** The date check's texts, in order; or the one text that says why the name was refused. */
   messages: string[];
+  /** The date field each of the date check's `messages` is about, the one to take the user back to; empty for a refused name. */
+  refused: Array<'day' | 'month'>;
   /** 0, or 2 when the date check rejected the date (the outputs are still there) or the name was refused. */
   status: 0 | 2;
   /** Only when the name was refused: nothing was drawn, and `messages` holds the reason (Slovak, naming the character or the limit). */
+  nameRefused?: true;
+}
+
+/** One person of compare(): the date fields and the name, as render() takes them. */
+export interface PairPerson {
+  day: string;
+  month: string;
+  year: string;
+  name?: string;
+}
+
+export interface CompareOptions {
+  left: PairPerson;
+  right: PairPerson;
+  /** As render()'s: one clock for both charts. */
+  now?: string;
+  locale?: string;
+}
+
+/** A person's readings in a pair: as render()'s, with each compared reading flagged (docs/readings.md). */
+export interface PairReadings extends Readings {
+  /** `shared` on every slot but the date and the time. */
+  slots: Record<SlotKey, Slot & { shared?: boolean }>;
+  gridShared: boolean[][];
+  levelsShared: boolean[][];
+  pyramidShared: boolean[][];
+}
+
+export interface CompareResult {
+  /** Both charts side by side with their titles, the shared readings outlined, the count: as `numchart-render --compare ... -o x.svg` writes it. */
+  svg?: string;
+  /** Both people's readings, as `numchart-render --compare ... --readings` writes them. */
+  pair?: { people: [PairReadings, PairReadings]; shared: { count: number; of: number } };
+  /** The count, then a line per compared reading, the shared ones first, as `numchart-render --compare` prints it. */
+  text?: string;
+  /** Each person's messages: the date check's texts, or why the name was refused. */
+  messages: [string[], string[]];
+  /** 2 when either date was rejected or either name refused. */
+  status: 0 | 2;
+  /** Either name was refused: nothing was made. */
   nameRefused?: true;
 }
 
@@ -126,6 +168,57 @@ export interface Moment {
   seconds: number;
 }
 
+/** A client: a name, the texts of the three date fields and a note. */
+export interface Client {
+  name: string;
+  day: string;
+  month: string;
+  year: string;
+  note: string;
+}
+
+/** A row of a client file that was not imported: its line in the file and why (Slovak). */
+export interface RefusedRow {
+  line: number;
+  reason: string;
+}
+
+/** What a client file gives. */
+export interface ClientImport {
+  /** The good rows, checked and tidied, a client that comes twice once. */
+  clients: Client[];
+  refused: RefusedRow[];
+  /** Why the file is no list of clients ("" when it is one); then nothing else is given. */
+  fileRefusal: string;
+}
+
+/** One client checked by the rules the window and the shell keep. */
+export interface CheckedClient {
+  /** Tidied (blanks around dropped, the date without leading zeros), or null when refused. */
+  client: Client | null;
+  /** Why it was refused (Slovak); "" when it was not. */
+  refusal: string;
+  /** The same for the same client (name folded as search folds it, and the day); "" when refused. */
+  key: string;
+}
+
+/**
+ * The clients' rules, one owner for the window, the shell and the page: CSV
+ * (UTF-8, RFC 4180, the header "meno,den,mesiac,rok,poznamka", formula cells
+ * with a leading apostrophe) and JSON (an array of objects with those fields).
+ */
+export interface ClientRules {
+  /** Reads a file's text: the good rows, and each refused row with its line and why. */
+  read(text: string, format: 'csv' | 'json'): ClientImport;
+  /** Writes clients as a file's text (CSV with CR LF line ends). */
+  write(clients: Array<Partial<Client>>, format: 'csv' | 'json'): string;
+  check(client: Partial<Client>): CheckedClient;
+  /** Keeps the list that search() looks in, until the next index(). */
+  index(clients: Array<Partial<Client>>): void;
+  /** The places in the indexed list of the clients found: by name, case and diacritics aside ("stur" finds "Štúr"), and by date ("29.12", "1975"). */
+  search(query: string): number[];
+}
+
 export interface Numchart {
   /**
    * Draws the chart of one date. Throws TypeError or RangeError, naming the
@@ -133,6 +226,8 @@ export interface Numchart {
    * the run itself fails; the module keeps working after any of them.
    */
   render(options: RenderOptions): RenderResult;
+  /** Two people side by side, each chart as that person's alone; throws as render() does for an argument it cannot take. */
+  compare(options: CompareOptions): CompareResult;
   /** The empty chart, as before the first run: the SVG of a chart without a date's texts. */
   background(options?: { fontFace?: boolean }): string;
   /** The time of day as the chart writes it for `date` in `locale` (the runtime's own when left out). */
@@ -159,12 +254,29 @@ export interface Numchart {
    * is no string, or a `now` that render() would refuse.
    */
   wholeDate(text: string, now?: string): DateFieldTexts | null;
+  /** The clients' rules: reading and writing their files, the check of one, and the search. */
+  readonly clients: ClientRules;
   /** The most characters each date field holds. */
   readonly fieldLengths: { readonly day: number; readonly month: number; readonly year: number };
   /** The most characters a name may hold, as the chart shows it (letters, single blanks, hyphens, apostrophes). */
   readonly nameMaxLength: number;
   /** The chart's size in pixels (its SVG's user units). */
   readonly chartSize: { readonly width: number; readonly height: number };
+  /** What the window and the page both show and start from. */
+  readonly form: FormFacts;
+}
+
+export interface FormFacts {
+  /** The text on each control, by the window's name of it (the page's id). */
+  readonly captions: { readonly [control: string]: string };
+  /** The caption of the date check's message boxes. */
+  readonly dateCheckCaption: string;
+  /** The year field's text when the form opens. */
+  readonly defaultYear: string;
+  /** The name a chart is offered under when saved, without its extension: "{day}", "{month}" and "{year}" stand for its fields. */
+  readonly savedChartStem: string;
+  /** The quality of a saved JPEG, 1 to 100. */
+  readonly jpegQuality: number;
 }
 
 export interface NumchartSetup {

@@ -294,19 +294,79 @@ function numchartOn(engine) {
     }
   };
 
+  // The clock a chart is drawn for: `now`, or the local time.
+  const clockOf = (now) => {
+    if (now !== undefined) return parseNow(now);
+    const date = new Date();
+    return { year: date.getFullYear(), hours: date.getHours(), minutes: date.getMinutes(), seconds: date.getSeconds() };
+  };
+
+  // Calls the engine with one text copied in (pointer and size in bytes).
+  const withBytes = (text, call) => {
+    const bytes = encoder.encode(text);
+    const pointer = engine._malloc(bytes.length + 1);
+    engine.HEAPU8.set(bytes, pointer);
+    try {
+      return call(pointer, bytes.length);
+    } finally {
+      engine._free(pointer);
+    }
+  };
+  const clientFormat = (format) => {
+    if (format !== 'csv' && format !== 'json') throw new RangeError(`format is 'csv' or 'json', not ${describe(format)}`);
+    return format === 'json' ? 1 : 0;
+  };
+  const clientFields = ['name', 'day', 'month', 'year', 'note'];
+  const checkClient = (client, what) => {
+    if (!isPlainObject(client)) throw new TypeError(`${what} must be an object { name, day, month, year, note }, not ${describe(client)}`);
+    const fields = {};
+    for (const field of clientFields) {
+      const value = client[field] ?? '';
+      if (typeof value !== 'string') throw new TypeError(`${what}.${field} must be a string, not ${describe(value)}`);
+      fields[field] = value;
+    }
+    return fields;
+  };
+  const checkClients = (clients) => {
+    if (!Array.isArray(clients)) throw new TypeError(`clients must be an array, not ${describe(clients)}`);
+    return clients.map((client, i) => checkClient(client, `clients[${i}]`));
+  };
+  const checkText = (text, what) => {
+    if (typeof text !== 'string') throw new TypeError(`${what} must be a string, not ${describe(text)}`);
+    return text;
+  };
+
+  // The clients' rules, the same as the window's and the shell's.
+  const clients = {
+    read(text, format) {
+      const kind = clientFormat(format);
+      return JSON.parse(withBytes(checkText(text, 'text'), (pointer, size) => cString(engine._numchart_clients_read(pointer, size, kind))));
+    },
+    write(list, format) {
+      const kind = clientFormat(format);
+      return withBytes(JSON.stringify(checkClients(list)), (pointer, size) => cString(engine._numchart_clients_write(pointer, size, kind)));
+    },
+    check(client) {
+      return JSON.parse(withBytes(JSON.stringify(checkClient(client, 'client')), (pointer, size) => cString(engine._numchart_client_check(pointer, size))));
+    },
+    // The list a search looks in, kept by the engine until the next index().
+    index(list) {
+      withBytes(JSON.stringify(checkClients(list)), (pointer, size) => engine._numchart_clients_index(pointer, size));
+    },
+    search(query) {
+      const count = withBytes(checkText(query, 'query'), (pointer, size) => engine._numchart_clients_search(pointer, size));
+      const at = engine._numchart_clients_found() / 4;
+      return Array.from(engine.HEAP32.subarray(at, at + count));
+    },
+  };
+
   return {
     render(options) {
       checkOptions(options);
       const [day, month, year] = FIELDS.map(([name, maxLength]) => checkField(options, name, maxLength));
       const name = checkName(options.name);
       const locale = checkLocale(options.locale);
-      let clock;
-      if (options.now === undefined) {
-        const now = new Date();
-        clock = { year: now.getFullYear(), hours: now.getHours(), minutes: now.getMinutes(), seconds: now.getSeconds() };
-      } else {
-        clock = parseNow(options.now);
-      }
+      const clock = clockOf(options.now);
       const parts = checkParts(options.parts, OUTPUTS, MADE_BY_DEFAULT);
       const fontFace = checkFontFace(options.fontFace);
       const timeOfDay = clockText(clock, locale);
@@ -320,10 +380,37 @@ function numchartOn(engine) {
           if (parts.includes(part)) handOver[form](result, part);
         }
       }
-      const messages = textOf(PART.messages);
-      result.messages = messages === '' ? [] : messages.slice(0, -1).split('\n');
+      const lines = (text) => (text === '' ? [] : text.slice(0, -1).split('\n'));
+      result.messages = lines(textOf(PART.messages));
+      result.refused = lines(textOf(PART.refused));
       result.status = nameRefused ? facts.statusRejected : status;
       if (nameRefused) result.nameRefused = true;
+      return result;
+    },
+
+    // Two people, each drawn as alone with the same clock: the pair's SVG,
+    // its readings with each shared one flagged, and as text.
+    compare(options) {
+      if (!isPlainObject(options) || !isPlainObject(options.left) || !isPlainObject(options.right)) {
+        throw new TypeError(`compare takes an object { left, right, now?, locale? }, not ${describe(options)}`);
+      }
+      const people = [options.left, options.right].map((person) => [
+        ...FIELDS.map(([name, maxLength]) => checkField(person, name, maxLength)), checkName(person.name)]);
+      const clock = clockOf(options.now);
+      const timeOfDay = clockText(clock, checkLocale(options.locale));
+      const status = withTexts([...people[0], ...people[1], timeOfDay], (...texts) => engine._numchart_compare(...texts, clock.year));
+      if (status === facts.statusFailed) throw new Error(`numchart: ${textOf(PART.error)}`);
+      const lines = textOf(PART.messages);
+      const messages = [[], []];
+      for (const line of lines === '' ? [] : lines.slice(0, -1).split('\n')) messages[Number(line[0]) - 1].push(line.slice(2));
+      const result = { messages, status: status === facts.statusNameRefused ? facts.statusRejected : status };
+      if (status === facts.statusNameRefused) {
+        result.nameRefused = true;
+        return result;
+      }
+      result.svg = textOf(PART.svg);
+      result.pair = JSON.parse(textOf(PART.pair));
+      result.text = textOf(PART.pairText);
       return result;
     },
 
@@ -361,8 +448,11 @@ function numchartOn(engine) {
       return { day, month, year };
     },
 
+    clients,
+
     fieldLengths: { ...facts.fieldLengths },
     nameMaxLength: facts.nameMaxLength,
     chartSize: { ...facts.chartSize },
+    form: { ...facts.form, captions: { ...facts.form.captions } },
   };
 }

@@ -29,7 +29,7 @@ class WebHost : public RunHost {
   }
   // Every chart is recorded afresh in PaintChart.
   void ResetChart() override {}
-  bool RecordsWorking() override { return request_.wants.readings; }
+  bool RecordsWorking() override { return request_.wants.readings || request_.wants.chart; }
   void PaintChart(Working& working) override {
     const WebRenderWants& wants = request_.wants;
     const ChartReadings readings = ReadChartReadings(request_.clock, &working);
@@ -39,9 +39,14 @@ class WebHost : public RunHost {
     if (wants.svg) result_.svg = ChartSvg(recorder.Draws(), wants.face);
     if (wants.readings) result_.readings = ReadingsJson(readings, request_.day, request_.month, request_.year);
     if (wants.places) result_.places = PlacesJson(readings);
+    if (wants.chart) {
+      result_.chartReadings = readings;
+      result_.drawn = recorder.Draws();
+    }
   }
   // The module has no chart state to switch to.
   void ShowChart() override {}
+  void FieldRefused(DateField field) override { result_.refused.push_back(field); }
   void ShowDateError(std::string_view text, std::string_view) override { result_.messages.emplace_back(text); }
   void DateRejected() override { result_.rejected = true; }
 

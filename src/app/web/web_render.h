@@ -2,11 +2,14 @@
 // One chart for the WebAssembly module: the calculation run in the module's
 // in-memory file system, drawn once, with the outputs the command line
 // writes that the caller asks for.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chart/chart_readings.h"
 #include "chart/chart_svg.h"
+#include "chart/recording_canvas.h"
+#include "numerology/date_checks.h"
 
 namespace numchart::web {
 
@@ -19,6 +22,7 @@ struct WebRenderWants {
   bool draws = true;
   bool readings = true;
   bool places = false;
+  bool chart = false;  // the readings and the drawn texts themselves, for a pair
 };
 
 struct WebRenderRequest {
@@ -32,11 +36,14 @@ struct WebRenderResult {
   bool rejected = false;              // the date check failed, or the name was refused
   bool nameRefused = false;           // the name was refused: nothing was drawn, every output is empty
   std::vector<std::string> messages;  // the date check's message texts, or the name's, in order
+  std::vector<DateField> refused;     // the date field of each of the date check's messages
   std::string sheet;                  // the Sheet after the run
   std::string draws;                  // one line per drawn text
   std::string svg;                    // the chart as SVG
   std::string readings;               // the readings as JSON
   std::string places;                 // where each reading lies, as JSON
+  std::optional<ChartReadings> chartReadings;  // with wants.chart
+  std::vector<DrawnText> drawn;                // with wants.chart
 };
 
 // Throws IoError when a scratch-file operation fails. Outputs not asked for

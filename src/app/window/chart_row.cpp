@@ -11,9 +11,9 @@
 namespace numchart {
 
 ChartRow::ChartRow(QWidget& window, const ChartView& view)
-    : Tlac(PlaceButton(window, "Tlac", "Tlac")),
-      Novy(PlaceButton(window, "Novy", "Novy vypocet")),
-      Uloz(PlaceButton(window, "Uloz", "Uloz")),
+    : Tlac(PlaceButton(window, "Tlac")),
+      Novy(PlaceButton(window, "Novy")),
+      Uloz(PlaceButton(window, "Uloz")),
       view_(view) {
   for (QPushButton* button : {Tlac, Novy, Uloz}) button->hide();
   auto* copy = new QShortcut(QKeySequence::Copy, &window);

@@ -20,6 +20,7 @@
 #include "app/window/date_keys.h"
 #include "app/window/placed_control.h"
 #include "run/calculation_run.h"
+#include "run/form_facts.h"
 #include "run/whole_date.h"
 
 namespace numchart {
@@ -27,7 +28,7 @@ namespace numchart {
 namespace {
 
 QLabel* PlacePrompt(QWidget& window) {
-  auto* label = PlaceControl<QLabel>(window, "Napis", QStringLiteral(u"Zadajte dátum:"));
+  auto* label = PlaceControl<QLabel>(window, "Napis", CaptionText("Napis"));
   label->setFont(FormFont(15));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
@@ -37,7 +38,7 @@ QLabel* PlacePrompt(QWidget& window) {
 
 DateRow::DateRow(QWidget& window, const FormServices& services, std::function<void()> run)
     : Napis(PlacePrompt(window)),
-      Spust(PlaceButton(window, "Spust", "Prepocitaj")),
+      Spust(PlaceButton(window, "Spust")),
       Input1(PlaceField(window, "Input1", kDayFieldLength)),
       Input2(PlaceField(window, "Input2", kMonthFieldLength)),
       Input3(PlaceField(window, "Input3", kYearFieldLength)),
@@ -52,7 +53,7 @@ DateRow::DateRow(QWidget& window, const FormServices& services, std::function<vo
 void DateRow::SetDefaults(const QDate& today) {
   Input1->setText(QString::number(today.day()));
   Input2->setText(QString::number(today.month()));
-  Input3->setText(QStringLiteral("2000"));
+  Input3->setText(QString::fromLatin1(kDefaultYear.data(), static_cast<qsizetype>(kDefaultYear.size())));
 }
 
 void DateRow::SetShown(bool shown) {

@@ -59,17 +59,17 @@ bool AskReplace(QWidget* parent, const QString& path) {
 QString ChoosePrinter(QWidget* parent, const QStringList& printers, const QString& last) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("PrintDialog"));
-  dialog.setWindowTitle(QStringLiteral("Tlac"));
+  dialog.setWindowTitle(QStringLiteral(u"Tlač"));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* label = new QLabel(QStringLiteral("Ziadna tlaciaren nie je predvolena. Vyberte tlaciaren:"), &dialog);
+  auto* label = new QLabel(QStringLiteral(u"Žiadna tlačiareň nie je predvolená. Vyberte tlačiareň:"), &dialog);
   auto* list = new QComboBox(&dialog);
   list->setObjectName(QStringLiteral("printers"));
   list->addItems(printers);
   if (printers.contains(last)) list->setCurrentText(last);
   label->setBuddy(list);
   auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(QStringLiteral("Tlac"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("Zrusit"), QDialogButtonBox::RejectRole);
+  buttons->addButton(QStringLiteral(u"Tlač"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral(u"Zrušiť"), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(label);

@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <string_view>
+
+#include "run/form_facts.h"
 
 namespace numchart {
 
@@ -12,8 +15,13 @@ QFont FormFont(int pixelSize) {
   return font;
 }
 
-QPushButton* PlaceButton(QWidget& window, const char* name, const char* caption) {
-  auto* button = PlaceControl<QPushButton>(window, name, QString::fromLatin1(caption));
+QString CaptionText(const char* name) {
+  const std::string_view caption = CaptionOf(name);
+  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+QPushButton* PlaceButton(QWidget& window, const char* name) {
+  auto* button = PlaceControl<QPushButton>(window, name, CaptionText(name));
   button->setAutoDefault(true);  // Enter on a focused button clicks it
   return button;
 }

@@ -28,8 +28,11 @@ Control* PlaceControl(QWidget& window, const char* name, Args&&... args) {
   return control;
 }
 
-// A button that Enter clicks while it has the focus.
-QPushButton* PlaceButton(QWidget& window, const char* name, const char* caption);
+// The caption of the control of that name, from the table the page shares.
+QString CaptionText(const char* name);
+
+// A button with its caption that Enter clicks while it has the focus.
+QPushButton* PlaceButton(QWidget& window, const char* name);
 
 // A one-line field of at most maxLength characters.
 QLineEdit* PlaceField(QWidget& window, const char* name, int maxLength);

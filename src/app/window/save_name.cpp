@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "files/shown_text.h"
+#include "run/form_facts.h"
 
 namespace numchart {
 
@@ -14,7 +15,7 @@ SaveTarget SaveTargetOf(const QString& chosen, ChartFormat filterFormat) {
 }
 
 QString SuggestedSaveStem(const ChartDate& date) {
-  return QStringLiteral("numchart-%1-%2-%3").arg(date.day, date.month, date.year);
+  return QString::fromStdString(SavedChartStem(date.day.toStdString(), date.month.toStdString(), date.year.toStdString()));
 }
 
 QString ReplaceQuestionText(const QString& path) {

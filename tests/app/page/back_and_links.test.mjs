@@ -4,7 +4,7 @@
 // check refuses shows the window's boxes. "Novy vypocet" clears the date.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Now, Ways, answerBox, chartOf, chartText, fieldValues, openBox, rowShown, session } from './browser.mjs';
+import { Now, Ways, answerBox, chartOf, chartText, fieldValues, focusedId, openBox, rowShown, session } from './browser.mjs';
 
 const query = `now=${encodeURIComponent(Now)}`;
 /** @param {import('./browser.mjs').Session} s */
@@ -51,7 +51,7 @@ for (const way of Ways) {
   });
 }
 
-test('a link with a date the date check refuses shows the boxes, then a fresh page', async () => {
+test('a link with a date the date check refuses shows the boxes, then its date for mending', async () => {
   const s = await session('file', { query, hash: '#0.0.1999', wait: false });
   try {
     const boxes = ['Chybne zadany mesiac!', 'Chybne zadany den!'];
@@ -62,7 +62,8 @@ test('a link with a date the date check refuses shows the boxes, then a fresh pa
       else await s.press('Enter');
     }
     assert.equal(await rowShown(s), 'date');
-    assert.deepEqual(await fieldValues(s), ['1', '6', '2000']);
+    assert.deepEqual(await fieldValues(s), ['0', '0', '1999']);
+    assert.equal(await focusedId(s), 'Input1');
     assert.equal(await hashOf(s), '');
   } finally {
     await s.done();

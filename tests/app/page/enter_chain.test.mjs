@@ -27,7 +27,9 @@ for (const way of Ways) {
       assert.deepEqual(await chartTexts(s, background), renderedTexts(['5', '3', '1980']));
       assert.equal(await s.evaluate(() => document.getElementById('chartTitle').textContent), 'Numerologická mapa pre dátum 5.3.1980');
 
-      // Enter on the focused "Novy vypocet" clicks it.
+      // Enter on the focused "Novy vypocet", pressed once the chart stands
+      // (enter_twice), clicks it.
+      await s.waitForSelector('html[data-chart-settled]');
       await s.press('Enter');
       assert.equal(await rowShown(s), 'date');
       assert.equal(await focusedId(s), 'Input1');

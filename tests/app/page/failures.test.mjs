@@ -191,8 +191,9 @@ for (const [failure, reported] of boxFailures) {
       await s.collect?.();
       if (failure === 'InvalidStateError') {
         assert.deepEqual(s.problems, []);
-        // As after the box, the page starts afresh.
-        await s.waitFor(() => document.getElementById('Input1').value === '1');
+        // As after the box, the date stays for mending, the day selected.
+        await s.waitFor(() => document.activeElement?.id === 'Input1');
+        assert.deepEqual(await fieldValues(s), ['32', '5', '1999']);
       } else {
         assert.equal(s.problems.length, 1, s.problems.join('; '));
         assert.ok(s.problems[0].startsWith('uncaught: ') && s.problems[0].includes('planted: the box is broken'), s.problems[0]);

@@ -8,6 +8,13 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { answerBox, byClicks, expectChart, fieldValues, focusedId, session } from './browser.mjs';
 
+// Enter on "Novy vypocet", pressed once the chart stands (enter_twice).
+/** @param {import('./browser.mjs').Session} s */
+async function novyByEnter(s) {
+  await s.waitForSelector('html[data-chart-settled]');
+  await s.press('Enter');
+}
+
 const query = `now=${encodeURIComponent('2024-06-16 12:00:00')}`;
 
 // The date by keys from the day field where the focus is, Enter after each.
@@ -27,16 +34,16 @@ test('typed over the prefilled fields: from the start, after Novy vypocet, after
     const steps = [
       // how the fields come to be typed into, the date typed, how it is typed
       ['the start', async () => {}, ['29', '5', '1980'], byKeys],
-      ['Novy vypocet', () => s.press('Enter'), ['17', '8', '1975'], byKeys],
+      ['Novy vypocet', () => novyByEnter(s), ['17', '8', '1975'], byKeys],
       ['a date-check box', async () => {
-        await s.press('Enter');
+        await novyByEnter(s);
         await byKeys(s, ['31', '4', '1999']);
         await answerBox(s);
-        assert.deepEqual(await fieldValues(s), ['16', '6', '2000']);
+        assert.deepEqual(await fieldValues(s), ['31', '4', '1999']);
       }, ['28', '2', '1964'], byKeys],
       // The day field holds the page's focus when it is clicked: the first
       // click into it keeps its text selected.
-      ['clicks, from the start of a fresh date entry', () => s.press('Enter'), ['30', '9', '1991'], byClicks],
+      ['clicks, from the start of a fresh date entry', () => novyByEnter(s), ['30', '9', '1991'], byClicks],
     ];
     for (const [after, prepare, date, enter] of steps) {
       await prepare();

@@ -38,8 +38,12 @@ test('a click on a reading shows its steps beside the chart, or below it on a na
       await s.clickAt(apex.x + apex.width + 4, apex.y + apex.height / 2);
       assert.deepEqual(await panel(s), { name: 'Pyramida, vonkajsi vrchol: 7', steps: cliReadings.pyramidSteps[0][0] });
 
-      // Its own target again, or "Zavriet", closes it.
+      // Clicked again (the second click of a double click) it stays open;
+      // Enter on its target, or "Zavriet", closes it.
       await s.click(target('pyramid-0-0'));
+      assert.deepEqual(await panel(s), { name: 'Pyramida, vonkajsi vrchol: 7', steps: cliReadings.pyramidSteps[0][0] }, 'kept open by a second click');
+      assert.equal(await readingFocused(s), 'pyramid-0-0');
+      await s.press('Enter');
       assert.equal(await panel(s), null, 'closed by its reading');
       await s.click(target('karmicSum'));
       await s.click('#workingClose');

@@ -26,6 +26,8 @@ interface Window {
   parseFails?: boolean;
   // tlac_prints: the times the print stand-in was called.
   printed?: number;
+  // working_panel_landscape: the times the working panel closed.
+  panelClosings?: number;
   // axe-core, loaded into the page by browser.mjs.
   axe?: { run(context: Document): Promise<{ violations: { id: string; nodes: { target: string[] }[] }[] }> };
 }

@@ -26,7 +26,7 @@ test('each set of parts gives those parts of the whole result and no other', () 
   for (const [base, date] of bases) {
     for (const parts of sets) {
       const r = nc.render({ ...date, parts });
-      assert.deepEqual(Object.keys(r), [...PARTS.filter((p) => parts.includes(p)), 'messages', 'status'], `${parts}`);
+      assert.deepEqual(Object.keys(r), [...PARTS.filter((p) => parts.includes(p)), 'messages', 'refused', 'status'], `${parts}`);
       for (const key of Object.keys(r)) assert.deepEqual(r[key], base[key], `${key} of [${parts}] for ${date.month}`);
     }
   }

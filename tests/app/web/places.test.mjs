@@ -21,8 +21,8 @@ const inside = ([x, y, w, h], px, py) => px >= x && px < x + w && py >= y && py 
 
 test('places come only when asked for, beside the parts asked for', () => {
   const date = { ...DATES[0], now: NOW };
-  assert.deepEqual(Object.keys(nc.render(date)), ['svg', 'sheet', 'draws', 'readings', 'messages', 'status']);
-  assert.deepEqual(Object.keys(nc.render({ ...date, parts: ['places'] })), ['places', 'messages', 'status']);
+  assert.deepEqual(Object.keys(nc.render(date)), ['svg', 'sheet', 'draws', 'readings', 'messages', 'refused', 'status']);
+  assert.deepEqual(Object.keys(nc.render({ ...date, parts: ['places'] })), ['places', 'messages', 'refused', 'status']);
   assert.throws(() => nc.render({ ...date, parts: /** @type {any} */ (['place']) }), /parts holds only svg, sheet, draws, readings, places/);
 });
 

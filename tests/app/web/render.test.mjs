@@ -119,23 +119,25 @@ test('200 seeded random dates render as numchart-render does', async () => {
   await inPool(randomDates(), 2, (date) => expectSameAsCli(nc, date));
 });
 
-test('a rejected date still gives every output, with the messages in order and status 2', () => {
+test('a rejected date still gives every output, with the messages and their fields in order and status 2', () => {
   const day = ['Chybne zadany den!'];
-  // [day, month, year, messages]
-  /** @type {Array<[string, string, string, string[]]>} */
+  // [day, month, year, messages, the field of each]
+  /** @type {Array<[string, string, string, string[], string[]]>} */
   const cases = [
-    ['45', '13', '1980', ['Chybne zadany mesiac!', ...day]],
-    ['31', '2', '1999', day],
-    ['30', '2', '2000', day],
-    ['29', '2', '2001', day],
-    ['31', '6', '1980', day],
-    ['31', '9', '1980', day],
-    ['29', '2', '2000', []],
+    ['45', '13', '1980', ['Chybne zadany mesiac!', ...day], ['month', 'day']],
+    ['31', '2', '1999', day, ['day']],
+    ['30', '2', '2000', day, ['day']],
+    ['29', '2', '2001', day, ['day']],
+    ['31', '6', '1980', day, ['day']],
+    ['31', '9', '1980', day, ['day']],
+    ['15', '0', '1980', ['Chybne zadany mesiac!'], ['month']],
+    ['29', '2', '2000', [], []],
   ];
-  for (const [d, month, year, messages] of cases) {
+  for (const [d, month, year, messages, refused] of cases) {
     const r = nc.render({ day: d, month, year, now: NOW });
     assert.equal(r.status, messages.length ? 2 : 0, `${d}.${month}.${year}`);
     assert.deepEqual(r.messages, messages, `${d}.${month}.${year}`);
+    assert.deepEqual(r.refused, refused, `${d}.${month}.${year}`);
     assert.ok(r.sheet.length > 0 && r.draws.length > 0);
   }
 });

@@ -132,6 +132,8 @@ async function pageOf(browser, profile, options, address, scripts) {
     },
     type: (text) => page.keyboard.type(text),
     press: (combo) => keys(combo, (key) => page.keyboard.press(key)),
+    keyDown: (key) => page.keyboard.down(/** @type {import('puppeteer-core').KeyInput} */ (key)),
+    keyUp: (key) => page.keyboard.up(/** @type {import('puppeteer-core').KeyInput} */ (key)),
     async screenshot(file, selector) {
       if (!selector) {
         await page.screenshot({ path: file });

@@ -102,6 +102,8 @@ export async function webkitSession(options) {
       for (const modifier of parts.reverse()) actions = actions.keyUp(modifier);
       await actions.perform();
     },
+    async keyDown(key) { await driver.actions().keyDown(KeyOf[key] ?? key).perform(); },
+    async keyUp(key) { await driver.actions().keyUp(KeyOf[key] ?? key).perform(); },
     // WebKit's element screenshot leaves what was scrolled past black: the
     // element is cut from a screenshot of the viewport instead.
     async screenshot(file, selector) {

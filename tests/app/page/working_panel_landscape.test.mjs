@@ -1,0 +1,60 @@
+// The working on a phone held sideways (844 by 390): the panel lies below
+// the chart, out of sight, and a tap on another number brings it, with its
+// new content, into view; a double tap on a number opens its panel and
+// keeps it open. Taps where the engine emulates a touch screen, clicks
+// elsewhere.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { engine, session, unable } from './browser.mjs';
+import { Readings, chartWithTargets, panel, target } from './working_panel.mjs';
+
+// Whether the panel's top stands on the screen.
+/** @param {import('./browser.mjs').Session} s */
+const panelInView = (s) => s.evaluate(() => {
+  const r = document.getElementById('working').getBoundingClientRect();
+  return r.height > 0 && r.top >= 0 && r.top < innerHeight;
+});
+
+// Counts every closing of the panel from now on.
+/** @param {import('./browser.mjs').Session} s */
+const countClosings = (s) => s.evaluate(() => {
+  window.panelClosings = 0;
+  new MutationObserver(() => {
+    if (document.getElementById('working').hidden) window.panelClosings = (window.panelClosings ?? 0) + 1;
+  }).observe(document.getElementById('working'), { attributes: true, attributeFilter: ['hidden'] });
+});
+
+test('844 by 390: each tap on another number brings the panel into view; a double tap keeps it open', async () => {
+  const s = await session('file', { width: 844, height: 390, touch: engine === 'chromium' && !unable('touch') });
+  try {
+    await chartWithTargets(s);
+    await countClosings(s);
+    for (const [id, name, steps] of Readings) {
+      // Back up to the chart, where the next number is.
+      assert.equal(await s.evaluate(() => { scrollTo(0, 0); return scrollY; }), 0);
+      assert.equal(await panelInView(s), false, `${id}: the panel out of sight before the tap`);
+      await s.click(target(id));
+      await s.waitFor((n) => document.getElementById('workingName').textContent === n, name);
+      assert.deepEqual(await panel(s), { name, steps });
+      await s.waitFor(() => {
+        const r = document.getElementById('working').getBoundingClientRect();
+        return r.top >= 0 && r.top < innerHeight;
+      });
+    }
+    // A double tap on a number: open, and still open.
+    await s.evaluate(() => scrollTo(0, 0));
+    const [id, name] = Readings[0];
+    await s.click(target(id));
+    await s.click(target(id));
+    // A tap on another number after it shows that both taps were taken.
+    const [otherId, otherName] = Readings[1];
+    await s.evaluate(() => scrollTo(0, 0));
+    assert.notEqual(await panel(s), null, 'the double tap left its panel open');
+    await s.waitFor((n) => document.getElementById('workingName').textContent === n, name);
+    await s.click(target(otherId));
+    await s.waitFor((n) => document.getElementById('workingName').textContent === n, otherName);
+    assert.equal(await s.evaluate(() => window.panelClosings), 0, 'the panel never closed');
+  } finally {
+    await s.done();
+  }
+});
