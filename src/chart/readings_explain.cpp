@@ -60,8 +60,7 @@ std::string PyramidCellName(int row, int column) {
 
 std::string ReadingsExplained(const ChartReadings& readings) {
   std::string out;
-  for (int i = 0; i < kSlotCount; ++i) {
-    const Slot slot = static_cast<Slot>(i);
+  for (Slot slot : ShownSlots(readings)) {
     AppendBlock(out, SlotName(slot), readings[slot].value_or(""), SlotSteps(readings, slot));
   }
   AppendTable(out, PyramidRows(readings), PyramidStepRows(readings), PyramidCellName);

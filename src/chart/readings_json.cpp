@@ -49,7 +49,9 @@ std::string PlacesJson(const ChartReadings& readings) {
   const ReadingPlaces places = PlacesOf(readings);
   Json json;
   Json slots = Json::object();
-  for (int i = 0; i < kSlotCount; ++i) slots[PlaceOf(static_cast<Slot>(i)).key] = BoxJson(places.slotBoxes[i]);
+  for (Slot slot : ShownSlots(readings)) {
+    slots[PlaceOf(slot).key] = BoxJson(places.slotBoxes[static_cast<int>(slot)]);
+  }
   json["slots"] = slots;
   json["grid"] = BoxRows(places.grid);
   json["levels"] = BoxRows(places.levels);
@@ -58,12 +60,15 @@ std::string PlacesJson(const ChartReadings& readings) {
 }
 
 std::string ReadingsJson(const ChartReadings& readings, std::string_view day, std::string_view month,
-                         std::string_view year) {
+                         std::string_view year, const DateVerdict& verdict) {
   Json json;
   json["date"] = {{"day", day}, {"month", month}, {"year", year}};
+  if (HasName(readings)) json["name"] = {{"typed", readings.nameAsTyped}, {"letters", readings.nameLetters}};
+  // As the exit status and the module's status: 0 drawn, 2 the date refused.
+  json["status"] = verdict.rejected ? 2 : 0;
+  json["messages"] = verdict.messages;
   Json slots = Json::object();
-  for (int i = 0; i < kSlotCount; ++i) {
-    const Slot slot = static_cast<Slot>(i);
+  for (Slot slot : ShownSlots(readings)) {
     const SlotPlace& place = PlaceOf(slot);
     slots[place.key] = {{"label", place.label}, {"text", readings[slot].value_or("")}, {"steps", WorkingText(SlotSteps(readings, slot))}};
   }

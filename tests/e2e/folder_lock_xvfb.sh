@@ -5,7 +5,8 @@
 # Sheet: the box holds no lock. Then another process holds the folder with
 # flock: numchart-render says after a second that it waits and gives up
 # after ten with status 1, while the second window stays alive (it repaints
-# where it is moved to) and gives up with its own box, in date entry.
+# where it is moved to, back from off the screen) and gives up with its own
+# box, in date entry.
 # Usage: folder_lock_xvfb.sh <numchart> <numchart-render> <build dir>
 # Needs Xvfb, xdotool, ImageMagick and flock (scripts/setup.sh installs them).
 set -euo pipefail
@@ -74,6 +75,9 @@ track "$render_pid"
 render_waits() { grep -q 'waiting for another run' "$work/held.err" 2>/dev/null; }
 wait_for "numchart-render to say that it waits" 10 render_waits
 
+# Most of it off the screen, then back where the user puts it: what was off
+# the screen comes back only if the window paints while it waits.
+xdotool windowmove "$window" -600 200
 xdotool windowmove "$window" 300 200
 wait_for "the waiting window to repaint where it was moved" 5 shows_row_on_screen date
 kill -0 "$app_pid" || fail "the waiting window ended"

@@ -51,6 +51,11 @@ const facts = [
   ['the date check\'s caption', 'src/numerology/date_checks.h', text('Chyba')],
   ['the year the form opens with', 'src/run/form_facts.h', text('2000')],
   ['the name a saved chart is offered under', 'src/run/form_facts.h', /numchart-(\{day\}|%1|\$\{)/g],
+  // The time of day's folding: its marker for a locale whose own the font
+  // lacks, and the blanks and signs at the ends that went with the zone.
+  ['the time of day\'s "AM"', 'src/chart/time_format.cpp', text('AM')],
+  ['the time of day\'s "PM"', 'src/chart/time_format.cpp', text('PM')],
+  ['the trimming of what went with the zone', 'src/chart/time_format.cpp', /\bisalnum\b|\[0-9A-Za-z\]/g],
   ['the JPEG quality', 'src/run/form_facts.h',
     /\bkJpegQuality = \d+|\bJpegQuality\s*=\s*\d*\.?\d|jpeg_set_quality\([^,]+,\s*\d|['"]image\/jpeg['"],\s*0?\.\d/g],
 ];

@@ -55,5 +55,7 @@ export const Texts = {
   pyramidDay: 'Pyramida, zaklad zo dna',
   pyramidYear: 'Pyramida, zaklad z roka',
   jpegType: 'Obrázok JPEG',
+  pngType: 'Obrázok PNG',
   svgType: 'Obrázok SVG',
+  formatNotWritten: (file) => `Súbor „${file}“ stránka neuloží: ukladá obrázky JPEG (.jpg, .jpeg), PNG (.png) a SVG (.svg). PDF urobí tlačidlo „Tlac“.`,
 };

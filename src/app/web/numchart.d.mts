@@ -46,11 +46,21 @@ export type SlotKey =
   | 'growingUp' | 'bloom' | 'transformation' | 'cycle1' | 'cycle2' | 'cycle3' | 'cycle4' | 'annualVibration'
   | 'growthTarot' | 'challenges';
 
+/** The slots of a chart with a name only: the name, its number, the vowels', the consonants' and the first name's. */
+export type NameSlotKey = 'name' | 'nameNumber' | 'vowelNumber' | 'consonantNumber' | 'firstNameNumber';
+
 /** What a chart shows, as `numchart-render --readings` writes it (docs/readings.md). */
 export interface Readings {
   /** The three date fields exactly as typed. */
   date: { day: string; month: string; year: string };
-  slots: Record<SlotKey, Slot>;
+  /** Only with a name: as typed, and its letters as the Sheet holds them ("JANA NOVAKOVA"). */
+  name?: { typed: string; letters: string };
+  /** 0, or 2 when the date check refused the date, as render()'s status and the exit status. */
+  status: 0 | 2;
+  /** The date check's texts, in order, as render()'s messages. */
+  messages: string[];
+  /** The name's slots only with a name. */
+  slots: Record<SlotKey, Slot> & Partial<Record<NameSlotKey, Slot>>;
   /** The digit grid: 5 rows of 5 cells. */
   grid: string[][];
   /** The working of each grid cell, rows and cells as in `grid`. */
@@ -70,7 +80,7 @@ export type Place = [number, number, number, number];
 
 /** Where each reading lies on the chart (docs/readings.md); null where it shows nothing, and for headers. */
 export interface Places {
-  slots: Record<SlotKey, Place | null>;
+  slots: Record<SlotKey, Place | null> & Partial<Record<NameSlotKey, Place | null>>;
   /** Rows and cells as in Readings.grid. */
   grid: Array<Array<Place | null>>;
   /** Rows and cells as in Readings.levels. */

@@ -72,5 +72,40 @@ TEST_F(ExplainCli, ARejectedDateHasNoWorkingAndAnExplainInABatchIsAUsageError) {
   EXPECT_TRUE(Run({"--help"}).out.contains("--explain"));
 }
 
+// The readings' JSON on standard output stays JSON: the working's text (or
+// any other output) after it there is a usage error; one of them in a file
+// is fine, and the other outputs may still share standard output.
+TEST_F(ExplainCli, TheReadingsOnStandardOutputTakeItAlone) {
+  const struct {
+    QStringList args;
+    const char* others;  // what the message names beside --readings; nullptr: no usage error
+  } cases[] = {
+      {{"--readings", "-", "--explain"}, "--explain"},
+      {{"--explain", "--readings", "/dev/stdout"}, "--explain"},
+      {{"--readings", "-", "-o", "-"}, "-o"},
+      {{"--draws", "/dev/fd/1", "--readings", "-", "--sheet", "-", "--explain"}, "--sheet, --draws, --explain"},
+      {{"--readings", "r.json", "--explain"}, nullptr},
+      {{"--readings", "-", "--draws", "d.tsv"}, nullptr},
+      {{"--sheet", "-", "--draws", "-"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Run(QStringList{"29", "12", "1975"} + c.args + kNow);
+    const std::string shown = c.args.join(' ').toStdString();
+    if (!c.others) {
+      EXPECT_EQ(o.status, 0) << shown << ": " << o.err.toStdString();
+      continue;
+    }
+    EXPECT_EQ(o.status, 64) << shown;
+    EXPECT_EQ(o.out, QByteArray()) << shown;
+    EXPECT_TRUE(o.err.contains(QStringLiteral("--readings on standard output takes it alone, not with %1:")
+                                   .arg(c.others)
+                                   .toUtf8()))
+        << shown << ": " << o.err.toStdString();
+  }
+  const Outcome both = Run(QStringList{"29", "12", "1975", "--readings", "r.json", "--explain"} + kNow);
+  EXPECT_EQ(Json::parse(Read("r.json").toStdString())["status"], 0);
+  EXPECT_TRUE(both.out.contains("Karmicky sucet")) << both.out.left(200).toStdString();
+}
+
 }  // namespace
 }  // namespace numchart::test

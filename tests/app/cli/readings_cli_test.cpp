@@ -95,6 +95,40 @@ TEST_F(ReadingsCli, BatchWritesOneJsonPerDateAsTheSingleChartDoes) {
   }
 }
 
+// A refused date's chart is still drawn: its readings say that it was
+// refused, and with the date check's messages, alone and in a batch.
+TEST_F(ReadingsCli, TheStatusAndTheDateChecksMessagesTravelWithTheReadings) {
+  const struct {
+    const char* line;
+    int status;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"31 4 2000", 2, {"Chybne zadany den!"}},
+      {"29.2.1900", 2, {"Chybne zadany den!"}},
+      {"32 13 1975", 2, {"Chybne zadany mesiac!", "Chybne zadany den!"}},
+      {"29 2 2000", 0, {}},
+      {"29.12.1975", 0, {}},
+  };
+  for (const auto& c : cases) {
+    const Outcome one = Run(QStringList{"--readings", "-"} + kNow + QStringList{"--"} +
+                            QString::fromLatin1(c.line).split(' '));
+    EXPECT_EQ(one.status, c.status) << c.line;
+    const Json readings = Json::parse(one.out.toStdString());
+    EXPECT_EQ(readings["status"], c.status) << c.line;
+    EXPECT_EQ(readings["messages"], Json(c.messages)) << c.line;
+    const auto after = std::next(readings.begin());
+    EXPECT_EQ(after.key(), "status") << "right after the date";
+
+    QDir(Path("out")).removeRecursively();
+    const Outcome batch = Run(QStringList{"--batch", "-", "-d", "out", "--format", "json", "-q"} + kNow,
+                              QByteArray(c.line) + "\r\n");
+    EXPECT_EQ(batch.status, c.status) << c.line;
+    const QStringList files = QDir(Path("out")).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << c.line;
+    EXPECT_EQ(Read("out/" + files[0]), one.out) << c.line;
+  }
+}
+
 TEST_F(ReadingsCli, UnwritableFolderIsAnInputOutputErrorAndLeavesNoFile) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir("taken.json"));
   for (const char* name : {"missing/r.json", "taken.json"}) {

@@ -12,6 +12,11 @@ interface Window {
   pickerError?: string;
   written?: { type: string; bytes: number[] };
   aborted?: number;
+  // save_by_name: the name typed into the picker, the bytes its file held
+  // before, and whether the page removed that file.
+  typedName?: string;
+  fileBytes?: number;
+  removed?: boolean;
   // share: the share sheet's stand-in.
   shared?: { title?: string; url?: string; files: { name: string; type: string; jpeg: boolean }[] }[];
   filesShared?: boolean;

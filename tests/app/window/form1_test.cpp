@@ -252,6 +252,30 @@ class Form1Test : public QObject {
     QCOMPARE(year->text(), QStringLiteral("2005"));
   }
 
+  // The caret a click placed stays where it is when the user goes to
+  // another window and comes back: nothing is selected then.
+  void aClickedCaretOutlivesLeavingTheWindow() {
+    FormFixture fx(SixteenthOfJune);
+    QLineEdit* month = fx.form->Input2;
+    QTest::mouseClick(month, Qt::LeftButton, {}, QPoint(1, month->height() / 2));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), month);
+    QVERIFY(!month->hasSelectedText());
+    QCOMPARE(month->cursorPosition(), 0);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(fx.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(fx.form.get()));
+    QCOMPARE(QApplication::focusWidget(), month);
+    QVERIFY2(!month->hasSelectedText(), qPrintable(month->selectedText()));
+    QCOMPARE(month->cursorPosition(), 0);
+    QTest::keyClicks(month, "1");  // before the 6
+    QCOMPARE(month->text(), QStringLiteral("16"));
+  }
+
   // A whole date pasted or dropped into any field fills all three and the
   // focus waits on the year for Enter; any other text is pasted as before:
   // the paste keys refuse it, the context menu puts it into the field.
