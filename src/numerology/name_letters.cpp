@@ -201,6 +201,20 @@ FoldedName FoldName(std::string_view typed) {
   return name;
 }
 
+std::string FileNameWord(const FoldedName& name) {
+  std::string word;
+  for (char c : name.shown) {
+    if (c == '\'') continue;
+    if (c == ' ' || c == '-') {
+      if (!word.empty() && word.back() != '-') word += '-';
+      continue;
+    }
+    word += c;
+  }
+  while (!word.empty() && word.back() == '-') word.pop_back();
+  return word;
+}
+
 void RecordNameFold(const FoldedName& name, Steps* steps) {
   if (steps == nullptr || name.letters.empty()) return;
   steps->push_back(NoteStep("napísané: " + name.asTyped));

@@ -50,6 +50,12 @@ struct FoldedName {
 // characters: refused.
 FoldedName FoldName(std::string_view typed);
 
+// The name as a file name shows it: the chart's letters in their own case,
+// a hyphen for each blank and hyphen, apostrophes left out ("Jana-Novakova",
+// "Anna-Maria-ONeill"); empty without a name. ASCII letters and hyphens
+// only, so that every file system takes it.
+std::string FileNameWord(const FoldedName& name);
+
 // The fold's working, for the name's reading: the name as typed, what was
 // passed over or joined, what was folded, the letters counted.
 void RecordNameFold(const FoldedName& name, Steps* steps);

@@ -79,7 +79,8 @@ async function dropIfEmpty(handle) {
   }
 }
 
-function download(blob, name) {
+// A file offered as a download, where there is no picker to ask.
+export function download(blob, name) {
   const url = URL.createObjectURL(blob);
   const link = document.createElement('a');
   link.href = url;

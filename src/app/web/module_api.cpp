@@ -247,6 +247,15 @@ const char* numchart_time_of_day(const char* formatJson, int hours, int minutes,
   return text.c_str();
 }
 
+// The name a saved chart is offered under, without its extension, for the
+// fields and the name as typed: "numchart-Jana-Novakova-29-12-1975".
+// NUL-terminated, valid until the next call.
+const char* numchart_file_stem(const char* day, const char* month, const char* year, const char* name) {
+  static std::string stem;
+  stem = numchart::SavedChartStem(day, month, year, name);
+  return stem.c_str();
+}
+
 // The facts as JSON, NUL-terminated.
 const char* numchart_facts() {
   static const std::string facts = FactsJson();

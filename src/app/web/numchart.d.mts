@@ -32,9 +32,14 @@ export interface RenderOptions {
  */
 export type Steps = string[];
 
-/** A slot of the chart: its Slovak label as the chart shows it, its text ("" where the slot is empty) and its working. */
+/**
+ * A slot of the chart: its Slovak label as the chart shows it, its name as
+ * every surface names the reading, its text ("" where the slot is empty)
+ * and its working.
+ */
 export interface Slot {
   label: string;
+  name: string;
   text: string;
   steps: Steps;
 }
@@ -73,6 +78,12 @@ export interface Readings {
   pyramid: string[][];
   /** The working of each pyramid cell, rows and cells as in `pyramid`. */
   pyramidSteps: Steps[][];
+  /**
+   * What every surface calls each reading of the tables: rows and cells as
+   * in `grid`, `levels` and `pyramid` ("" for a header cell), and the names
+   * of the grid's and the pyramid's rows.
+   */
+  names: { grid: string[][]; gridRows: string[]; levels: string[][]; pyramid: string[][]; pyramidRows: string[] };
 }
 
 /** A box on the 640 by 480 chart, in its pixels: [x, y, width, height] from the top-left corner. */
@@ -254,6 +265,13 @@ export interface Numchart {
    * yet folded: render() does that.
    */
   personLine(text: string, now?: string): PersonLine | null;
+  /**
+   * The name a saved chart is offered under, without its extension:
+   * "numchart-29-12-1975", or with a name "numchart-Jana-Novakova-29-12-1975"
+   * (ASCII letters and hyphens; a refused name is left out). Throws as
+   * render() does for fields it cannot take.
+   */
+  fileStem(options: { day: string; month: string; year: string; name?: string }): string;
   /**
    * A date written whole ("29.12.1975", "29. 12. 1975", "29/12/1975",
    * "1975-12-29", "29.12.75"), as the window's fields hold it after a paste:

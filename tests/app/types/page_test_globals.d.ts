@@ -71,6 +71,14 @@ interface PageElements {
   working: HTMLElement;
   workingName: HTMLElement;
   workingSteps: HTMLElement;
+  // The view of a pair and the dialog that asks for the second person.
+  pairView: HTMLElement;
+  pairCount: HTMLElement;
+  chartArea: HTMLElement;
+  compareName: HTMLInputElement;
+  compareDay: HTMLInputElement;
+  compareMonth: HTMLInputElement;
+  compareYear: HTMLInputElement;
   // What browser.mjs puts in the page for the clipboard.
   clipboardSource: HTMLTextAreaElement;
   pasteTarget: HTMLTextAreaElement;
