@@ -33,6 +33,8 @@ interface Window {
   printed?: number;
   // working_panel_landscape: the times the working panel closed.
   panelClosings?: number;
+  // clients_list: the client files the page made for download, as text.
+  madeFiles?: string[];
   // axe-core, loaded into the page by browser.mjs.
   axe?: { run(context: Document): Promise<{ violations: { id: string; nodes: { target: string[] }[] }[] }> };
 }
@@ -71,6 +73,13 @@ interface PageElements {
   working: HTMLElement;
   workingName: HTMLElement;
   workingSteps: HTMLElement;
+  // The client list.
+  clientCount: HTMLElement;
+  clientNote: HTMLElement;
+  clientStorage: HTMLElement;
+  clientFormDialog: HTMLDialogElement;
+  clientAsk: HTMLDialogElement;
+  clientImport: HTMLInputElement;
   // The view of a pair and the dialog that asks for the second person.
   pairView: HTMLElement;
   pairCount: HTMLElement;
