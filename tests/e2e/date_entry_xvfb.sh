@@ -108,8 +108,10 @@ press Novy
 wait_for_row date 10
 type_over_fields 29 12
 xdotool type --delay 30 1975
-# Held as long as a slow hand holds it: the keyboard repeats it meanwhile.
-xdotool keydown Return sleep 1.5 keyup Return
+# Held past the keyboard's repeat delay (660 ms under Xvfb), so that it
+# repeats, but let go before its repeats could have gone round through the
+# fields to a new chart.
+xdotool keydown Return sleep 0.75 keyup Return
 keys_taken
 shows_row chart || fail "Enter held took the chart away"
 

@@ -547,7 +547,8 @@ class Form1Test : public QObject {
         {"Space at once", [&](FormFixture& fx) { press(fx.focused(), Qt::Key_Space, false); }, Row::Chart},
         {"Enter held", [&](FormFixture& fx) {
            fx.seeTheChart();
-           for (int i = 0; i < 5; ++i) press(fx.focused(), Qt::Key_Return, true);
+           // Each repeat where the first went: none may leave the chart.
+           for (int i = 0; i < 5 && ShownRow(*fx.form) == Row::Chart; ++i) press(fx.form->Novy, Qt::Key_Return, true);
          }, Row::Chart},
         {"Enter once the chart stands", [&](FormFixture& fx) {
            fx.seeTheChart();
