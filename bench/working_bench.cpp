@@ -20,7 +20,7 @@ class ReadingsHost : public RunHost {
   // The readings as the command line's --readings and the module make them.
   bool RecordsWorking() override { return record; }
   void PaintChart(Working& working) override {
-    json = ReadingsJson(ReadChartReadings(s_.clock, &working), s_.day, s_.month, s_.year);
+    json = ReadingsJson(ReadChartReadings(s_.clock, &working), s_.day, s_.month, s_.year, {});
   }
   void ShowChart() override {}
   void ShowDateError(std::string_view, std::string_view) override {}

@@ -43,7 +43,10 @@ inline constexpr int kJpegQuality = 90;
 // "{day}", "{month}" and "{year}" stand for the chart's fields.
 inline constexpr std::string_view kSavedChartStem = "numchart-{day}-{month}-{year}";
 
-// kSavedChartStem for a chart's fields: "numchart-29-12-1975".
-std::string SavedChartStem(std::string_view day, std::string_view month, std::string_view year);
+// kSavedChartStem for a chart's fields: "numchart-29-12-1975"; with a name
+// (as typed; folded here, left out when it is refused or blanks only), the
+// name's FileNameWord after "numchart": "numchart-Jana-Novakova-29-12-1975".
+std::string SavedChartStem(std::string_view day, std::string_view month, std::string_view year,
+                           std::string_view name = {});
 
 }  // namespace numchart

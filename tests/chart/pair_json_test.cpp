@@ -15,7 +15,7 @@ namespace {
 TEST(PairJson, FlagsEachComparedReadingOnBothPeople) {
   const ChartReadings a = ReadingsOf("29", "12", "1975"), b = ReadingsOf("5", "12", "1975");
   const PairShares shares = SharesOf(a, b);
-  const std::string left = ReadingsJson(a, "29", "12", "1975"), right = ReadingsJson(b, "5", "12", "1975");
+  const std::string left = ReadingsJson(a, "29", "12", "1975", {}), right = ReadingsJson(b, "5", "12", "1975", {});
   const auto json = nlohmann::json::parse(PairJson(left, right, shares));
   EXPECT_EQ(json["shared"]["count"], shares.shared);
   EXPECT_EQ(json["shared"]["of"], shares.readings);

@@ -265,7 +265,7 @@ TEST(ReadingsWorking, RecordingChangesNeitherTheSheetNorTheChartNorTheReadings) 
     stripped.gridSteps = {};
     stripped.levelSteps.clear();
     stripped.pyramidSteps = {};
-    EXPECT_EQ(ReadingsJson(stripped, c.day, c.month, c.year), ReadingsJson(off.readings, c.day, c.month, c.year));
+    EXPECT_EQ(ReadingsJson(stripped, c.day, c.month, c.year, {}), ReadingsJson(off.readings, c.day, c.month, c.year, {}));
     if (on.rejected) {
       EXPECT_EQ(ReadingsExplained(on.readings), "") << "a rejected date has no working";
     }

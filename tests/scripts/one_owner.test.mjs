@@ -51,6 +51,17 @@ const facts = [
   ['the date check\'s caption', 'src/numerology/date_checks.h', text('Chyba')],
   ['the year the form opens with', 'src/run/form_facts.h', text('2000')],
   ['the name a saved chart is offered under', 'src/run/form_facts.h', /numchart-(\{day\}|%1|\$\{)/g],
+  // What every surface calls the readings: the shell, the window's tooltip
+  // and, through the readings JSON, the page.
+  ...[['the time of the chart', text('Čas výpočtu')], ['a nine-year cycle', /[Dd]ev[aä][tť]ro[cč]n[yý] [zž]ivotn[yý] cykl?us/g],
+    ['a cell of the grid', /Mrie[zž]ka, /g], ['a cell of the pyramid', /Pyram[ií]da, /g],
+    ['an entry of the level table', /[UÚ]rove[nň]e?,? (["'`]|\$\{)/g]]
+    .map(([what, written]) => [`the name of ${what}`, 'src/chart/reading_names.cpp', written]),
+  // The time of day's folding: its marker for a locale whose own the font
+  // lacks, and the blanks and signs at the ends that went with the zone.
+  ['the time of day\'s "AM"', 'src/chart/time_format.cpp', text('AM')],
+  ['the time of day\'s "PM"', 'src/chart/time_format.cpp', text('PM')],
+  ['the trimming of what went with the zone', 'src/chart/time_format.cpp', /\bisalnum\b|\[0-9A-Za-z\]/g],
   ['the JPEG quality', 'src/run/form_facts.h',
     /\bkJpegQuality = \d+|\bJpegQuality\s*=\s*\d*\.?\d|jpeg_set_quality\([^,]+,\s*\d|['"]image\/jpeg['"],\s*0?\.\d/g],
 ];

@@ -66,15 +66,20 @@ const QList<OptionRow>& OptionRows() {
       {{"readings"}, OptionValue::Name, "FILE",
        "write what the chart shows as JSON: every slot with its\n"
        "label, text and working, the grid, the level table,\n"
-       "the pyramid, each cell with its working"},
+       "the pyramid, each cell with its working; the status\n"
+       "and the date check's messages"},
       {{"explain"}, OptionValue::None, "",
        "print how every reading on the chart came to be, one\n"
-       "block per reading, to standard output"},
+       "block per reading, to standard output (so not with\n"
+       "--readings -)"},
       {{"now"}, OptionValue::Text, "TIME", "draw for this moment (\"YYYY-MM-DD HH:MM:SS\") instead of now"},
       {{"batch"}, OptionValue::Name, "FILE",
        "render every date of FILE (one \"DAY MONTH YEAR\" or\n"
-       "\"DAY.MONTH.YEAR\" a line; blank lines and # comments skipped)"},
-      {{"d", "output-dir"}, OptionValue::Name, "DIR", "where the batch charts go, named LINE_DAY-MONTH-YEAR.jpg"},
+       "\"DAY.MONTH.YEAR\" a line, a name after it as in\n"
+       "\"29.12.1975 Jana Novakova\"; blank lines and # comments skipped)"},
+      {{"d", "output-dir"}, OptionValue::Name, "DIR",
+       "where the batch charts go, named LINE_DAY-MONTH-YEAR.jpg,\n"
+       "or LINE_DAY-MONTH-YEAR_NAME.jpg with a name"},
       {{"format"}, OptionValue::Text, "FORMAT",
        "format of the batch charts: jpg (default), png, pdf, svg,\n"
        "or json for the readings of each date"},
@@ -255,6 +260,27 @@ QString ReadBatch(const QCommandLineParser& parser, Options& o) {
   return {};
 }
 
+// The readings' JSON on standard output must stay JSON: no other output
+// (the working's text, the sheet, the draws, a picture) may follow it there.
+// Other outputs may share it, one after the other, as they always could.
+QString ReadingsAloneOnStandardOutput(const Options& o) {
+  static const QStringList standardOutput = {QStringLiteral("-"), QStringLiteral("/dev/stdout"),
+                                             QStringLiteral("/dev/fd/1"), QStringLiteral("/proc/self/fd/1")};
+  if (!standardOutput.contains(o.readingsFile)) return {};
+  QStringList others;
+  const struct {
+    const char* option;
+    const QString& file;
+  } outputs[] = {{"--sheet", o.sheetFile}, {"--draws", o.drawsFile}, {"-o", o.outFile}};
+  for (const auto& output : outputs) {
+    if (standardOutput.contains(output.file)) others << QString::fromLatin1(output.option);
+  }
+  if (o.explain) others << QStringLiteral("--explain");
+  if (others.isEmpty()) return {};
+  return QStringLiteral("--readings on standard output takes it alone, not with %1: give one of them a file")
+      .arg(others.join(", "));
+}
+
 QString ReadOneChart(const QCommandLineParser& parser, Options& o) {
   if (parser.isSet("output-dir") || parser.isSet("format")) {
     return QStringLiteral("--output-dir and --format belong to --batch");
@@ -286,7 +312,7 @@ QString ReadOneChart(const QCommandLineParser& parser, Options& o) {
   }
   o.readingsText =
       o.sheetFile.isEmpty() && o.drawsFile.isEmpty() && o.readingsFile.isEmpty() && o.outFile.isEmpty() && !o.explain;
-  return {};
+  return ReadingsAloneOnStandardOutput(o);
 }
 
 QString ReadCompare(const QCommandLineParser& parser, Options& o) {
@@ -316,7 +342,7 @@ QString ReadCompare(const QCommandLineParser& parser, Options& o) {
   if (const QString extension = UnwrittenExtensionOf(o.outFile); !extension.isEmpty()) {
     return QStringLiteral("-o writes %1, not '%2'").arg(WrittenExtensions(), Shown(extension));
   }
-  return {};
+  return ReadingsAloneOnStandardOutput(o);
 }
 
 // --clients-list, --clients-export FILE or --clients-import FILE, alone.

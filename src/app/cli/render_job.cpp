@@ -69,7 +69,10 @@ const ChartReadings& DrawnReadings(const RenderResult& result) {
 }  // namespace
 
 QByteArray ReadingsJsonOf(const RenderRequest& request, const RenderResult& result) {
-  return QByteArray::fromStdString(ReadingsJson(DrawnReadings(result), request.day, request.month, request.year));
+  DateVerdict verdict{result.rejected, {}};
+  for (const QString& m : result.messages) verdict.messages.push_back(m.toStdString());
+  return QByteArray::fromStdString(
+      ReadingsJson(DrawnReadings(result), request.day, request.month, request.year, verdict));
 }
 
 QByteArray ReadingsTextOf(const RenderResult& result) {

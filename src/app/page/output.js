@@ -1,6 +1,7 @@
 // The chart's two outputs: "Tlac" prints it through the browser (the print
 // style puts it on one portrait page), "Uloz" saves it as the window does,
-// a JPEG of 640 by 480 at the window's quality, or as the SVG.
+// in the format that the typed name's extension names: a JPEG of 640 by 480
+// at the window's quality, a PNG of the same, or the SVG.
 import { Texts } from './texts.js';
 import { showBox } from './message_box.js';
 import { lastChart } from './date_row.js';
@@ -29,8 +30,9 @@ function loadPicture(svg) {
   }).finally(() => URL.revokeObjectURL(url));
 }
 
-// The chart drawn on a white 640 by 480 canvas and encoded as a baseline JPEG.
-export async function chartJpeg(svg) {
+// The chart drawn on a white 640 by 480 canvas and encoded as `type`: a
+// baseline JPEG or a PNG, never another type in its place.
+export async function chartPicture(svg, type) {
   const { width, height } = chartSize(svg);
   const picture = await loadPicture(svg);
   await picture.decode();
@@ -42,14 +44,43 @@ export async function chartJpeg(svg) {
   context.fillRect(0, 0, width, height);
   context.drawImage(picture, 0, 0, width, height);
   return new Promise((resolve, reject) => {
-    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('jpeg'))), 'image/jpeg', formFacts().jpegQuality / 100);
+    canvas.toBlob((blob) => (blob?.type === type ? resolve(blob) : reject(new Error(type))), type, formFacts().jpegQuality / 100);
   });
 }
 
+export const chartJpeg = (svg) => chartPicture(svg, 'image/jpeg');
+
 const jpegType = () => ({ description: Texts.jpegType, accept: { 'image/jpeg': ['.jpg'] } });
+const pngType = () => ({ description: Texts.pngType, accept: { 'image/png': ['.png'] } });
 const svgType = () => ({ description: Texts.svgType, accept: { 'image/svg+xml': ['.svg'] } });
 
-function download(blob, name) {
+// What each extension a name may end in writes; a name without one is a JPEG.
+const Formats = {
+  '.jpg': (chart) => chartJpeg(chart.svg),
+  '.jpeg': (chart) => chartJpeg(chart.svg),
+  '.png': (chart) => chartPicture(chart.svg, 'image/png'),
+  '.svg': (chart) => new Blob([chart.svg], { type: 'image/svg+xml' }),
+};
+
+// The writer of a file name, or null for an extension the page does not write.
+function formatOf(name) {
+  const dot = name.lastIndexOf('.');
+  if (dot <= 0) return Formats['.jpg'];
+  return Formats[name.slice(dot).toLowerCase()] ?? null;
+}
+
+// A picked file that the page will not write is left as the picker left it,
+// except an empty one, which the picker itself made.
+async function dropIfEmpty(handle) {
+  try {
+    if (typeof handle.remove === 'function' && (await handle.getFile()).size === 0) await handle.remove();
+  } catch {
+    // What stays is an empty file: nothing of the user's is lost.
+  }
+}
+
+// A file offered as a download, where there is no picker to ask.
+export function download(blob, name) {
   const url = URL.createObjectURL(blob);
   const link = document.createElement('a');
   link.href = url;
@@ -102,7 +133,7 @@ async function save(chart) {
   let handle;
   let writable = null;
   try {
-    handle = await window.showSaveFilePicker({ suggestedName: `${name}.jpg`, types: [jpegType(), svgType()] });
+    handle = await window.showSaveFilePicker({ suggestedName: `${name}.jpg`, types: [jpegType(), pngType(), svgType()] });
   } catch (error) {
     // Cancelled: nothing saved, as the window's dialog cancelled.
     if (pickerCancelled(error)) return;
@@ -110,9 +141,14 @@ async function save(chart) {
     else await showBox(Texts.saveFailed(`${name}.jpg`), Texts.errorCaption);
     return;
   }
+  const format = formatOf(handle.name);
+  if (!format) {
+    await dropIfEmpty(handle);
+    await showBox(Texts.formatNotWritten(handle.name), Texts.errorCaption);
+    return;
+  }
   try {
-    const asSvg = handle.name.toLowerCase().endsWith('.svg');
-    const data = asSvg ? new Blob([chart.svg], { type: 'image/svg+xml' }) : await chartJpeg(chart.svg);
+    const data = await format(chart);
     writable = await handle.createWritable();
     await writable.write(data);
     await writable.close();

@@ -15,6 +15,7 @@
 #include "app/web/web_render.h"
 #include "calendar/moment_text.h"
 #include "chart/chart_layout.h"
+#include "chart/time_format.h"
 #include "numerology/name_letters.h"
 #include "run/calculation_run.h"
 #include "run/form_facts.h"
@@ -91,7 +92,6 @@ std::string FactsJson() {
                            {"year", numchart::kYearFieldLength}};
   facts["nameMaxLength"] = numchart::kNameMaxLength;
   facts["chartSize"] = {{"width", numchart::kChartWidth}, {"height", numchart::kChartHeight}};
-  facts["timeOfDayMaxLength"] = numchart::kTimeOfDayMaxLength;
   nlohmann::ordered_json captions = nlohmann::ordered_json::object();
   for (const numchart::Caption& c : numchart::kCaptions) captions[std::string(c.control)] = c.text;
   facts["form"] = {{"captions", captions},
@@ -104,6 +104,33 @@ std::string FactsJson() {
   facts["statusNameRefused"] = StatusNameRefused;
   facts["faceLeft"] = FaceLeft;
   return facts.dump();
+}
+
+// A time format as the JavaScript reads it from Intl: { twelveHour, am, pm,
+// pieces: [{ kind, width?, text? }] }, kind "hour", "hour24", "minute",
+// "second", "marker", "literal" or "unwritable". Anything else in it cannot
+// be written, and so falls back as such a format does.
+numchart::TimeFormat TimeFormatOfJson(const char* json) {
+  using Kind = numchart::TimePiece::Kind;
+  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  numchart::TimeFormat format;
+  if (!parsed.is_object()) return format;
+  format.twelveHour = parsed.value("twelveHour", false);
+  format.am = parsed.value("am", std::string());
+  format.pm = parsed.value("pm", std::string());
+  const struct {
+    std::string_view name;
+    Kind kind;
+  } kinds[] = {{"hour", Kind::Hour},     {"hour24", Kind::Hour24},   {"minute", Kind::Minute},
+               {"second", Kind::Second}, {"marker", Kind::Marker},   {"literal", Kind::Literal}};
+  for (const nlohmann::json& piece : parsed.value("pieces", nlohmann::json::array())) {
+    if (!piece.is_object()) continue;
+    const std::string name = piece.value("kind", std::string());
+    const auto* found = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return k.name == name; });
+    format.pieces.push_back({found == std::end(kinds) ? Kind::Unwritable : found->kind, piece.value("width", 1), true,
+                             piece.value("text", std::string())});
+  }
+  return format;
 }
 
 }  // namespace
@@ -199,6 +226,34 @@ const char* numchart_person_line(const char* text, std::int32_t size, std::int32
                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
               : "null";
   return json.c_str();
+}
+
+// The time of day for the chart, NUL-terminated, from a time format as JSON
+// (TimeFormatOfJson): the same rule as the window's.
+const char* numchart_time_of_day(const char* formatJson, int hours, int minutes, int seconds) {
+  // A page asks with the same format every time: it is read once.
+  static std::string lastJson;
+  static numchart::TimeFormat lastFormat;
+  static std::string text;
+  try {
+    if (lastJson != formatJson) {
+      lastFormat = TimeFormatOfJson(formatJson);
+      lastJson = formatJson;
+    }
+    text = numchart::WriteTimeOfDay(lastFormat, hours, minutes, seconds);
+  } catch (...) {
+    text.clear();
+  }
+  return text.c_str();
+}
+
+// The name a saved chart is offered under, without its extension, for the
+// fields and the name as typed: "numchart-Jana-Novakova-29-12-1975".
+// NUL-terminated, valid until the next call.
+const char* numchart_file_stem(const char* day, const char* month, const char* year, const char* name) {
+  static std::string stem;
+  stem = numchart::SavedChartStem(day, month, year, name);
+  return stem.c_str();
 }
 
 // The facts as JSON, NUL-terminated.

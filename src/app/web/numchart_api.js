@@ -3,9 +3,8 @@
 // clock, and hands the date to the engine above, one chart per call.
 
 // The date fields, in the order the engine takes them; their lengths, the
-// parts the engine keeps after a call (their names, places and forms), the
-// chart's size and the time of day's room come from the engine's facts
-// (module_api.cpp).
+// parts the engine keeps after a call (their names, places and forms) and
+// the chart's size come from the engine's facts (module_api.cpp).
 const FIELD_NAMES = ['day', 'month', 'year'];
 
 function describe(value) {
@@ -49,125 +48,41 @@ function checkLocale(locale) {
   return canonicalLocales.get(locale);
 }
 
-// The locale's long time format as pieces: the fields with their widths,
-// the AM/PM marker, the zone and the literal text between them.
+// The locale's long time format as the engine takes it (module_api.cpp):
+// the fields with their widths, the AM/PM marker and the literal text
+// between them, the zone left out, and the locale's own markers. The engine
+// writes the time of day from it by the window's rule.
 function readTimeFormat(locale) {
   const format = new Intl.DateTimeFormat(locale, { timeStyle: 'long', timeZone: 'UTC' });
   const at = (hours) => format.formatToParts(new Date(Date.UTC(2000, 0, 1, hours, 2, 3)));
   const morning = at(1);
   const evening = at(13);
   const marker = (parts) => parts.find((p) => p.type === 'dayPeriod')?.value ?? '';
-  const pieces = morning.map(({ type, value }) => {
+  const pieces = morning.filter(({ type }) => type !== 'timeZoneName').map(({ type, value }) => {
     switch (type) {
       case 'hour':
       case 'minute':
       case 'second':
-        return { type, width: value.length };
+        return { kind: type, width: value.length };
       case 'dayPeriod':
-      case 'timeZoneName':
-        return { type };
+        return { kind: 'marker' };
       case 'literal':
-        return { type, text: value };
+        return { kind: 'literal', text: value };
       default:
-        return { type: 'unknown' };
+        return { kind: 'unwritable' };
     }
   });
-  return { pieces, am: marker(morning), pm: marker(evening), twelveHour: pieces.some((p) => p.type === 'dayPeriod') };
+  const twelveHour = pieces.some((p) => p.kind === 'marker');
+  return JSON.stringify({ twelveHour, am: marker(morning), pm: marker(evening), pieces });
 }
 
-const isPrintableAscii = (text) => text !== '' && /^[\x20-\x7e]*$/.test(text);
-const isAlphanumeric = (c) => /[0-9A-Za-z]/.test(c);
-const digits = (value, width) => String(value).padStart(width >= 2 ? 2 : 1, '0');
+// Asking Intl for a format takes longer than drawing a chart: each format is kept.
+const timeFormats = new Map();
 
-// The pieces joined, without what only went with the zone: the separators
-// or brackets at either end and doubled blanks.
-function joined(pieces) {
-  const merged = [];
-  for (const p of pieces) {
-    const last = merged[merged.length - 1];
-    if (p.literal && last?.literal) last.text += p.text;
-    else merged.push({ ...p });
-  }
-  const first = merged[0];
-  const last = merged[merged.length - 1];
-  if (first?.literal) {
-    let i = 0;
-    while (i < first.text.length && !isAlphanumeric(first.text[i])) ++i;
-    first.text = first.text.slice(i);
-  }
-  if (last?.literal) {
-    let end = last.text.length;
-    while (end > 0 && !isAlphanumeric(last.text[end - 1])) --end;
-    last.text = last.text.slice(0, end);
-  }
-  return merged.map((p) => p.text).join('').replace(/ {2,}/g, ' ');
-}
-
-// The format written in ASCII, or null when some part of it cannot be.
-function writeTime(format, hours, minutes, seconds, ownMarker, maxLength) {
-  const asciiMarkers = ownMarker && isPrintableAscii(format.am) && isPrintableAscii(format.pm);
-  const pieces = [];
-  for (const p of format.pieces) {
-    switch (p.type) {
-      case 'hour':
-        pieces.push({ text: digits(format.twelveHour ? (hours % 12 === 0 ? 12 : hours % 12) : hours, p.width) });
-        break;
-      case 'minute':
-        pieces.push({ text: digits(minutes, p.width) });
-        break;
-      case 'second':
-        pieces.push({ text: digits(seconds, p.width) });
-        break;
-      case 'timeZoneName':
-        break;
-      case 'dayPeriod':
-        pieces.push({ text: asciiMarkers ? (hours < 12 ? format.am : format.pm).toUpperCase() : hours < 12 ? 'AM' : 'PM' });
-        break;
-      case 'literal': {
-        // Every kind of blank is a blank; any other sign must be one the chart font has.
-        const text = p.text.replace(/\s/g, ' ');
-        if (!/^[\x20-\x7e]*$/.test(text)) return null;
-        pieces.push({ literal: true, text });
-        break;
-      }
-      default:
-        return null;
-    }
-  }
-  const text = joined(pieces);
-  return text === '' || text.length > maxLength ? null : text;
-}
-
-const FALLBACK_12 = { twelveHour: true, am: '', pm: '', pieces: [
-  { type: 'hour', width: 1 }, { type: 'literal', text: ':' }, { type: 'minute', width: 2 },
-  { type: 'literal', text: ':' }, { type: 'second', width: 2 }, { type: 'literal', text: ' ' }, { type: 'dayPeriod' },
-] };
-const FALLBACK_24 = { twelveHour: false, am: '', pm: '', pieces: FALLBACK_12.pieces.slice(0, 5).map((p) => (
-  p.type === 'hour' ? { type: 'hour', width: 2 } : p)) };
-
-// How a locale writes the chart's time of day: its long time format
-// without the zone, in ASCII digits, AM/PM kept, at most 11 characters. The
-// form is chosen by the longest hours of the morning and the evening, so
-// that every time of day gets the same form; a format that cannot be written
-// so falls back to "h:mm:ss AM" or "HH:mm:ss" by the locale's clock.
-function chooseTimeForm(locale, maxLength) {
-  const format = readTimeFormat(locale);
-  const fits = (ownMarker) => writeTime(format, 10, 10, 10, ownMarker, maxLength) !== null &&
-    writeTime(format, 22, 22, 22, ownMarker, maxLength) !== null;
-  for (const ownMarker of [true, false]) {
-    if (fits(ownMarker)) return { format, ownMarker };
-  }
-  return { format: format.twelveHour ? FALLBACK_12 : FALLBACK_24, ownMarker: false };
-}
-
-// Asking Intl for a format takes longer than drawing a chart: each form is kept.
-const timeForms = new Map();
-
-function timeText(hours, minutes, seconds, locale, maxLength) {
-  const key = `${locale ?? ''} ${maxLength}`;
-  if (!timeForms.has(key)) timeForms.set(key, chooseTimeForm(locale, maxLength));
-  const { format, ownMarker } = timeForms.get(key);
-  return writeTime(format, hours, minutes, seconds, ownMarker, maxLength);
+function timeFormatOf(locale) {
+  const key = locale ?? '';
+  if (!timeFormats.has(key)) timeFormats.set(key, readTimeFormat(locale));
+  return timeFormats.get(key);
 }
 
 function checkDate(date) {
@@ -240,7 +155,6 @@ function numchartOn(engine) {
   const OUTPUTS = facts.parts.filter(({ form }) => form !== '').map(({ name }) => name);
   const MADE_BY_DEFAULT = facts.parts.filter(({ madeByDefault }) => madeByDefault).map(({ name }) => name);
   const FIELDS = FIELD_NAMES.map((name) => [name, facts.fieldLengths[name]]);
-  const clockText = (clock, locale) => timeText(clock.hours, clock.minutes, clock.seconds, locale, facts.timeOfDayMaxLength);
 
   const partOf = (part) => {
     const pointer = engine._numchart_part(part);
@@ -277,6 +191,9 @@ function numchartOn(engine) {
       pointers.forEach((p) => engine._free(p));
     }
   };
+
+  const clockText = (clock, locale) => withTexts([timeFormatOf(locale)],
+    (format) => cString(engine._numchart_time_of_day(format, clock.hours, clock.minutes, clock.seconds)));
 
   // "YYYY-MM-DD HH:MM:SS", read by the engine's parser as the command line's --now is.
   const parseNow = (now) => {
@@ -427,6 +344,14 @@ function numchartOn(engine) {
 
     readNow(now) {
       return parseNow(now);
+    },
+
+    // The name a saved chart is offered under, without its extension.
+    fileStem(options) {
+      if (!isPlainObject(options)) throw new TypeError(`fileStem takes an object { day, month, year, name? }, not ${describe(options)}`);
+      const [day, month, year] = FIELDS.map(([field, maxLength]) => checkField(options, field, maxLength));
+      const name = checkName(options.name);
+      return withTexts([day, month, year, name], (...texts) => cString(engine._numchart_file_stem(...texts)));
     },
 
     // A name and a whole date on one line, in either order.

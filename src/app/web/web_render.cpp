@@ -37,7 +37,11 @@ class WebHost : public RunHost {
     DrawChart(recorder, readings);
     if (wants.draws) result_.draws = DrawsToTsv(recorder.Draws());
     if (wants.svg) result_.svg = ChartSvg(recorder.Draws(), wants.face);
-    if (wants.readings) result_.readings = ReadingsJson(readings, request_.day, request_.month, request_.year);
+    // The date check has spoken by now: it comes before the chart.
+    if (wants.readings) {
+      result_.readings = ReadingsJson(readings, request_.day, request_.month, request_.year,
+                                      {result_.rejected, result_.messages});
+    }
     if (wants.places) result_.places = PlacesJson(readings);
     if (wants.chart) {
       result_.chartReadings = readings;

@@ -1,7 +1,7 @@
 #pragma once
-// The time of day at the top of the chart: the locale's long time format
-// without its time zone, in ASCII that the chart font has, and short enough
-// to stay clear of the pyramid (kTimeOfDayMaxLength).
+// The time of day at the top of the chart from Qt's locale: its long time
+// format read into the pieces that WriteTimeOfDay (chart/time_format.h)
+// writes, by the rule every platform shares.
 #include <QLocale>
 #include <QTime>
 #include <string>

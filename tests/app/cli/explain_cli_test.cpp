@@ -36,11 +36,12 @@ TEST_F(ExplainCli, PrintsEveryReadingsStepsInTheOrderOfTheReadings) {
   const Outcome o = Run(QStringList{"29", "12", "1975", "--explain"} + kNow);
   ASSERT_EQ(o.status, 0) << o.err.toStdString();
   const std::string text = o.out.toStdString();
-  EXPECT_TRUE(text.starts_with("Zadany datum: 29.12.1975\n  den 29, mesiac 12, rok 1975 -> 29.12.1975\n\nCas: 12:00:00\n"))
+  EXPECT_TRUE(text.starts_with("Zadany datum: 29.12.1975\n  den 29, mesiac 12, rok 1975 -> 29.12.1975\n\nČas výpočtu: 12:00:00\n"))
       << text;
   for (const char* block : {"\nKarmicky sucet: 9(36)\n  2+9+1+2+1+9+7+5 = 36\n  3+6 = 9 -> 9(36)\n\n",
-                            "\nMriezka, cifra 9: 999\n  cifra 9 v datume: 2-krat\n",
-                            "\nPyramida, vonkajsi vrchol: 7\n", "\nUrovne, mentalna, den: 9,\n"}) {
+                            "\nMriežka, číslica 9: 999\n  cifra 9 v datume: 2-krat\n",
+                            "\nPyramída, vonkajší vrchol: 7\n", "\nÚroveň mentalna, den: 9,\n",
+                            "\nMriežka, riadok 3, 6, 9: 9(36)\n", "\nDeväťročný životný cyklus 2: 2. od r. 2011"}) {
     EXPECT_NE(text.find(block), std::string::npos) << block;
   }
   // The same steps as --readings, in the same order, each on a line of its own.
@@ -70,6 +71,41 @@ TEST_F(ExplainCli, ARejectedDateHasNoWorkingAndAnExplainInABatchIsAUsageError) {
     EXPECT_TRUE(o.err.contains(c.err)) << o.err.toStdString();
   }
   EXPECT_TRUE(Run({"--help"}).out.contains("--explain"));
+}
+
+// The readings' JSON on standard output stays JSON: the working's text (or
+// any other output) after it there is a usage error; one of them in a file
+// is fine, and the other outputs may still share standard output.
+TEST_F(ExplainCli, TheReadingsOnStandardOutputTakeItAlone) {
+  const struct {
+    QStringList args;
+    const char* others;  // what the message names beside --readings; nullptr: no usage error
+  } cases[] = {
+      {{"--readings", "-", "--explain"}, "--explain"},
+      {{"--explain", "--readings", "/dev/stdout"}, "--explain"},
+      {{"--readings", "-", "-o", "-"}, "-o"},
+      {{"--draws", "/dev/fd/1", "--readings", "-", "--sheet", "-", "--explain"}, "--sheet, --draws, --explain"},
+      {{"--readings", "r.json", "--explain"}, nullptr},
+      {{"--readings", "-", "--draws", "d.tsv"}, nullptr},
+      {{"--sheet", "-", "--draws", "-"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Run(QStringList{"29", "12", "1975"} + c.args + kNow);
+    const std::string shown = c.args.join(' ').toStdString();
+    if (!c.others) {
+      EXPECT_EQ(o.status, 0) << shown << ": " << o.err.toStdString();
+      continue;
+    }
+    EXPECT_EQ(o.status, 64) << shown;
+    EXPECT_EQ(o.out, QByteArray()) << shown;
+    EXPECT_TRUE(o.err.contains(QStringLiteral("--readings on standard output takes it alone, not with %1:")
+                                   .arg(c.others)
+                                   .toUtf8()))
+        << shown << ": " << o.err.toStdString();
+  }
+  const Outcome both = Run(QStringList{"29", "12", "1975", "--readings", "r.json", "--explain"} + kNow);
+  EXPECT_EQ(Json::parse(Read("r.json").toStdString())["status"], 0);
+  EXPECT_TRUE(both.out.contains("Karmicky sucet")) << both.out.left(200).toStdString();
 }
 
 }  // namespace

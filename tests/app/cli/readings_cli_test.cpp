@@ -56,9 +56,11 @@ TEST_F(ReadingsCli, StandardOutputIsJsonWithEveryDrawnText) {
   EXPECT_TRUE(o.out.endsWith("}\n"));
   EXPECT_EQ(readings["date"], Json({{"day", "29"}, {"month", "12"}, {"year", "1975"}}));
   EXPECT_EQ(readings["slots"]["karmicSum"], Json({{"label", "Karmicky sucet:"},
+                                                  {"name", "Karmicky sucet"},
                                                   {"text", "9(36)"},
                                                   {"steps", {"2+9+1+2+1+9+7+5 = 36", "3+6 = 9 -> 9(36)"}}}));
   EXPECT_EQ(readings["slots"]["time"], Json({{"label", ""},
+                                             {"name", "Čas výpočtu"},
                                              {"text", "12:00:00"},
                                              {"steps", {"cas, pre ktory je graf nakresleny -> 12:00:00"}}}));
   EXPECT_EQ(readings["slots"].begin().key(), "date");
@@ -77,6 +79,7 @@ TEST_F(ReadingsCli, DateAsTypedAndSlotsLeftEmptyStayInTheObject) {
   EXPECT_EQ(readings["slots"]["date"]["text"], "1.3.2052");
   EXPECT_EQ(readings["slots"]["chineseSign"],
             Json({{"label", "Cinsky zvieratnik:"},
+                  {"name", "Cinsky zvieratnik"},
                   {"text", ""},
                   {"steps", {"tabulka cinskeho noveho roka konci 10.2.2051: pre 1.3.2052 nie je znamenie"}}}));
   EXPECT_EQ(readings["slots"].size(), 25u);
@@ -92,6 +95,40 @@ TEST_F(ReadingsCli, BatchWritesOneJsonPerDateAsTheSingleChartDoes) {
     const Outcome one = Run(fields + QStringList{"--readings", "-", "--draws", "draws.tsv"} + kNow);
     EXPECT_EQ(Read(file), one.out) << file;
     ExpectEveryDrawnText(Json::parse(Read(file).toStdString()), Read("draws.tsv"));
+  }
+}
+
+// A refused date's chart is still drawn: its readings say that it was
+// refused, and with the date check's messages, alone and in a batch.
+TEST_F(ReadingsCli, TheStatusAndTheDateChecksMessagesTravelWithTheReadings) {
+  const struct {
+    const char* line;
+    int status;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"31 4 2000", 2, {"Chybne zadany den!"}},
+      {"29.2.1900", 2, {"Chybne zadany den!"}},
+      {"32 13 1975", 2, {"Chybne zadany mesiac!", "Chybne zadany den!"}},
+      {"29 2 2000", 0, {}},
+      {"29.12.1975", 0, {}},
+  };
+  for (const auto& c : cases) {
+    const Outcome one = Run(QStringList{"--readings", "-"} + kNow + QStringList{"--"} +
+                            QString::fromLatin1(c.line).split(' '));
+    EXPECT_EQ(one.status, c.status) << c.line;
+    const Json readings = Json::parse(one.out.toStdString());
+    EXPECT_EQ(readings["status"], c.status) << c.line;
+    EXPECT_EQ(readings["messages"], Json(c.messages)) << c.line;
+    const auto after = std::next(readings.begin());
+    EXPECT_EQ(after.key(), "status") << "right after the date";
+
+    QDir(Path("out")).removeRecursively();
+    const Outcome batch = Run(QStringList{"--batch", "-", "-d", "out", "--format", "json", "-q"} + kNow,
+                              QByteArray(c.line) + "\r\n");
+    EXPECT_EQ(batch.status, c.status) << c.line;
+    const QStringList files = QDir(Path("out")).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << c.line;
+    EXPECT_EQ(Read("out/" + files[0]), one.out) << c.line;
   }
 }
 
