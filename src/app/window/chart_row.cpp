@@ -13,6 +13,14 @@
 
 namespace numchart {
 
+namespace {
+
+// Less than a hand takes between letting a key go and pressing it again;
+// more than a keyboard's repeat takes.
+constexpr quint64 kRepeatGap = 100;  // milliseconds of the events' timestamps
+
+}  // namespace
+
 ChartRow::ChartRow(QWidget& window, const ChartView& view, Clock clock)
     : Tlac(PlaceButton(window, "Tlac")),
       Novy(PlaceButton(window, "Novy")),
@@ -55,9 +63,15 @@ bool ChartRow::eventFilter(QObject*, QEvent* event) {
   const int code = key.key();
   if (code != Qt::Key_Return && code != Qt::Key_Enter && code != Qt::Key_Space && code != Qt::Key_Select) return false;
   // A press as quick as a double click's second is the hand that drew the
-  // chart, and so are the repeats of a key held since then.
-  if (event->type() == QEvent::KeyPress && !key.isAutoRepeat()) {
+  // chart, and so are the repeats of a key held since then: those the
+  // platform marks, and those it gives as a release and a press at once.
+  if (event->type() == QEvent::KeyPress && !key.isAutoRepeat() &&
+      !(code == heldKey_ && key.timestamp() - heldReleasedAt_ < kRepeatGap)) {
     keyFromBefore_ = clock_() - shownAt_ < std::chrono::milliseconds(QApplication::doubleClickInterval());
+  }
+  if (event->type() == QEvent::KeyRelease && keyFromBefore_) {
+    heldKey_ = code;
+    heldReleasedAt_ = key.timestamp();
   }
   return keyFromBefore_;
 }

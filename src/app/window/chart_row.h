@@ -45,6 +45,8 @@ class ChartRow : public QObject {
   Clock clock_;
   std::chrono::steady_clock::time_point shownAt_;
   bool keyFromBefore_ = false;         // the key down now was pressed before the row stood
+  int heldKey_ = 0;                    // that key, let go of at
+  quint64 heldReleasedAt_ = 0;
 };
 
 }  // namespace numchart
