@@ -43,8 +43,8 @@ const cxx = /\.(cpp|h)$/;
 // [the fact, its owner, how it is written, which sources may not write it
 // (all of them when left out)]
 const facts = [
-  ['the other spelling of the JPEG extension', 'src/app/export/chart_format.cpp', text('.jpeg')],
-  ['the --format value of that spelling', 'src/app/export/chart_format.cpp', text('jpeg'), cxx],
+  ['the other spelling of the JPEG extension', 'src/run/form_facts.h', text('.jpeg')],
+  ['the --format value of that spelling', 'src/run/form_facts.h', text('jpeg'), cxx],
   ['the largest --scale', 'src/app/cli/options.cpp', /\bkLargestScale = \d+|\bat most \d+\b/g, cxx],
   ...[['Napis', 'Zadajte dátum:'], ['Spust', 'Prepocitaj'], ['Tlac', 'Tlac'], ['Novy', 'Novy vypocet'], ['Uloz', 'Uloz']]
     .map(([control, shown]) => [`the caption of ${control}`, 'src/run/form_facts.h', caption(shown, control)]),

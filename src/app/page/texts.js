@@ -45,8 +45,5 @@ export const Texts = {
   pairApart: 'rozdielne',
   pairColumn: 'Zhoda',
   pairReadingsCaption: 'Hodnoty oboch máp, najprv zhodné',
-  jpegType: 'Obrázok JPEG',
-  pngType: 'Obrázok PNG',
-  svgType: 'Obrázok SVG',
-  formatNotWritten: (file) => `Súbor „${file}“ stránka neuloží: ukladá obrázky JPEG (.jpg, .jpeg), PNG (.png) a SVG (.svg). PDF urobí tlačidlo „Tlac“.`,
+  formatNotWritten: (file, formats) => `Súbor „${file}“ stránka neuloží. Ukladá: ${formats}. PDF urobí tlačidlo „Tlac“.`,
 };

@@ -305,6 +305,12 @@ export interface FormFacts {
   readonly savedChartStem: string;
   /** The quality of a saved JPEG, 1 to 100. */
   readonly jpegQuality: number;
+  /**
+   * The formats a chart is saved in, by the extension of its file's name, JPEG
+   * first: a format's first row names it (its kind of file, numchart-render's
+   * --format value); a later row, with an empty kind, is another spelling of it.
+   */
+  readonly savedFormats: ReadonlyArray<{ readonly extension: string; readonly kind: string; readonly option: string }>;
 }
 
 export interface NumchartSetup {
