@@ -95,7 +95,7 @@ export async function answerBox(s) {
 // by a click (a tap on a touch screen), whose focus selects its text, or, in
 // the field already being typed in, its text selected by Control+A. An empty
 // text empties the field.
-/** @param {Session} s @param {FieldId} id @param {string} text */
+/** @param {Session} s @param {EntryId} id @param {string} text */
 export async function typeInto(s, id, text) {
   if ((await focusedId(s)) === id) await s.press('Control+a');
   else await s.click(`#${id}`);
@@ -118,7 +118,7 @@ export async function chartOf(s, day, month, year) {
 
 // A text pasted into a field over what it holds: first put on the
 // clipboard the way a user puts it there, selected and copied.
-/** @param {Session} s @param {FieldId} id @param {string} text */
+/** @param {Session} s @param {EntryId} id @param {string} text */
 export async function pasteInto(s, id, text) {
   await s.evaluate((/** @type {string} */ value) => {
     const source = document.createElement('textarea');
@@ -153,9 +153,9 @@ export async function pastedText(s) {
 }
 
 // The selected part of a field: [start, end].
-/** @type {(s: Session, id: FieldId) => Promise<[number, number]>} */
+/** @type {(s: Session, id: EntryId) => Promise<[number, number]>} */
 export const selectionOf = (s, id) =>
-  s.evaluate((/** @type {FieldId} */ i) => [document.getElementById(i).selectionStart, document.getElementById(i).selectionEnd], id);
+  s.evaluate((/** @type {EntryId} */ i) => [document.getElementById(i).selectionStart, document.getElementById(i).selectionEnd], id);
 
 // The date by clicks (taps) into each field, then "Prepocitaj".
 /** @param {Session} s @param {string[]} date */
@@ -181,8 +181,8 @@ export async function expectChart(s, date, name = '') {
 export const chartText = (s) => s.evaluate(() => document.querySelector('#Image svg')?.textContent ?? '');
 
 // The value of a field.
-/** @type {(s: Session, id: FieldId) => Promise<string>} */
-export const inputValue = (s, id) => s.evaluate((/** @type {FieldId} */ i) => document.getElementById(i).value, id);
+/** @type {(s: Session, id: EntryId) => Promise<string>} */
+export const inputValue = (s, id) => s.evaluate((/** @type {EntryId} */ i) => document.getElementById(i).value, id);
 
 // An element's box on the page: x, y, width, height.
 /** @type {(s: Session, selector: string) => Promise<Box>} */

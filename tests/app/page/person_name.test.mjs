@@ -11,11 +11,16 @@ import { test } from 'node:test';
 import { answerBox, chartTexts, expectChart, fieldValues, focusedId, inputValue, openBox, pasteInto, renderBin, renderedTexts, rowShown,
   selectionOf, session, shownTexts } from './browser.mjs';
 
+/** @typedef {import('./browser.mjs').Session} Session */
+
 const Jana = 'Jana Nováková';
+/** @type {(s: Session) => Promise<string>} */
 const title = (s) => s.evaluate(() => document.title);
+/** @type {(s: Session) => Promise<string>} */
 const hash = (s) => s.evaluate(() => location.hash);
 
 // The chart of a date with the name typed first, by keys only.
+/** @param {Session} s @param {string} name @param {string[]} date */
 async function typedPerson(s, name, date) {
   assert.equal(await focusedId(s), 'Input1', 'the focus starts in the day field');
   await s.press('Shift+Tab');
@@ -33,7 +38,7 @@ test('the name typed with its diacritics, then the date: the chart, the title an
   const s = await session('file');
   try {
     const background = await shownTexts(s);
-    assert.equal(await s.evaluate(() => document.querySelector('label[for="Meno"]').textContent), 'Meno:');
+    assert.equal(await s.evaluate(() => document.querySelector('label[for="Meno"]')?.textContent), 'Meno:');
     await typedPerson(s, Jana, ['29', '12', '1975']);
     await expectChartOf(s, background);
 
@@ -63,6 +68,7 @@ test('the name typed with its diacritics, then the date: the chart, the title an
   }
 });
 
+/** @param {Session} s @param {string[]} background */
 async function expectChartOf(s, background) {
   await expectChart(s, ['29', '12', '1975'], Jana);
   assert.equal(await title(s), 'numchart – Jana Nováková, 29.12.1975');
@@ -73,6 +79,7 @@ async function expectChartOf(s, background) {
 test('a whole line with a name, pasted into any field, fills the name and the three date fields', async () => {
   const s = await session('file');
   try {
+    /** @type {Array<[EntryId, string, string, string[]]>} */
     const cases = [
       // pasted into, the line, the name and the fields afterwards
       ['Meno', 'Jana Nováková 29.12.1975', Jana, ['29', '12', '1975']],
@@ -96,10 +103,12 @@ test('a whole line with a name, pasted into any field, fills the name and the th
 });
 
 // What numchart-render says of a refused name: its one line, exit status 2.
+/** @param {string} name */
 function refusal(name) {
   try {
     execFileSync(renderBin, ['29', '12', '1975', '--name', name, '-o', '/dev/null'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
-  } catch (error) {
+  } catch (caught) {
+    const error = /** @type {{ status: number, stderr: string }} */ (caught);
     assert.equal(error.status, 2);
     return error.stderr.trim();
   }

@@ -9,19 +9,26 @@ import { session } from './browser.mjs';
 // A share sheet and a save picker that record what they are given; the
 // picker is cancelled.
 function recorders() {
-  window.shared = [];
-  window.picked = [];
+  /** @type {NonNullable<Window['sharedLinks']>} */
+  const shared = [];
+  /** @type {string[]} */
+  const picked = [];
+  window.sharedLinks = shared;
+  window.picked = picked;
   Navigator.prototype.canShare = () => true;
-  Navigator.prototype.share = async function share(data) {
-    window.shared.push({ title: data.title, url: data.url, files: (data.files ?? []).map((file) => file.name) });
+  Navigator.prototype.share = async function share(/** @type {ShareData} */ data) {
+    shared.push({ title: data.title, url: data.url, files: (data.files ?? []).map((file) => file.name) });
   };
   window.showSaveFilePicker = async (options) => {
-    window.picked.push(options.suggestedName);
+    picked.push(options?.suggestedName ?? '');
     throw new DOMException('cancelled', 'AbortError');
   };
 }
 
+/** @typedef {import('./browser.mjs').Session} Session */
+
 // The person typed into the fields, and Enter.
+/** @param {Session} s @param {string} name @param {string[]} date */
 async function chartOfPerson(s, name, date) {
   await s.press('Shift+Tab');
   if (name) await s.type(name);
@@ -33,6 +40,7 @@ async function chartOfPerson(s, name, date) {
   }
 }
 
+/** @type {(s: Session, button: 'share' | 'shareWithoutName' | 'Uloz') => Promise<void>} */
 const done = (s, button) => s.click(`#${button}`).then(() => s.waitForSelector('html:not([data-sharing]):not([data-saving])'));
 
 test('with a name: shared with it or without it, saved under it; without one: one way only', async () => {
@@ -44,7 +52,7 @@ test('with a name: shared with it or without it, saved under it; without one: on
     await done(s, 'share');
     await done(s, 'shareWithoutName');
     await done(s, 'Uloz');
-    assert.deepEqual(await s.evaluate(() => window.shared), [
+    assert.deepEqual(await s.evaluate(() => window.sharedLinks), [
       { title: 'numchart – Jana Nováková, 29.12.1975', url: `${page}#29.12.1975/Jana%20Nov%C3%A1kov%C3%A1`,
         files: ['numchart-Jana-Novakova-29-12-1975.jpg'] },
       { title: 'numchart – 29.12.1975', url: `${page}#29.12.1975`, files: [] },
@@ -56,7 +64,7 @@ test('with a name: shared with it or without it, saved under it; without one: on
     await chartOfPerson(s, '', ['5', '3', '1980']);
     assert.equal(await s.evaluate(() => document.getElementById('shareWithoutName').hidden), true);
     await done(s, 'Uloz');
-    assert.deepEqual((await s.evaluate(() => window.picked)).at(-1), 'numchart-5-3-1980.jpg');
+    assert.deepEqual((await s.evaluate(() => window.picked ?? [])).at(-1), 'numchart-5-3-1980.jpg');
   } finally {
     await s.done();
   }

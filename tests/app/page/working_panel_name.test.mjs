@@ -21,6 +21,7 @@ test('the panel shows the working of each name number, letter by letter', async 
       await s.press('Enter');
     }
     await s.waitForSelector(target('nameNumber'));
+    /** @type {Array<['nameNumber' | 'vowelNumber' | 'consonantNumber' | 'firstNameNumber', string]>} */
     const letters = [
       // the number, a letter of its first step as typed beside its value
       ['nameNumber', 'á→A=1'],
@@ -33,10 +34,11 @@ test('the panel shows the working of each name number, letter by letter', async 
       assert.ok(slot && slot.steps.length > 0, `${key} in numchart-render's readings`);
       await s.click(target(key));
       const shown = await panel(s);
+      assert.ok(shown, `${key}: the panel open`);
       assert.deepEqual(shown, { name: `${slot.label.replace(/:$/, '')}: ${slot.text}`, steps: slot.steps }, key);
       assert.ok(shown.steps[0].includes(letter), `${key}: ${shown.steps[0]}`);
     }
-    assert.match((await panel(s)).steps.join(' '), /= 8$/, 'the first name "Jana": 1+1+5+1 = 8');
+    assert.match((await panel(s))?.steps.join(' ') ?? '', /= 8$/, 'the first name "Jana": 1+1+5+1 = 8');
   } finally {
     await s.done();
   }
