@@ -18,9 +18,9 @@ ChartRow::ChartRow(QWidget& window, const ChartView& view)
   for (QPushButton* button : {Tlac, Novy, Uloz}) button->hide();
   auto* copy = new QShortcut(QKeySequence::Copy, &window);
   QObject::connect(copy, &QShortcut::activated, &window, [this] { CopyReadings(); });
-  shortcuts_ = {copy, ButtonShortcut(window, Tlac, QKeySequence::Print, "Vytlacit graf"),
-                ButtonShortcut(window, Uloz, QKeySequence::Save, "Ulozit graf do suboru"),
-                ButtonShortcut(window, Novy, QKeySequence::New, "Zadat novy datum")};
+  shortcuts_ = {copy, ButtonShortcut(window, Tlac, QKeySequence::Print, "Vytlačiť graf"),
+                ButtonShortcut(window, Uloz, QKeySequence::Save, "Uložiť graf do súboru"),
+                ButtonShortcut(window, Novy, QKeySequence::New, "Zadať nový dátum")};
   for (QShortcut* shortcut : shortcuts_) shortcut->setEnabled(false);
 }
 
@@ -29,7 +29,7 @@ QShortcut* ChartRow::ButtonShortcut(QWidget& window, QPushButton* button, QKeySe
   auto* shortcut = new QShortcut(key, &window);
   QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
   button->setToolTip(
-      QStringLiteral("%1 (%2)").arg(QLatin1String(what), shortcut->key().toString(QKeySequence::NativeText)));
+      QStringLiteral("%1 (%2)").arg(QString::fromUtf8(what), shortcut->key().toString(QKeySequence::NativeText)));
   return shortcut;
 }
 

@@ -41,7 +41,7 @@ async function tabToShare(s) {
     order.push(await focusedId(s));
   }
   assert.deepEqual(order, ['Uloz', 'share']);
-  assert.equal(await s.evaluate(() => document.getElementById('share').textContent), 'Zdielat');
+  assert.equal(await s.evaluate(() => document.getElementById('share').textContent), 'Zdieľať');
   await s.press('Shift+Tab');
   await s.press('Tab');
 }
