@@ -1,5 +1,8 @@
 #include "chart/chart_layout.h"
 
+#include "chart/chart_cell.h"
+#include "numerology/name_letters.h"
+
 namespace numchart {
 
 namespace {
@@ -11,6 +14,13 @@ constexpr int kValueX = 215;
 constexpr int kSecondWordX = 225;  // the element under a sign, one text step in
 constexpr int RowY(int k) { return 30 + 16 * k; }
 constexpr int LabelY(int k) { return RowY(k) + 5; }
+
+// The name's label stands where the level table's labels do, a row of
+// numbers under the table's frame; the name after it and a blank.
+constexpr int kNameLabelX = kLevelColumnLines[0] + kLevelLabelInsetX;
+constexpr int kNameY = RowY(26);
+constexpr int kNameX = kNameLabelX + 6 * kChartPitch;
+constexpr int kNameLabelMarginX = 30;  // the cycle lines' margin
 
 enum Label {
   DateLabel, PersonalityLabel, KarmicSumLabel, KarmaLabel, OuterTarotLabel, SoulTarotLabel, SaturnCrossLabel,
@@ -74,7 +84,20 @@ constexpr SlotPlace kSlots[kSlotCount] = {
     Beside(Reading::AnnualVibration, "annualVibration", AnnualVibrationLabel, 21),
     Beside(Reading::GrowthTarot, "growthTarot", GrowthTarotLabel, 22),
     Beside(Reading::Challenges, "challenges", ChallengesLabel, 23),
+    // The name's slots, in free space: the name under the level table, its
+    // label on the table's label column; the numbers in the rows below the
+    // left column, their labels at the cycle lines' margin.
+    {Reading::Name, "name", "Meno:", kNameX, kNameY},
+    {Reading::NameNumber, "nameNumber", "Cislo mena:", kValueX, RowY(24)},
+    {Reading::VowelNumber, "vowelNumber", "Cislo samohlasok:", kValueX, RowY(25)},
+    {Reading::ConsonantNumber, "consonantNumber", "Cislo spoluhlasok:", kValueX, RowY(26)},
+    {Reading::FirstNameNumber, "firstNameNumber", "Cislo krstneho mena:", kValueX, RowY(27)},
 };
+
+// The longest name fits between its label and the chart's right edge, and
+// the last row of numbers above its bottom edge.
+static_assert(kNameX + kNameMaxLength * kChartPitch <= kChartWidth);
+static_assert(RowY(27) + kChartCellHeight <= kChartHeight);
 
 // Row i of the slot table is reading i's.
 constexpr bool InReadingOrder() {
@@ -90,6 +113,11 @@ static_assert(InReadingOrder());
 std::span<const ColumnLabel> ColumnLabels() { return kColumnLabels; }
 
 const SlotPlace& PlaceOf(Slot slot) { return kSlots[static_cast<int>(slot)]; }
+
+Point NameLabelAt(Slot slot) {
+  if (slot == Slot::Name) return {kNameLabelX, kNameY};
+  return {kNameLabelMarginX, PlaceOf(slot).y};
+}
 
 CopyPoint GridCopyAt(int digit, std::int64_t k) {
   const int column = (digit - 1) / 3;

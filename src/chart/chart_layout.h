@@ -20,6 +20,12 @@ constexpr int kCharHeight = 12;
 // table (PlaceOf) says where each reading stands.
 using Slot = Reading;
 inline constexpr int kSlotCount = kReadingCount;
+// The slots of every chart: those before Name; the name's only on a chart
+// with a name.
+inline constexpr int kDateSlotCount = static_cast<int>(Slot::Name);
+inline constexpr Slot kNameSlots[] = {Slot::Name, Slot::NameNumber, Slot::VowelNumber, Slot::ConsonantNumber,
+                                      Slot::FirstNameNumber};
+inline constexpr bool IsNameSlot(Slot slot) { return static_cast<int>(slot) >= kDateSlotCount; }
 
 // A label of the left column: the left edge of its first letter at
 // kLabelX, the top of its capitals at y.
@@ -63,6 +69,9 @@ inline constexpr int kTotalCircleLeft = 432, kTotalCircleTop = 274, kTotalCircle
 struct Point {
   int x, y;
 };
+// A name slot's label has no place in the background: the renderer writes
+// it in the chart's font, with its top-left corner here.
+Point NameLabelAt(Slot slot);
 // Copy number k (from 1) of digit d; y may lie above the image.
 struct CopyPoint {
   int x;

@@ -6,6 +6,7 @@
 #include "chart/readings.h"
 #include "numerology/birth_numbers.h"
 #include "numerology/digit_counts.h"
+#include "numerology/name_letters.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_markers.h"
 #include "sheet/sheet_scan.h"
@@ -87,7 +88,63 @@ void ReadTransformationAndCycles(ChartReadings& r, std::int32_t year, StepsOfSlo
   }
 }
 
+// The name in the Sheet's head, between the blank after the date's field end
+// and the blank before the next.
+std::string NameSection() {
+  SheetSeek(0);
+  std::string name;
+  if (!SkipPastOrStay(SheetFieldEnd)) return name;
+  SheetReadChar();
+  while (!SheetAtEnd()) {
+    const int c = SheetReadChar();
+    if (c == SheetFieldEnd) break;
+    name.push_back(static_cast<char>(c));
+  }
+  if (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+// N, or N(M) where the unreduced M differs.
+std::string WithSource(std::int32_t reduced, std::int32_t source) {
+  return reduced == source ? std::to_string(reduced) : std::to_string(reduced) + "(" + std::to_string(source) + ")";
+}
+
+// The name's slots, only when the Sheet holds the run's name: a Sheet with
+// the placeholder (no name given, or one built by hand) has none.
+template <typename StepsOfSlot, typename Shown>
+void ReadName(ChartReadings& r, StepsOfSlot steps, Shown shown) {
+  const FoldedName& name = RunName();
+  if (name.letters.empty() || NameSection() != name.letters) return;
+  steps(Slot::Name);
+  r[Slot::Name] = name.shown;
+  r.nameAsTyped = name.asTyped;
+  r.nameLetters = name.letters;
+  for (Slot slot : {Slot::NameNumber, Slot::VowelNumber, Slot::ConsonantNumber, Slot::FirstNameNumber}) steps(slot);
+  SheetSeek(0);
+  if (SkipPastOrStay(SheetMarker::ConsonantNumber)) {
+    r[Slot::ConsonantNumber] = std::to_string(SheetReadNumber());
+    SheetReadChar();
+    r[Slot::FirstNameNumber] = std::to_string(SheetReadNumber());
+  }
+  if (SkipPastOrStay(SheetMarker::VowelNumber)) r[Slot::VowelNumber] = std::to_string(SheetReadNumber());
+  if (SkipPastOrStay(SheetMarker::NameNumber)) {
+    const std::int32_t reduced = SheetReadNumber();
+    SheetReadChar();
+    r[Slot::NameNumber] = WithSource(reduced, SheetReadNumber());
+  }
+  for (Slot slot : kNameSlots) shown(slot, {});
+}
+
 }  // namespace
+
+bool HasName(const ChartReadings& readings) { return readings[Slot::Name].has_value(); }
+
+std::vector<Slot> ShownSlots(const ChartReadings& readings) {
+  std::vector<Slot> slots;
+  const int count = HasName(readings) ? kSlotCount : kDateSlotCount;
+  for (int i = 0; i < count; ++i) slots.push_back(static_cast<Slot>(i));
+  return slots;
+}
 
 ChartReadings ReadChartReadings(const ChartClock& clock, Working* runWorking) {
   const std::int32_t d = BirthDay, m = BirthMonth, y = BirthYear;
@@ -169,6 +226,7 @@ ChartReadings ReadChartReadings(const ChartClock& clock, Working* runWorking) {
   // The fixed element carries the uncertainty mark of a year before 1900.
   shown(Slot::ChineseElement, {WithoutMark(r[Slot::ChineseElement].value_or(""))});
   for (Slot slot : {Slot::ChineseSign, Slot::ChineseElement, Slot::SaturnCross}) steps(slot);
+  ReadName(r, steps, shown);
   return r;
 }
 

@@ -31,6 +31,8 @@ struct ChartReadings {
   DigitGridReadings grid;
   LevelTableReadings levels;
   PyramidReadings pyramid;
+  // The name as typed and as the Sheet holds it; empty without a name.
+  std::string nameAsTyped, nameLetters;
 
   // The working, as recorded while the readings were computed; all empty
   // unless the run recorded it and the date was accepted.
@@ -44,10 +46,16 @@ struct ChartReadings {
 };
 
 // Reads the finished Sheet (with its KarmicSumDigits and SaturnCross lines)
-// and BirthDay, BirthMonth and BirthYear. Never reads beyond the written
-// part; leaves the Sheet's content as it is. With the run's working, takes
-// the calculators' steps from it and records the chart's own.
+// and BirthDay, BirthMonth and BirthYear, and the run's name (RunName) when
+// the Sheet's name section holds it. Never reads beyond the written part;
+// leaves the Sheet's content as it is. With the run's working, takes the
+// calculators' steps from it and records the chart's own.
 ChartReadings ReadChartReadings(const ChartClock& clock, Working* working = nullptr);
+
+// A chart with a name shows the name's slots too; one without shows, lists
+// and names only the date's, as before names came in.
+bool HasName(const ChartReadings& readings);
+std::vector<Slot> ShownSlots(const ChartReadings& readings);
 
 // The small tables as the chart shows them, rows of cells ("" for an empty
 // cell). The grid: a row for the rising diagonal, one per grid row from the

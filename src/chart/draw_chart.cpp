@@ -36,6 +36,13 @@ void DrawChart(Canvas& canvas, const ChartReadings& readings) {
              Slot::Childhood, Slot::GrowingUp, Slot::Bloom});
   DrawPyramid(canvas, readings.pyramid);
   DrawSlot(canvas, readings, Slot::Challenges);
+  // The background has no labels for the name: each comes with its value.
+  if (!HasName(readings)) return;
+  for (Slot slot : kNameSlots) {
+    const Point label = NameLabelAt(slot);
+    canvas.TextOut(label.x, label.y, PlaceOf(slot).label);
+    DrawSlot(canvas, readings, slot);
+  }
 }
 
 }  // namespace numchart

@@ -12,7 +12,8 @@ Json Flagged(const std::string& readings, const PairShares& shares) {
   Json person = Json::parse(readings);
   for (int i = 0; i < kSlotCount; ++i) {
     const Slot slot = static_cast<Slot>(i);
-    if (slot == Slot::Date || slot == Slot::Time) continue;
+    // A chart without a name has no name slots to flag.
+    if (slot == Slot::Date || slot == Slot::Time || slot == Slot::Name || !person["slots"].contains(PlaceOf(slot).key)) continue;
     person["slots"][PlaceOf(slot).key]["shared"] = shares.slotShared[i];
   }
   person["gridShared"] = shares.grid;

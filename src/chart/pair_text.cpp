@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "chart/pair_svg.h"
-#include "chart/readings_explain.h"
+#include "chart/reading_names.h"
 
 namespace numchart {
 
@@ -31,7 +31,7 @@ std::string PairText(const ChartReadings& left, const ChartReadings& right, cons
   std::vector<PairLine> lines;
   for (int i = 0; i < kSlotCount; ++i) {
     const Slot slot = static_cast<Slot>(i);
-    if (slot == Slot::Date || slot == Slot::Time) continue;
+    if (slot == Slot::Date || slot == Slot::Time || slot == Slot::Name) continue;
     const std::string a = left[slot].value_or(""), b = right[slot].value_or("");
     if (a.empty() && b.empty()) continue;
     lines.push_back({SlotName(slot), a, b, shares.slotShared[i]});

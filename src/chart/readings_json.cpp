@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chart/reading_names.h"
 #include "chart/reading_places.h"
 #include "sheet/working_text.h"
 
@@ -28,6 +29,18 @@ Json Rows(const StepsTable& table) {
   return rows;
 }
 
+// The name of every cell of a table, in its rows and cells.
+template <typename NameOf>
+Json Names(const TextTable& table, NameOf name) {
+  Json rows = Json::array();
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    Json cells = Json::array();
+    for (std::size_t c = 0; c < table[r].size(); ++c) cells.push_back(name(static_cast<int>(r), static_cast<int>(c)));
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
 Json BoxJson(const std::optional<ChartBox>& box) {
   if (!box) return nullptr;
   return Json::array({box->x, box->y, box->width, box->height});
@@ -49,7 +62,9 @@ std::string PlacesJson(const ChartReadings& readings) {
   const ReadingPlaces places = PlacesOf(readings);
   Json json;
   Json slots = Json::object();
-  for (int i = 0; i < kSlotCount; ++i) slots[PlaceOf(static_cast<Slot>(i)).key] = BoxJson(places.slotBoxes[i]);
+  for (Slot slot : ShownSlots(readings)) {
+    slots[PlaceOf(slot).key] = BoxJson(places.slotBoxes[static_cast<int>(slot)]);
+  }
   json["slots"] = slots;
   json["grid"] = BoxRows(places.grid);
   json["levels"] = BoxRows(places.levels);
@@ -61,14 +76,17 @@ std::string ReadingsJson(const ChartReadings& readings, std::string_view day, st
                          std::string_view year, const DateVerdict& verdict) {
   Json json;
   json["date"] = {{"day", day}, {"month", month}, {"year", year}};
+  if (HasName(readings)) json["name"] = {{"typed", readings.nameAsTyped}, {"letters", readings.nameLetters}};
   // As the exit status and the module's status: 0 drawn, 2 the date refused.
   json["status"] = verdict.rejected ? 2 : 0;
   json["messages"] = verdict.messages;
   Json slots = Json::object();
-  for (int i = 0; i < kSlotCount; ++i) {
-    const Slot slot = static_cast<Slot>(i);
+  for (Slot slot : ShownSlots(readings)) {
     const SlotPlace& place = PlaceOf(slot);
-    slots[place.key] = {{"label", place.label}, {"text", readings[slot].value_or("")}, {"steps", WorkingText(SlotSteps(readings, slot))}};
+    slots[place.key] = {{"label", place.label},
+                        {"name", SlotName(slot)},
+                        {"text", readings[slot].value_or("")},
+                        {"steps", WorkingText(SlotSteps(readings, slot))}};
   }
   json["slots"] = slots;
   json["grid"] = Rows(GridRows(readings));
@@ -77,6 +95,11 @@ std::string ReadingsJson(const ChartReadings& readings, std::string_view day, st
   json["levelsSteps"] = Rows(LevelStepRows(readings));
   json["pyramid"] = Rows(PyramidRows(readings));
   json["pyramidSteps"] = Rows(PyramidStepRows(readings));
+  json["names"] = {{"grid", Names(GridRows(readings), GridCellName)},
+                   {"gridRows", GridRowNames()},
+                   {"levels", Names(LevelRows(readings), LevelCellName)},
+                   {"pyramid", Names(PyramidRows(readings), PyramidCellName)},
+                   {"pyramidRows", PyramidRowNames()}};
   return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -1,6 +1,9 @@
 #include "chart/readings_text.h"
 
+#include <string>
 #include <string_view>
+
+#include "text/blanks.h"
 
 namespace numchart {
 
@@ -21,12 +24,12 @@ void AppendTable(std::string& text, const TextTable& table) {
 
 std::string ReadingsText(const ChartReadings& readings) {
   std::string text;
-  for (int i = 0; i < kSlotCount; ++i) {
-    const Slot slot = static_cast<Slot>(i);
+  for (Slot slot : ShownSlots(readings)) {
     std::string_view label = PlaceOf(slot).label;
     if (label.ends_with(':')) label.remove_suffix(1);
     if (!label.empty()) text.append(label).append(": ");
-    text += readings[slot].value_or("");
+    // The name as typed, diacritics and all: the text is no chart.
+    text += slot == Slot::Name ? std::string(TrimBlanks(readings.nameAsTyped)) : readings[slot].value_or("");
     text += '\n';
   }
   AppendTable(text, GridRows(readings));

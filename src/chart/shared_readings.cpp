@@ -21,7 +21,7 @@ std::string_view ShownValue(std::string_view text) {
 
 bool SameValue(std::string_view a, std::string_view b) { return ShownValue(a) == ShownValue(b); }
 
-bool Compared(Slot slot) { return slot != Slot::Date && slot != Slot::Time; }
+bool Compared(Slot slot) { return slot != Slot::Date && slot != Slot::Time && slot != Slot::Name; }
 
 // A table's flags: a cell counts where either chart has a box for it.
 std::vector<std::vector<bool>> ShareTable(const TextTable& left, const TextTable& right, const BoxTable& leftBoxes,

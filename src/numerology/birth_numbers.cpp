@@ -67,7 +67,7 @@ void WriteBirthNumbers(Working* working) {
   const std::string digits = DateSectionDigits();
   WriteDateNumber(digits, working);
   WriteDayNumber(working);
-  WriteNameNumbers();
+  WriteNameNumbers(working);
   AppendSheetLine(SheetMarker::DateDigits + digits + SheetFieldEnd);
   WriteDigitsWithDateNumber(digits);
   ParseBirthDate();

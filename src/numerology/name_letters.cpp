@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "sheet/working.h"
 #include "text/blanks.h"
 #include "text/utf8.h"
 
@@ -196,7 +197,48 @@ FoldedName FoldName(std::string_view typed) {
   }
   if (name.letters.empty() && !name.shown.empty()) return Refused("Meno musí obsahovať aspoň jedno písmeno.");
   if (name.letters.empty()) return {};
+  name.asTyped = typed;
   return name;
+}
+
+std::string FileNameWord(const FoldedName& name) {
+  std::string word;
+  for (char c : name.shown) {
+    if (c == '\'') continue;
+    if (c == ' ' || c == '-') {
+      if (!word.empty() && word.back() != '-') word += '-';
+      continue;
+    }
+    word += c;
+  }
+  while (!word.empty() && word.back() == '-') word.pop_back();
+  return word;
+}
+
+void RecordNameFold(const FoldedName& name, Steps* steps) {
+  if (steps == nullptr || name.letters.empty()) return;
+  steps->push_back(NoteStep("napísané: " + name.asTyped));
+  bool anyLetter = false;
+  for (std::size_t i = 0; i < name.typed.size(); ++i) {
+    const TypedChar& t = name.typed[i];
+    if (t.kind == TypedKind::Letter || t.kind == TypedKind::Folded) anyLetter = true;
+    if (t.kind == TypedKind::Joiner) steps->push_back(NoteStep("„" + t.typed + "“ spája susedné písmená do jedného slova"));
+    if (t.kind != TypedKind::PassedOver) continue;
+    const bool last = std::all_of(name.typed.begin() + static_cast<std::ptrdiff_t>(i), name.typed.end(), [](const TypedChar& c) {
+      return c.kind == TypedKind::PassedOver || c.kind == TypedKind::Blank;
+    });
+    const char* where = !anyLetter ? "na začiatku" : last ? "na konci" : "navyše medzi slovami";
+    Step note = NoteStep(std::string("medzery ") + where + " sa nepočítajú");
+    // One step for a run of them.
+    if (steps->back() != note) steps->push_back(std::move(note));
+  }
+  std::string folded;
+  for (const TypedChar& t : name.typed) {
+    if (t.kind == TypedKind::Folded) folded += (folded.empty() ? "" : ", ") + t.typed + "→" + t.letter;
+  }
+  if (!folded.empty()) steps->push_back(NoteStep("prevedené na veľké písmená bez diakritiky: " + folded));
+  steps->push_back(NoteStep("písmená: " + name.letters));
+  steps->push_back(NoteStep("na grafe bez diakritiky"));
 }
 
 namespace {

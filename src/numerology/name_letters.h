@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sheet/working.h"
+
 namespace numchart {
 
 // The most characters a name may hold, counted as the chart shows it
@@ -30,6 +32,7 @@ struct TypedChar {
 };
 
 struct FoldedName {
+  std::string asTyped;           // the name as it came, for the texts that show it so
   std::string letters;           // the Sheet's name section: "JANA NOVAKOVA"; empty for no name
   std::string shown;             // the chart's text: "Jana Novakova", own case, no diacritics
   std::vector<TypedChar> typed;  // every character as typed, in order
@@ -46,6 +49,16 @@ struct FoldedName {
 // name without letters, text that is not UTF-8, or more than kNameMaxLength
 // characters: refused.
 FoldedName FoldName(std::string_view typed);
+
+// The name as a file name shows it: the chart's letters in their own case,
+// a hyphen for each blank and hyphen, apostrophes left out ("Jana-Novakova",
+// "Anna-Maria-ONeill"); empty without a name. ASCII letters and hyphens
+// only, so that every file system takes it.
+std::string FileNameWord(const FoldedName& name);
+
+// The fold's working, for the name's reading: the name as typed, what was
+// passed over or joined, what was folded, the letters counted.
+void RecordNameFold(const FoldedName& name, Steps* steps);
 
 // The name of the run under way, as folded (empty between runs and for the
 // placeholder): the name numbers' working shows each letter as typed.

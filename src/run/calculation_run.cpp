@@ -144,6 +144,7 @@ void RunCalculation(RunHost& host) {
   TouchHourFile();
   // The working of this run alone: two runs never share one.
   Working working(host.RecordsWorking());
+  RecordNameFold(RunName(), StepsOf(&working, Reading::Name));
   WriteBirthNumbers(&working);
   // The Chinese sign reads the date from the exchange file and appends its line there.
   WriteSheetToExchangeFile();

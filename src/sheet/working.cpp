@@ -55,6 +55,19 @@ Step NoteStep(std::string text) {
   return step;
 }
 
+Step LettersStep(std::string label) {
+  Step step{.operation = Operation::Letters};
+  step.label = std::move(label);
+  return step;
+}
+
+void AddLetter(Step& letters, std::string typed, char capital, std::int64_t value) {
+  letters.texts.push_back(std::move(typed));
+  letters.texts.emplace_back(1, capital);
+  letters.terms.push_back(Plain(value));
+  letters.result += value;
+}
+
 Step ShowsStep(std::string text, std::vector<std::int64_t> numbers, std::vector<std::string> parts) {
   Step step{.operation = Operation::Shows};
   for (std::int64_t n : numbers) step.terms.push_back(Plain(n));

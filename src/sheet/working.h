@@ -21,8 +21,10 @@ enum class Reading {
   Childhood, GrowingUp, Bloom, Transformation,
   Cycle1, Cycle2, Cycle3, Cycle4,
   AnnualVibration, GrowthTarot, Challenges,
+  // Only with a name: the name, its number, the vowels', the consonants' and the first name's.
+  Name, NameNumber, VowelNumber, ConsonantNumber, FirstNameNumber,
 };
-inline constexpr int kReadingCount = static_cast<int>(Reading::Challenges) + 1;
+inline constexpr int kReadingCount = static_cast<int>(Reading::FirstNameNumber) + 1;
 
 // What a step does.
 enum class Operation {
@@ -36,6 +38,7 @@ enum class Operation {
   Count,       // how often a digit occurs in the date, in the karmic sum, or as zeros after it
   Weight,      // a digit's weight in the grid when it occurs exactly twice
   LookUp,      // a row of a table
+  Letters,     // the letters of a name with their values: texts as typed, then the capital, a pair per letter
   Note,        // a remark without numbers
   Shows,       // the text the chart shows, made of the numbers and texts before it
 };
@@ -126,6 +129,10 @@ Step GivenStep(std::vector<Term> fields);
 Step GivenStep(Field field, std::int64_t value);
 Step LookUpStep(Table table, std::int64_t row, std::vector<std::string> texts);
 Step NoteStep(std::string text);
+// The letters of a name summed up under label: each as typed (empty when
+// typed as its capital), its capital and its value.
+Step LettersStep(std::string label);
+void AddLetter(Step& letters, std::string typed, char capital, std::int64_t value);
 // The shown text, with the numbers and the earlier texts it is made of.
 Step ShowsStep(std::string text, std::vector<std::int64_t> numbers = {}, std::vector<std::string> parts = {});
 

@@ -83,6 +83,18 @@ std::string CountText(const Step& s) {
   return "cifra " + Num(s.of) + (s.where == 0 ? " v datume: " : " v karmickom sucte: ") + counted;
 }
 
+// "label: á→A=1, J=1, ...".
+std::string LettersText(const Step& s) {
+  std::string text = s.label + ": ";
+  if (s.terms.empty()) return text + "žiadne";
+  for (std::size_t i = 0; i < s.terms.size(); ++i) {
+    const std::string typed = TextAt(s, 2 * i);
+    if (i > 0) text += ", ";
+    text += (typed.empty() ? "" : typed + "→") + TextAt(s, 2 * i + 1) + "=" + Num(s.terms[i].value);
+  }
+  return text;
+}
+
 std::string StepText(const Step& s) {
   const std::string head = s.label.empty() ? "" : s.label + ": ";
   const std::string equals = " = " + Num(s.result);
@@ -104,6 +116,7 @@ std::string StepText(const Step& s) {
     case Operation::Weight:
       return "cifra " + Num(s.row) + " je v mriezke " + Num(s.terms.at(0).value) + "-krat: vaha " + Num(s.result);
     case Operation::LookUp: return LookUpText(s);
+    case Operation::Letters: return LettersText(s);
     case Operation::Note: return TextAt(s, 0);
     case Operation::Shows: return TextAt(s, 0);
   }

@@ -12,4 +12,7 @@ bool IsBlank(char32_t c);
 // The bytes of the one blank (UTF-8) at the start of text, or 0.
 std::size_t BlankAt(std::string_view text);
 
+// text without the blanks at either end.
+std::string_view TrimBlanks(std::string_view text);
+
 }  // namespace numchart

@@ -36,9 +36,10 @@ TEST(ChartReadings, AMissingLineLeavesExactlyItsOwnSlotsEmpty) {
   for (const MissingCase& c : kMissing) {
     SCOPED_TRACE(c.name);
     const ChartReadings r = ReadingsOf(c.sheet());
+    // A Sheet without a name has none of the name's slots.
     for (int i = 0; i < kSlotCount; ++i) {
       const Slot slot = static_cast<Slot>(i);
-      const bool expectEmpty = std::find(c.empty.begin(), c.empty.end(), slot) != c.empty.end();
+      const bool expectEmpty = IsNameSlot(slot) || std::find(c.empty.begin(), c.empty.end(), slot) != c.empty.end();
       EXPECT_EQ(!r[slot].has_value(), expectEmpty) << PlaceOf(slot).key;
     }
   }
@@ -53,12 +54,26 @@ TEST(ChartReadings, ReadingLeavesTheSheetAsItIs) {
 }
 
 TEST(ChartReadings, SlotLabelsAreTheBackgroundsLabels) {
-  for (int i = 0; i < kSlotCount; ++i) {
+  for (int i = 0; i < kDateSlotCount; ++i) {
     const SlotPlace& place = PlaceOf(static_cast<Slot>(i));
     if (std::string_view(place.label).empty()) continue;
     bool onBackground = false;
     for (const BackgroundLabel& l : BackgroundLabels()) onBackground = onBackground || place.label == std::string(l.text);
     EXPECT_TRUE(onBackground) << place.key << ": " << place.label;
+  }
+}
+
+// The name's labels are the chart's own: on no background label, and each
+// its own.
+TEST(ChartReadings, NameLabelsAreNewToTheChart) {
+  std::vector<std::string> seen;
+  for (const BackgroundLabel& l : BackgroundLabels()) seen.emplace_back(l.text);
+  for (Slot slot : kNameSlots) {
+    const std::string label = PlaceOf(slot).label;
+    EXPECT_FALSE(label.empty());
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), label), seen.end()) << label;
+    EXPECT_EQ(label.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ :"), std::string::npos) << label;
+    seen.push_back(label);
   }
 }
 
@@ -96,8 +111,8 @@ TEST(ReadingsJson, KeepsTheTypedDateAndReplacesBytesThatAreNoUtf8) {
   EXPECT_EQ(json["date"]["month"], "\xEF\xBF\xBD");
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"date", "status", "messages", "slots", "grid", "gridSteps", "levels", "levelsSteps", "pyramid",
-                                            "pyramidSteps"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"date", "status", "messages", "slots", "grid", "gridSteps", "levels",
+                                            "levelsSteps", "pyramid", "pyramidSteps", "names"}));
   EXPECT_EQ(json["slots"]["zodiacElement"]["label"], "Nemenny zivel:");
   EXPECT_EQ(json["slots"]["zodiacElement"]["text"], "zem(-),voda(-)");
 }

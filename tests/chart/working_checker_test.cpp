@@ -127,7 +127,7 @@ TEST(WorkingChecker, CatchesStepsBrokenByHand) {
        },
        "Den narodenia"},
       {"a digit counted wrongly in the grid", "29", "12", "1975",
-       [](ChartReadings& r) { r.gridSteps.cells[9][0].result = 1; }, "Mriezka"},
+       [](ChartReadings& r) { r.gridSteps.cells[9][0].result = 1; }, "Mriežka"},
       // A number that comes from nowhere.
       {"a missing step: the year's digit sum before the bloom's reduction", "29", "12", "1975",
        [](ChartReadings& r) { SlotOf(r, Slot::Bloom).erase(SlotOf(r, Slot::Bloom).begin() + 1); }, "Rozkvet"},
@@ -137,7 +137,7 @@ TEST(WorkingChecker, CatchesStepsBrokenByHand) {
          s.erase(std::remove_if(s.begin(), s.end(), [](const Step& x) { return IsOp(x, Operation::Split) && (x.of == 29 || x.of == 11); }),
                  s.end());
        },
-       "Pyramida"},
+       "Pyramída"},
       {"a constant that is none of the rules'", "29", "12", "1975",
        [](ChartReadings& r) {
          Step& s = Find(SlotOf(r, Slot::Transformation), [](const Step& s) { return IsOp(s, Operation::Sum); });
@@ -160,21 +160,21 @@ TEST(WorkingChecker, CatchesStepsBrokenByHand) {
        [](ChartReadings& r) { Find(SlotOf(r, Slot::Weekday), [](const Step& s) { return IsTable(s, Table::Weekdays); }).row = 2; },
        "Den narodenia"},
       {"a level step that names another column", "29", "12", "1975",
-       [](ChartReadings& r) { r.levelSteps[0][0][0].column = 2; }, "Urovne"},
+       [](ChartReadings& r) { r.levelSteps[0][0][0].column = 2; }, "Úroveň"},
       {"a level step that names the label column", "29", "12", "1975",
-       [](ChartReadings& r) { r.levelSteps[0][0][0].label = "Uroven"; }, "Urovne"},
+       [](ChartReadings& r) { r.levelSteps[0][0][0].label = "Uroven"; }, "Úroveň"},
       {"a level step for a digit its column lacks", "29", "12", "1975",
-       [](ChartReadings& r) { r.levelSteps[0][0][0].row = 8; }, "Urovne"},
+       [](ChartReadings& r) { r.levelSteps[0][0][0].row = 8; }, "Úroveň"},
       {"a new-year span that does not hold the date", "29", "12", "1975",
        [](ChartReadings& r) {
          Find(SlotOf(r, Slot::ChineseElement), [](const Step& s) { return IsTable(s, Table::NewYears); }).to[2] = 1975;
        },
-       "Nemenny zivel"},
+       "Nemenny zivel (Cinsky zvieratnik)"},
       {"the animal step names the year's element, not the fixed one", "22", "11", "1984",
        [](ChartReadings& r) {
          Find(SlotOf(r, Slot::ChineseElement), [](const Step& s) { return IsTable(s, Table::Animals); }).texts[1] = "drevo(+)";
        },
-       "Nemenny zivel"},
+       "Nemenny zivel (Cinsky zvieratnik)"},
       // A working that does not reach the chart's text.
       {"a shown text that is not the chart's", "29", "12", "1975",
        [](ChartReadings& r) { SlotOf(r, Slot::Personality).back().texts[0] = "11-Nezavislost"; }, "Osobnostne cislo"},

@@ -1,4 +1,5 @@
 #include "run/person_line.h"
+#include "run/form_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,28 @@ TEST(PersonLine, TakesTheNameAndTheDateInEitherOrder) {
       {"Jana 05.03.75", PersonLine{"Jana", DateFields{"5", "3", "1975"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(ParsePersonLine(c.line, 2026), c.person) << c.line;
+}
+
+}  // namespace
+}  // namespace numchart
+
+namespace numchart {
+namespace {
+
+TEST(SavedChartStem, NamesTheChartByItsNameInASafeFormAndItsDate) {
+  const struct {
+    const char* name;
+    const char* stem;
+  } cases[] = {
+      {"", "numchart-29-12-1975"},
+      {"  ", "numchart-29-12-1975"},
+      {"Jana Nováková", "numchart-Jana-Novakova-29-12-1975"},
+      {"  Anna-Mária   O’Neill ", "numchart-Anna-Maria-ONeill-29-12-1975"},
+      {"Jana - Nováková", "numchart-Jana-Novakova-29-12-1975"},
+      // A refused name names nothing.
+      {"Jana/5", "numchart-29-12-1975"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SavedChartStem("29", "12", "1975", c.name), c.stem) << c.name;
 }
 
 }  // namespace

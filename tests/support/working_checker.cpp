@@ -203,6 +203,19 @@ class ReadingCheck {
         return Expect(s.result == 11 * s.row, "the weight is " + std::to_string(11 * s.row));
       }
       case Operation::LookUp: return CheckLookUp(s);
+      case Operation::Letters: {
+        // Each letter's value is the capital's, which later steps add up.
+        Int total = 0;
+        for (std::size_t l = 0; l < s.terms.size(); ++l) {
+          const std::string capital = l * 2 + 1 < s.texts.size() ? s.texts[l * 2 + 1] : "";
+          const bool isCapital = capital.size() == 1 && capital[0] >= 'A' && capital[0] <= 'Z';
+          Expect(isCapital, "a letter counts as a capital A to Z");
+          if (isCapital) Expect(s.terms[l].value == (capital[0] - 'A') % 9 + 1, capital + " is worth " + std::to_string((capital[0] - 'A') % 9 + 1));
+          known_.insert(s.terms[l].value);
+          total += s.terms[l].value;
+        }
+        return Expect(total == s.result, "the letters add up to " + std::to_string(total));
+      }
       case Operation::Note: return;
       case Operation::Shows: {
         for (const Term& t : s.terms) Used(t.value);

@@ -12,6 +12,8 @@
 #include "chart/qt/chart_image.h"
 #include "files/io_error.h"
 #include "files/terminal.h"
+#include "numerology/name_letters.h"
+#include "run/person_line.h"
 #include "run/whole_date.h"
 
 namespace numchart::cli {
@@ -67,6 +69,11 @@ BatchLine ParseBatchLine(const QByteArray& raw, int thisYear) {
                             QString::fromStdString(whole->year)};
     return result;
   }
+  if (const std::optional<PersonLine> person = ParsePersonLine(line.toStdString(), thisYear)) {
+    result.date = BatchDate{QString::fromStdString(person->date.day), QString::fromStdString(person->date.month),
+                            QString::fromStdString(person->date.year), QString::fromStdString(person->name)};
+    return result;
+  }
   // Beyond whole dates a line holds the fields as typed: empty ones ("5..1980") and any characters.
   static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
   QStringList parts = line.split(blanks);
@@ -84,9 +91,11 @@ BatchLine ParseBatchLine(const QByteArray& raw, int thisYear) {
 }
 
 QString BatchFileName(int lineNumber, const BatchDate& date, const QString& extension) {
-  return QStringLiteral("%1_%2-%3-%4%5")
+  const std::string word = FileNameWord(FoldName(date.name.toStdString()));
+  return QStringLiteral("%1_%2-%3-%4%5%6")
       .arg(lineNumber, 4, 10, QLatin1Char('0'))
-      .arg(DigitsOf(date.day), DigitsOf(date.month), DigitsOf(date.year), extension);
+      .arg(DigitsOf(date.day), DigitsOf(date.month), DigitsOf(date.year),
+           word.empty() ? QString() : QStringLiteral("_") + QString::fromStdString(word), extension);
 }
 
 int RunBatch(const Options& options) {
@@ -119,11 +128,17 @@ int RunBatch(const Options& options) {
     }
     RenderRequest request{parsed.date->day.toStdString(), parsed.date->month.toStdString(),
                           parsed.date->year.toStdString(),
-                          options.now ? ChartClockAt(*options.now) : LocalClockNow(), false, options.batchReadings};
+                          options.now ? ChartClockAt(*options.now) : LocalClockNow(), false, options.batchReadings,
+                          parsed.date->name.toStdString()};
     try {
       const RenderResult r = RenderChart(request);
       for (const QString& m : r.messages) Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(m));
       if (r.rejected && status == ExitOk) status = ExitRejected;
+      // A refused name draws nothing: its line has no file.
+      if (r.nameRefused) {
+        progress.Step(i + 1);
+        continue;
+      }
       const QByteArray bytes = options.batchReadings ? ReadingsJsonOf(request, r)
                                                      : EncodeChart(r.chart, options.format, options.output);
       WriteOutput(dir.filePath(BatchFileName(lineNumber, *parsed.date, options.batchReadings ? QStringLiteral(".json") : ExtensionOf(options.format))), bytes);

@@ -11,10 +11,12 @@ namespace numchart::cli {
 
 struct BatchDate {
   QString day, month, year;
+  QString name = {};  // as written after (or before) the date; empty for none
 };
 
 // One line of a batch file: a whole date (its two-digit year read in
-// thisYear), else the three fields as typed, "DAY MONTH YEAR" (blanks or
+// thisYear), with a name after it or before it ("29.12.1975 Jana Nováková"),
+// else the three fields as typed, "DAY MONTH YEAR" (blanks or
 // tabs between) or "DAY.MONTH.YEAR". Blank lines and lines starting with
 // '#' give nothing; a line that is no date gives an error text.
 struct BatchLine {
@@ -23,7 +25,8 @@ struct BatchLine {
 };
 BatchLine ParseBatchLine(const QByteArray& line, int thisYear);
 
-// The file name of the chart of one line: digits only from the fields.
+// The file name of the chart of one line: digits only from the fields, and
+// the name's FileNameWord after them ("0001_29-12-1975_Jana-Novakova.jpg").
 QString BatchFileName(int lineNumber, const BatchDate& date, const QString& extension);
 
 // Runs the batch; returns the exit status.

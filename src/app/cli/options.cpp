@@ -75,8 +75,11 @@ const QList<OptionRow>& OptionRows() {
       {{"now"}, OptionValue::Text, "TIME", "draw for this moment (\"YYYY-MM-DD HH:MM:SS\") instead of now"},
       {{"batch"}, OptionValue::Name, "FILE",
        "render every date of FILE (one \"DAY MONTH YEAR\" or\n"
-       "\"DAY.MONTH.YEAR\" a line; blank lines and # comments skipped)"},
-      {{"d", "output-dir"}, OptionValue::Name, "DIR", "where the batch charts go, named LINE_DAY-MONTH-YEAR.jpg"},
+       "\"DAY.MONTH.YEAR\" a line, a name after it as in\n"
+       "\"29.12.1975 Jana Novakova\"; blank lines and # comments skipped)"},
+      {{"d", "output-dir"}, OptionValue::Name, "DIR",
+       "where the batch charts go, named LINE_DAY-MONTH-YEAR.jpg,\n"
+       "or LINE_DAY-MONTH-YEAR_NAME.jpg with a name"},
       {{"format"}, OptionValue::Text, "FORMAT",
        "format of the batch charts: jpg (default), png, pdf, svg,\n"
        "or json for the readings of each date"},

@@ -7,7 +7,7 @@ import { clearTargets, showTargets } from './working.js';
 
 // The SVG as the chart's picture: it fills its box, stretched the way the
 // printed chart is, and speaks through the box's title instead.
-function prepare(svg) {
+export function prepare(svg) {
   svg.removeAttribute('width');
   svg.removeAttribute('height');
   svg.setAttribute('preserveAspectRatio', 'none');
@@ -131,14 +131,14 @@ export function showReadings(readings, places = null) {
   }
   const list = readingsList(readings, places);
   showTargets(list, chartSize());
-  const slots = Object.entries(readings.slots).map(([key, slot]) => [key === 'time' ? Texts.timeOfDay : slot.label, slot.text]);
+  // Every reading by its name, as the working's panel and the shell call it.
+  const slots = Object.values(readings.slots).map((slot) => [slot.name, slot.text]);
   const [levelColumns, ...levelRows] = readings.levels;
-  const rowName = (index) => Texts.row(index + 1);
   place.replaceChildren(
     table(Texts.readingsCaption, slots, { columns: [Texts.readingColumn, Texts.valueColumn] }),
-    table(Texts.gridCaption, readings.grid, { rowNames: rowName }),
+    table(Texts.gridCaption, readings.grid, { rowNames: (index) => readings.names.gridRows[index] }),
     table(Texts.levelsCaption, levelRows, { columns: levelColumns }),
-    table(Texts.pyramidCaption, readings.pyramid, { rowNames: rowName }),
+    table(Texts.pyramidCaption, readings.pyramid, { rowNames: (index) => readings.names.pyramidRows[index] }),
     workingList(list),
   );
 }

@@ -160,6 +160,26 @@ export function chartFile(day, month, year, now) {
   return engine.render({ day, month, year, now, parts: ['svg'] }).svg;
 }
 
+// Two people side by side, drawn for `now` (compare() of the module).
+/** @param {import('./numchart.mjs').PairPerson} left @param {import('./numchart.mjs').PairPerson} right @param {string} now */
+export function comparePeople(left, right, now) {
+  return engine.compare({ left, right, now });
+}
+
+// One person's chart of a pair, for the screen: its SVG without the face,
+// and where its readings lie.
+/** @param {import('./numchart.mjs').PairPerson} person @param {string} now */
+export function pairChart(person, now) {
+  const { svg, places } = engine.render({ ...person, now, parts: ['svg', 'places'], fontFace: false });
+  return { svg: svg ?? '', places: /** @type {import('./numchart.mjs').Places} */ (places) };
+}
+
+// A name and a whole date on one line, read by the engine's rule; null for
+// none, and while the engine is not there yet.
+export function personLineNow(text) {
+  return engine ? engine.personLine(text, chartMoment()) : null;
+}
+
 // A date written whole (pasted, dropped, in the address), read by the
 // engine's rule, the window's: the fields as they stand after a paste, or
 // null where it is none. Undefined while the engine is not there yet.

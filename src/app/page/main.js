@@ -2,13 +2,15 @@
 // wired, then the fields opened for typing.
 import { Texts } from './texts.js';
 import { clockFixed, dropBadNow, loadEngine } from './engine.js';
-import { chartOnShow, formCreate, openDate, setupDateRow, showDateEntry } from './date_row.js';
+import { chartOnShow, formCreate, lastChart, openDate, setupDateRow, showDateEntry } from './date_row.js';
 import { showBox } from './message_box.js';
 import { setupAddress } from './address.js';
 import { setupReadingsToggle, takeBackground } from './chart_view.js';
 import { tlacClick, ulozClick } from './output.js';
 import { shareClick } from './share.js';
 import { setupWorking } from './working.js';
+import { setupPairView } from './pair_view.js';
+import { setupPairChoice } from './pair_choice.js';
 
 function openFields() {
   for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
@@ -35,6 +37,8 @@ function start() {
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
   document.getElementById('share').addEventListener('click', shareClick);
+  setupPairView({ onLeave: () => document.getElementById('compare').focus() });
+  setupPairChoice({ person: lastChart });
   if (!clockFixed()) {
     openFields();
     loadEngine().then(markReady, engineFailed);

@@ -1,6 +1,7 @@
 // The chart's two outputs: "Tlac" prints it through the browser (the print
 // style puts it on one portrait page), "Uloz" saves it as the window does,
-// a JPEG of 640 by 480 at the window's quality, or as the SVG.
+// in the format that the typed name's extension names: a JPEG of 640 by 480
+// at the window's quality, a PNG of the same, or the SVG.
 import { Texts } from './texts.js';
 import { showBox } from './message_box.js';
 import { lastChart } from './date_row.js';
@@ -29,8 +30,9 @@ function loadPicture(svg) {
   }).finally(() => URL.revokeObjectURL(url));
 }
 
-// The chart drawn on a white 640 by 480 canvas and encoded as a baseline JPEG.
-export async function chartJpeg(svg) {
+// The chart drawn on a white 640 by 480 canvas and encoded as `type`: a
+// baseline JPEG or a PNG, never another type in its place.
+export async function chartPicture(svg, type) {
   const { width, height } = chartSize(svg);
   const picture = await loadPicture(svg);
   await picture.decode();
@@ -42,14 +44,61 @@ export async function chartJpeg(svg) {
   context.fillRect(0, 0, width, height);
   context.drawImage(picture, 0, 0, width, height);
   return new Promise((resolve, reject) => {
-    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('jpeg'))), 'image/jpeg', formFacts().jpegQuality / 100);
+    canvas.toBlob((blob) => (blob?.type === type ? resolve(blob) : reject(new Error(type))), type, formFacts().jpegQuality / 100);
   });
 }
 
-const jpegType = () => ({ description: Texts.jpegType, accept: { 'image/jpeg': ['.jpg'] } });
-const svgType = () => ({ description: Texts.svgType, accept: { 'image/svg+xml': ['.svg'] } });
+export const chartJpeg = (svg) => chartPicture(svg, 'image/jpeg');
 
-function download(blob, name) {
+// The formats the page writes, by numchart-render's --format value of each;
+// which extensions name them, and their kinds of file, are the engine's
+// (the window's table). PDF is the printed page: "Tlac".
+const Writers = {
+  jpg: { type: 'image/jpeg', write: (chart) => chartJpeg(chart.svg) },
+  png: { type: 'image/png', write: (chart) => chartPicture(chart.svg, 'image/png') },
+  svg: { type: 'image/svg+xml', write: (chart) => new Blob([chart.svg], { type: 'image/svg+xml' }) },
+};
+
+// The engine's formats that the page writes: [{ option, kind, extensions }], JPEG first.
+function writtenFormats() {
+  const formats = [];
+  for (const { extension, kind, option } of formFacts().savedFormats) {
+    if (kind !== '') formats.push({ option, kind, extensions: [extension] });
+    else formats.at(-1)?.extensions.push(extension);
+  }
+  return formats.filter(({ option }) => option in Writers);
+}
+
+// The picker's file types: one per format the page writes.
+const pickerTypes = () => writtenFormats()
+  .map(({ option, kind, extensions }) => ({ description: kind, accept: { [Writers[option].type]: extensions } }));
+
+// How the page writes a file of this name: the format its extension names,
+// JPEG for a name without one; null for a format the page does not write.
+function writerOf(name) {
+  const dot = name.lastIndexOf('.');
+  const formats = writtenFormats();
+  if (dot <= 0) return Writers[formats[0].option];
+  const extension = name.slice(dot).toLowerCase();
+  const format = formats.find(({ extensions }) => extensions.includes(extension));
+  return format ? Writers[format.option] : null;
+}
+
+// "Obrázok JPEG (.jpg, .jpeg), Obrázok PNG (.png), ..." for the box.
+const writtenList = () => writtenFormats().map(({ kind, extensions }) => `${kind} (${extensions.join(', ')})`).join(', ');
+
+// A picked file that the page will not write is left as the picker left it,
+// except an empty one, which the picker itself made.
+async function dropIfEmpty(handle) {
+  try {
+    if (typeof handle.remove === 'function' && (await handle.getFile()).size === 0) await handle.remove();
+  } catch {
+    // What stays is an empty file: nothing of the user's is lost.
+  }
+}
+
+// A file offered as a download, where there is no picker to ask.
+export function download(blob, name) {
   const url = URL.createObjectURL(blob);
   const link = document.createElement('a');
   link.href = url;
@@ -102,7 +151,7 @@ async function save(chart) {
   let handle;
   let writable = null;
   try {
-    handle = await window.showSaveFilePicker({ suggestedName: `${name}.jpg`, types: [jpegType(), svgType()] });
+    handle = await window.showSaveFilePicker({ suggestedName: `${name}.jpg`, types: pickerTypes() });
   } catch (error) {
     // Cancelled: nothing saved, as the window's dialog cancelled.
     if (pickerCancelled(error)) return;
@@ -110,9 +159,14 @@ async function save(chart) {
     else await showBox(Texts.saveFailed(`${name}.jpg`), Texts.errorCaption);
     return;
   }
+  const writer = writerOf(handle.name);
+  if (!writer) {
+    await dropIfEmpty(handle);
+    await showBox(Texts.formatNotWritten(handle.name, writtenList()), Texts.errorCaption);
+    return;
+  }
   try {
-    const asSvg = handle.name.toLowerCase().endsWith('.svg');
-    const data = asSvg ? new Blob([chart.svg], { type: 'image/svg+xml' }) : await chartJpeg(chart.svg);
+    const data = await writer.write(chart);
     writable = await handle.createWritable();
     await writable.write(data);
     await writable.close();

@@ -94,11 +94,16 @@ std::string FactsJson() {
   facts["chartSize"] = {{"width", numchart::kChartWidth}, {"height", numchart::kChartHeight}};
   nlohmann::ordered_json captions = nlohmann::ordered_json::object();
   for (const numchart::Caption& c : numchart::kCaptions) captions[std::string(c.control)] = c.text;
+  nlohmann::ordered_json savedFormats = nlohmann::ordered_json::array();
+  for (const numchart::SavedFormat& f : numchart::kSavedFormats) {
+    savedFormats.push_back({{"extension", f.extension}, {"kind", f.kind}, {"option", f.option}});
+  }
   facts["form"] = {{"captions", captions},
                    {"dateCheckCaption", numchart::kDateErrorCaption},
                    {"defaultYear", numchart::kDefaultYear},
                    {"savedChartStem", numchart::kSavedChartStem},
-                   {"jpegQuality", numchart::kJpegQuality}};
+                   {"jpegQuality", numchart::kJpegQuality},
+                   {"savedFormats", savedFormats}};
   facts["statusFailed"] = StatusFailed;
   facts["statusRejected"] = StatusRejected;
   facts["statusNameRefused"] = StatusNameRefused;
@@ -245,6 +250,15 @@ const char* numchart_time_of_day(const char* formatJson, int hours, int minutes,
     text.clear();
   }
   return text.c_str();
+}
+
+// The name a saved chart is offered under, without its extension, for the
+// fields and the name as typed: "numchart-Jana-Novakova-29-12-1975".
+// NUL-terminated, valid until the next call.
+const char* numchart_file_stem(const char* day, const char* month, const char* year, const char* name) {
+  static std::string stem;
+  stem = numchart::SavedChartStem(day, month, year, name);
+  return stem.c_str();
 }
 
 // The facts as JSON, NUL-terminated.

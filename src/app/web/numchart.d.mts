@@ -32,9 +32,14 @@ export interface RenderOptions {
  */
 export type Steps = string[];
 
-/** A slot of the chart: its Slovak label as the chart shows it, its text ("" where the slot is empty) and its working. */
+/**
+ * A slot of the chart: its Slovak label as the chart shows it, its name as
+ * every surface names the reading, its text ("" where the slot is empty)
+ * and its working.
+ */
 export interface Slot {
   label: string;
+  name: string;
   text: string;
   steps: Steps;
 }
@@ -46,15 +51,21 @@ export type SlotKey =
   | 'growingUp' | 'bloom' | 'transformation' | 'cycle1' | 'cycle2' | 'cycle3' | 'cycle4' | 'annualVibration'
   | 'growthTarot' | 'challenges';
 
+/** The slots of a chart with a name only: the name, its number, the vowels', the consonants' and the first name's. */
+export type NameSlotKey = 'name' | 'nameNumber' | 'vowelNumber' | 'consonantNumber' | 'firstNameNumber';
+
 /** What a chart shows, as `numchart-render --readings` writes it (docs/readings.md). */
 export interface Readings {
   /** The three date fields exactly as typed. */
   date: { day: string; month: string; year: string };
+  /** Only with a name: as typed, and its letters as the Sheet holds them ("JANA NOVAKOVA"). */
+  name?: { typed: string; letters: string };
   /** 0, or 2 when the date check refused the date, as render()'s status and the exit status. */
   status: 0 | 2;
   /** The date check's texts, in order, as render()'s messages. */
   messages: string[];
-  slots: Record<SlotKey, Slot>;
+  /** The name's slots only with a name. */
+  slots: Record<SlotKey, Slot> & Partial<Record<NameSlotKey, Slot>>;
   /** The digit grid: 5 rows of 5 cells. */
   grid: string[][];
   /** The working of each grid cell, rows and cells as in `grid`. */
@@ -67,6 +78,12 @@ export interface Readings {
   pyramid: string[][];
   /** The working of each pyramid cell, rows and cells as in `pyramid`. */
   pyramidSteps: Steps[][];
+  /**
+   * What every surface calls each reading of the tables: rows and cells as
+   * in `grid`, `levels` and `pyramid` ("" for a header cell), and the names
+   * of the grid's and the pyramid's rows.
+   */
+  names: { grid: string[][]; gridRows: string[]; levels: string[][]; pyramid: string[][]; pyramidRows: string[] };
 }
 
 /** A box on the 640 by 480 chart, in its pixels: [x, y, width, height] from the top-left corner. */
@@ -74,7 +91,7 @@ export type Place = [number, number, number, number];
 
 /** Where each reading lies on the chart (docs/readings.md); null where it shows nothing, and for headers. */
 export interface Places {
-  slots: Record<SlotKey, Place | null>;
+  slots: Record<SlotKey, Place | null> & Partial<Record<NameSlotKey, Place | null>>;
   /** Rows and cells as in Readings.grid. */
   grid: Array<Array<Place | null>>;
   /** Rows and cells as in Readings.levels. */
@@ -249,6 +266,13 @@ export interface Numchart {
    */
   personLine(text: string, now?: string): PersonLine | null;
   /**
+   * The name a saved chart is offered under, without its extension:
+   * "numchart-29-12-1975", or with a name "numchart-Jana-Novakova-29-12-1975"
+   * (ASCII letters and hyphens; a refused name is left out). Throws as
+   * render() does for fields it cannot take.
+   */
+  fileStem(options: { day: string; month: string; year: string; name?: string }): string;
+  /**
    * A date written whole ("29.12.1975", "29. 12. 1975", "29/12/1975",
    * "1975-12-29", "29.12.75"), as the window's fields hold it after a paste:
    * the day and the month without leading zeros, the year as written, except
@@ -281,6 +305,12 @@ export interface FormFacts {
   readonly savedChartStem: string;
   /** The quality of a saved JPEG, 1 to 100. */
   readonly jpegQuality: number;
+  /**
+   * The formats a chart is saved in, by the extension of its file's name, JPEG
+   * first: a format's first row names it (its kind of file, numchart-render's
+   * --format value); a later row, with an empty kind, is another spelling of it.
+   */
+  readonly savedFormats: ReadonlyArray<{ readonly extension: string; readonly kind: string; readonly option: string }>;
 }
 
 export interface NumchartSetup {

@@ -346,6 +346,14 @@ function numchartOn(engine) {
       return parseNow(now);
     },
 
+    // The name a saved chart is offered under, without its extension.
+    fileStem(options) {
+      if (!isPlainObject(options)) throw new TypeError(`fileStem takes an object { day, month, year, name? }, not ${describe(options)}`);
+      const [day, month, year] = FIELDS.map(([field, maxLength]) => checkField(options, field, maxLength));
+      const name = checkName(options.name);
+      return withTexts([day, month, year, name], (...texts) => cString(engine._numchart_file_stem(...texts)));
+    },
+
     // A name and a whole date on one line, in either order.
     personLine(text, now) {
       if (typeof text !== 'string') throw new TypeError(`personLine takes a string, not ${describe(text)}`);

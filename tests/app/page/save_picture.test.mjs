@@ -114,8 +114,8 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
     assert.match(magick('identify', [path.join(work, 'chart.jpg')]), /JPEG 640x480/);
     const [options] = await s.evaluate(() => window.pickerCalls);
     assert.equal(options.suggestedName, 'numchart-5-3-1980.jpg');
-    assert.deepEqual(options.types.map((t) => Object.keys(t.accept)[0]), ['image/jpeg', 'image/svg+xml']);
-    assert.deepEqual(options.types.map((t) => t.description), ['Obrázok JPEG', 'Obrázok SVG']);
+    assert.deepEqual(options.types.map((t) => Object.keys(t.accept)[0]), ['image/jpeg', 'image/png', 'image/svg+xml']);
+    assert.deepEqual(options.types.map((t) => t.description), ['Obrázok JPEG', 'Obrázok PNG', 'Obrázok SVG']);
 
     await s.evaluate(() => { window.pickedName = 'chart.svg'; });
     await s.click('#Uloz');

@@ -1,4 +1,4 @@
-// "Zdielat", the last of the chart row's buttons: where the browser has a
+// "Zdieľať", the last of the chart row's buttons: where the browser has a
 // share sheet (the Web Share API, stood in for here, as no engine under test
 // has one), the chart's link and title, with its JPEG where files can be
 // shared; elsewhere the link is copied, and a short line says so and goes
@@ -32,7 +32,7 @@ function noShareSheet() {
 const note = (s) => s.evaluate(() => document.getElementById('shareNote').textContent);
 const Copied = 'Odkaz na mapu je skopírovaný.';
 
-// The chart row's buttons in tab order from "Novy vypocet", ending at "Zdielat".
+// The chart row's buttons in tab order from "Novy vypocet", ending at "Zdieľať".
 async function tabToShare(s) {
   assert.equal(await focusedId(s), 'Novy');
   const order = [];

@@ -70,3 +70,9 @@ test('a person on one line, in either order', () => {
   for (const [line, person] of cases) assert.deepEqual(nc.personLine(line, NOW), person, line);
   assert.throws(() => nc.personLine(/** @type {any} */ (undefined)), TypeError);
 });
+
+test('the name a saved chart is offered under', () => {
+  assert.equal(nc.fileStem({ day: '29', month: '12', year: '1975', name: 'Jana Nováková' }), 'numchart-Jana-Novakova-29-12-1975');
+  assert.equal(nc.fileStem({ day: '29', month: '12', year: '1975' }), 'numchart-29-12-1975');
+  assert.equal(nc.fileStem({ day: '29', month: '12', year: '1975', name: 'Jana 5' }), 'numchart-29-12-1975');
+});

@@ -1,0 +1,133 @@
+// "Porovnať": the second person typed by keyboard, both charts side by side
+// on a laptop and one above the other on a phone, the shared readings
+// outlined on both and counted as numchart-render --compare counts them, a
+// screen reader told for each reading whether it is shared, the working of
+// a number on either chart, and a refused date that names its person and
+// keeps what was typed.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { Now, answerBox, axeViolations, chartOf, focusedId, openBox, renderBin, session } from './browser.mjs';
+import { execFileSync } from 'node:child_process';
+
+const cliCount = (left, right) => execFileSync(renderBin, ['--compare', left, right, '--now', Now], { encoding: 'utf8' })
+  .split('\n')[0];
+
+// From the chart row, "Porovnať" by the keyboard, and the second person
+// typed into its dialog field by field.
+async function compareWith(s, name, day, month, year) {
+  await s.focus('#compare');
+  await s.press('Enter');
+  await s.waitForSelector('#compareBox[open]');
+  assert.equal(await focusedId(s), 'compareName');
+  await s.type(name);
+  for (const text of [day, month, year]) {
+    await s.press('Tab');
+    await s.type(text);
+  }
+  await s.press('Enter');
+}
+
+const pairState = (s) => s.evaluate(() => {
+  const box = (selector) => {
+    const r = document.querySelector(selector).getBoundingClientRect();
+    return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width };
+  };
+  const rows = [...document.querySelectorAll('#pairReadings tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent));
+  return {
+    shown: !document.getElementById('pairView').hidden,
+    singleHidden: document.getElementById('chartArea').hidden && document.getElementById('chartRow').hidden,
+    title: document.title,
+    count: document.getElementById('pairCount').textContent,
+    captions: [...document.querySelectorAll('.pairChart figcaption')].map((c) => c.textContent),
+    left: box('#pairLeft .pairImage'),
+    right: box('#pairRight .pairImage'),
+    viewport: document.documentElement.clientWidth,
+    shared: [...document.querySelectorAll('.pairChart')].map((f) => f.querySelectorAll('.reading.shared').length),
+    sharedLabel: document.querySelector('#pairLeft .reading.shared')?.getAttribute('aria-label') ?? '',
+    apartLabel: document.querySelector('#pairLeft .reading:not(.shared)')?.getAttribute('aria-label') ?? '',
+    outline: getComputedStyle(document.querySelector('#pairLeft .reading.shared')).outlineStyle,
+    rows,
+  };
+});
+
+test('a laptop: the second person by keyboard, both side by side, the shared marked and counted', async () => {
+  const s = await session('file', { width: 1400, height: 900 });
+  try {
+    await chartOf(s, '29', '12', '1975');
+    await compareWith(s, 'Peter Kováč', '5', '3', '1980');
+    await s.waitForSelector('#pairView:not([hidden])');
+    const p = await pairState(s);
+    assert.ok(p.singleHidden);
+    assert.deepEqual(p.captions, ['29.12.1975', 'Peter Kováč, 5.3.1980']);
+    assert.equal(p.title, 'numchart – 29.12.1975 a Peter Kováč, 5.3.1980');
+    const count = cliCount('29.12.1975', '5.3.1980 Peter Kováč');
+    assert.equal(p.count, count);
+    const shared = Number(/Zhodné: (\d+) z/.exec(count)?.[1]);
+    assert.ok(shared > 0);
+    assert.deepEqual(p.shared, [shared, shared]);
+    assert.ok(p.left.right <= p.right.left, 'side by side');
+    assert.ok(Math.abs(p.left.top - p.right.top) < 1);
+    assert.equal(p.outline, 'solid', 'an outline beside the colour');
+    assert.match(p.sharedLabel, /, zhodné$/);
+    assert.match(p.apartLabel, /, rozdielne$/);
+    // The table: the shared first, each row saying so.
+    assert.equal(p.rows.filter((r) => r[3] === 'zhodné').length, shared);
+    assert.ok(p.rows.slice(0, shared).every((r) => r[3] === 'zhodné'));
+    assert.ok(p.rows.slice(shared).every((r) => r[3] === 'rozdielne'));
+    // The working of a number on the right chart.
+    await s.click('#pairRight .reading[data-reading="karmicSum"]');
+    const working = await s.evaluate(() => {
+      const panel = document.querySelector('#pairRight .pairWorking');
+      return { hidden: panel.hidden, heading: panel.querySelector('h2')?.textContent, steps: panel.querySelectorAll('li').length };
+    });
+    assert.equal(working.hidden, false);
+    assert.match(working.heading ?? '', /^Karmicky sucet: 8\(26\) \(rozdielne\)$/);
+    assert.ok(working.steps >= 2);
+    assert.deepEqual(await axeViolations(s), []);
+    // Back to the single chart, the focus where the pair was asked from.
+    await s.click('#pairBack');
+    assert.equal(await s.evaluate(() => document.getElementById('pairView').hidden), true);
+    assert.equal(await s.evaluate(() => document.getElementById('chartRow').hidden), false);
+    assert.equal(await focusedId(s), 'compare');
+    await s.done();
+  } finally {
+    await s.close();
+  }
+});
+
+test('a phone: one chart above the other, each as wide as the screen allows', async () => {
+  const s = await session('file', { width: 390, height: 844, touch: true });
+  try {
+    await chartOf(s, '29', '12', '1975');
+    await compareWith(s, '', '29', '12', '1975');
+    await s.waitForSelector('#pairView:not([hidden])');
+    const p = await pairState(s);
+    assert.ok(p.right.top >= p.left.bottom, 'one above the other');
+    assert.ok(p.left.width <= p.viewport && p.left.width > p.viewport * 0.8, `${p.left.width} of ${p.viewport}`);
+    // The same date twice shares every reading.
+    assert.match(p.count, /^Zhodné: (\d+) z \1$/);
+    assert.ok(p.rows.every((r) => r[3] === 'zhodné'));
+    await s.done();
+  } finally {
+    await s.close();
+  }
+});
+
+test('a refused date names the second person and keeps what was typed', async () => {
+  const s = await session('file', { width: 1400, height: 900 });
+  try {
+    await chartOf(s, '29', '12', '1975');
+    await compareWith(s, 'Ema', '31', '4', '2000');
+    await s.waitForSelector('#box[open]');
+    assert.equal((await openBox(s))?.text, 'Druhá osoba: Chybne zadany den!');
+    await answerBox(s);
+    await s.waitForSelector('#compareBox[open]');
+    const typed = await s.evaluate(() => ['compareName', 'compareDay', 'compareMonth', 'compareYear']
+      .map((id) => document.getElementById(id).value));
+    assert.deepEqual(typed, ['Ema', '31', '4', '2000']);
+    assert.equal(await s.evaluate(() => document.getElementById('pairView').hidden), true);
+    await s.done();
+  } finally {
+    await s.close();
+  }
+});
