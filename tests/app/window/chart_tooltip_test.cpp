@@ -33,7 +33,8 @@ Target TargetOf(const ChartReadings& r, const HandReading& at) {
     case HandReading::Kind::Grid:
       return {places.grid[at.row][at.column], GridCellName(at.row, at.column) + ": " + GridRows(r)[at.row][at.column]};
     case HandReading::Kind::Level:
-      return {places.levels[at.row][at.column], LevelCellName(at.row, at.column) + ": " + LevelRows(r)[at.row][at.column]};
+      return {places.levels[at.row][at.column],
+              LevelCellName(at.row, at.column) + ": " + LevelRows(r)[at.row][at.column]};
     case HandReading::Kind::Pyramid:
       return {places.pyramid[at.row][at.column],
               PyramidCellName(at.row, at.column) + ": " + PyramidRows(r)[at.row][at.column]};
