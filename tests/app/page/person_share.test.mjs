@@ -1,4 +1,4 @@
-// A chart with a name is shared and saved under it: "Zdielat" gives its
+// A chart with a name is shared and saved under it: "Zdieľať" gives its
 // link with the name, "Zdieľať bez mena" the date's link alone, without the
 // picture that shows the name; "Uloz" offers the file named by the name as
 // the chart writes it. Without a name there is no second button.
