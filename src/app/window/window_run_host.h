@@ -31,6 +31,7 @@ struct RunFields {
   const QLineEdit* day;
   const QLineEdit* month;
   const QLineEdit* year;
+  const QLineEdit* name;
 };
 
 // What the run does to the window besides drawing.
@@ -39,6 +40,7 @@ struct RunWindow {
   ChartView* view;                 // shows the chart drawn
   std::function<void()> showChart;  // the chart row, once the run completed
   std::function<void()> afterBox;   // once each box is closed
+  std::function<void()> nameRefused;  // once the box of a refused name is closed
 };
 
 class WindowRunHost : public RunHost {
@@ -56,6 +58,10 @@ class WindowRunHost : public RunHost {
   std::string DayText() override;
   std::string MonthText() override;
   std::string YearText() override;
+  std::string NameText() override;
+  // Its box at once (the run has not begun), then the window stays in the
+  // date entry with the name selected.
+  void NameRefused(std::string_view message) override;
   void ResetChart() override;
   // The chart's tooltips show the working of each reading.
   bool RecordsWorking() override { return true; }
