@@ -72,8 +72,9 @@ void ReadTransformationAndCycles(ChartReadings& r, std::int32_t year, StepsOfSlo
   // The TransformationAge line comes after the ChineseSign line; without
   // that, the first of its markers that opens a line, since the date's own
   // separators never follow a line start.
-  const bool found = SkipPastOrStay(SheetMarker::ChineseSign) ? SkipPastOrStay(SheetMarker::TransformationAge)
-                                                              : SkipPastLineMarkerOrStay(SheetMarker::TransformationAge);
+  const bool found = SkipPastOrStay(SheetMarker::ChineseSign)
+                         ? SkipPastOrStay(SheetMarker::TransformationAge)
+                         : SkipPastLineMarkerOrStay(SheetMarker::TransformationAge);
   if (found) r[Slot::Transformation] = TransformationText(year, SheetReadNumber(), steps(Slot::Transformation));
 
   constexpr Slot kCycles[] = {Slot::Cycle1, Slot::Cycle2, Slot::Cycle3, Slot::Cycle4};
@@ -173,7 +174,8 @@ ChartReadings ReadChartReadings(const ChartClock& clock, Working* runWorking) {
 
   r[Slot::Date] = std::to_string(d) + "." + std::to_string(m) + "." + std::to_string(y);
   Record(steps(Slot::Date), [&] {
-    return GivenStep({{.value = d, .field = Field::Day}, {.value = m, .field = Field::Month}, {.value = y, .field = Field::Year}});
+    return GivenStep(
+        {{.value = d, .field = Field::Day}, {.value = m, .field = Field::Month}, {.value = y, .field = Field::Year}});
   });
   Record(steps(Slot::Date), [&] { return ShowsStep(*r[Slot::Date], {d, m, y}); });
   r[Slot::Time] = clock.timeOfDay;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "chart/pair_svg.h"
-#include "chart/readings_explain.h"
+#include "chart/reading_names.h"
 
 namespace numchart {
 

@@ -1,7 +1,7 @@
 #include "chart/reading_places.h"
 
 #include "chart/chart_cell.h"
-#include "chart/readings_explain.h"
+#include "chart/reading_names.h"
 #include "sheet/working_text.h"
 
 namespace numchart {

@@ -24,39 +24,7 @@ void AppendTable(std::string& out, const TextTable& texts, const StepsTable& ste
   }
 }
 
-// The grid's digits in the table's cells: row 1 holds 3, 6, 9.
-constexpr int kGridDigits[3][3] = {{3, 6, 9}, {2, 5, 8}, {1, 4, 7}};
-
 }  // namespace
-
-std::string SlotName(Slot slot) {
-  std::string_view label = PlaceOf(slot).label;
-  if (label.ends_with(':')) label.remove_suffix(1);
-  return label.empty() ? "Cas" : std::string(label);
-}
-
-std::string GridCellName(int row, int column) {
-  if (row == 0) return column == 4 ? "Mriezka, uhlopriecka 1,5,9" : "";
-  if (row == 4) {
-    if (column == 0) return "Mriezka, sucet v kruhu";
-    if (column == 4) return "Mriezka, uhlopriecka 3,5,7";
-    return "Mriezka, " + std::to_string(column) + ". stlpec";
-  }
-  if (column == 0) return "";
-  if (column == 4) return "Mriezka, " + std::to_string(row) + ". riadok";
-  return "Mriezka, cifra " + std::to_string(kGridDigits[row - 1][column - 1]);
-}
-
-std::string LevelCellName(int row, int column) {
-  if (row == 0 || column == 0) return "";
-  return std::string("Urovne, ") + kLevelRowNames[row - 1] + ", " + kLevelHeaders[column].text;
-}
-
-std::string PyramidCellName(int row, int column) {
-  constexpr const char* kNames[4][3] = {{"vonkajsi vrchol"}, {"vnutorny vrchol"}, {"lavy roh", "pravy roh"},
-                                        {"mesiac", "den", "rok"}};
-  return std::string("Pyramida, ") + kNames[row][column];
-}
 
 std::string ReadingsExplained(const ChartReadings& readings) {
   std::string out;

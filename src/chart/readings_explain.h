@@ -6,19 +6,12 @@
 #include <string>
 
 #include "chart/chart_readings.h"
+#include "chart/reading_names.h"
 
 namespace numchart {
 
 // Each block: the reading's name and text, then its steps indented by two
 // blanks, then an empty line. Readings without working are left out.
 std::string ReadingsExplained(const ChartReadings& readings);
-
-// What the hit test and the working call each reading: a slot by its label
-// without the colon ("Cas" for the time), a table cell such as
-// "Mriezka, cifra 9" or "Urovne, mentalna, den"; "" for a header cell.
-std::string SlotName(Slot slot);
-std::string GridCellName(int row, int column);
-std::string LevelCellName(int row, int column);
-std::string PyramidCellName(int row, int column);
 
 }  // namespace numchart

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chart/reading_names.h"
 #include "chart/reading_places.h"
 #include "sheet/working_text.h"
 
@@ -23,6 +24,18 @@ Json Rows(const StepsTable& table) {
   for (const auto& row : table) {
     Json cells = Json::array();
     for (const Steps& steps : row) cells.push_back(WorkingText(steps));
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// The name of every cell of a table, in its rows and cells.
+template <typename NameOf>
+Json Names(const TextTable& table, NameOf name) {
+  Json rows = Json::array();
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    Json cells = Json::array();
+    for (std::size_t c = 0; c < table[r].size(); ++c) cells.push_back(name(static_cast<int>(r), static_cast<int>(c)));
     rows.push_back(cells);
   }
   return rows;
@@ -70,7 +83,10 @@ std::string ReadingsJson(const ChartReadings& readings, std::string_view day, st
   Json slots = Json::object();
   for (Slot slot : ShownSlots(readings)) {
     const SlotPlace& place = PlaceOf(slot);
-    slots[place.key] = {{"label", place.label}, {"text", readings[slot].value_or("")}, {"steps", WorkingText(SlotSteps(readings, slot))}};
+    slots[place.key] = {{"label", place.label},
+                        {"name", SlotName(slot)},
+                        {"text", readings[slot].value_or("")},
+                        {"steps", WorkingText(SlotSteps(readings, slot))}};
   }
   json["slots"] = slots;
   json["grid"] = Rows(GridRows(readings));
@@ -79,6 +95,11 @@ std::string ReadingsJson(const ChartReadings& readings, std::string_view day, st
   json["levelsSteps"] = Rows(LevelStepRows(readings));
   json["pyramid"] = Rows(PyramidRows(readings));
   json["pyramidSteps"] = Rows(PyramidStepRows(readings));
+  json["names"] = {{"grid", Names(GridRows(readings), GridCellName)},
+                   {"gridRows", GridRowNames()},
+                   {"levels", Names(LevelRows(readings), LevelCellName)},
+                   {"pyramid", Names(PyramidRows(readings), PyramidCellName)},
+                   {"pyramidRows", PyramidRowNames()}};
   return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -111,8 +111,8 @@ TEST(ReadingsJson, KeepsTheTypedDateAndReplacesBytesThatAreNoUtf8) {
   EXPECT_EQ(json["date"]["month"], "\xEF\xBF\xBD");
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"date", "status", "messages", "slots", "grid", "gridSteps", "levels", "levelsSteps", "pyramid",
-                                            "pyramidSteps"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"date", "status", "messages", "slots", "grid", "gridSteps", "levels",
+                                            "levelsSteps", "pyramid", "pyramidSteps", "names"}));
   EXPECT_EQ(json["slots"]["zodiacElement"]["label"], "Nemenny zivel:");
   EXPECT_EQ(json["slots"]["zodiacElement"]["text"], "zem(-),voda(-)");
 }

@@ -75,7 +75,7 @@ TEST(NameWorking, TheReadingsCarryTheNameAsTypedAndItsLetters) {
   EXPECT_NE(json.find("  \"name\": {\n    \"typed\": \" Jana Nováková \",\n    \"letters\": \"JANA NOVAKOVA\"\n  },"),
             std::string::npos)
       << json;
-  EXPECT_NE(json.find("\"firstNameNumber\": {\n      \"label\": \"Cislo krstneho mena:\",\n      \"text\": \"8\","),
+  EXPECT_NE(json.find("\"firstNameNumber\": {\n      \"label\": \"Cislo krstneho mena:\",\n      \"name\": \"Cislo krstneho mena\",\n      \"text\": \"8\","),
             std::string::npos);
   const std::string text = ReadingsText(r);
   EXPECT_NE(text.find("\nUskalia: 1,2,1,1\nMeno: Jana Nováková\nCislo mena: 1(37)\nCislo samohlasok: 7\n"

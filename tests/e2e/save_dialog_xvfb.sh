@@ -139,6 +139,10 @@ as_user=()
 if [[ $(id -u) == 0 ]]; then
   # root writes anywhere: the user who may not write there starts numchart.
   mkdir "$work/nobody-home" && chown nobody "$work/nobody-home"
+  # The build may lie in a folder only its owner enters (a clone under
+  # mktemp -d or root's home): that user runs a copy in reach.
+  install -m 755 "$numchart" "$work/nobody-home/numchart"
+  numchart=$work/nobody-home/numchart
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work/nobody-home")
 fi
 chmod 555 "$work/readonly"

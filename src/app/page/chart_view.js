@@ -131,14 +131,14 @@ export function showReadings(readings, places = null) {
   }
   const list = readingsList(readings, places);
   showTargets(list, chartSize());
-  const slots = Object.entries(readings.slots).map(([key, slot]) => [key === 'time' ? Texts.timeOfDay : slot.label, slot.text]);
+  // Every reading by its name, as the working's panel and the shell call it.
+  const slots = Object.values(readings.slots).map((slot) => [slot.name, slot.text]);
   const [levelColumns, ...levelRows] = readings.levels;
-  const rowName = (index) => Texts.row(index + 1);
   place.replaceChildren(
     table(Texts.readingsCaption, slots, { columns: [Texts.readingColumn, Texts.valueColumn] }),
-    table(Texts.gridCaption, readings.grid, { rowNames: rowName }),
+    table(Texts.gridCaption, readings.grid, { rowNames: (index) => readings.names.gridRows[index] }),
     table(Texts.levelsCaption, levelRows, { columns: levelColumns }),
-    table(Texts.pyramidCaption, readings.pyramid, { rowNames: rowName }),
+    table(Texts.pyramidCaption, readings.pyramid, { rowNames: (index) => readings.names.pyramidRows[index] }),
     workingList(list),
   );
 }

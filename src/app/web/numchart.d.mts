@@ -32,9 +32,14 @@ export interface RenderOptions {
  */
 export type Steps = string[];
 
-/** A slot of the chart: its Slovak label as the chart shows it, its text ("" where the slot is empty) and its working. */
+/**
+ * A slot of the chart: its Slovak label as the chart shows it, its name as
+ * every surface names the reading, its text ("" where the slot is empty)
+ * and its working.
+ */
 export interface Slot {
   label: string;
+  name: string;
   text: string;
   steps: Steps;
 }
@@ -73,6 +78,12 @@ export interface Readings {
   pyramid: string[][];
   /** The working of each pyramid cell, rows and cells as in `pyramid`. */
   pyramidSteps: Steps[][];
+  /**
+   * What every surface calls each reading of the tables: rows and cells as
+   * in `grid`, `levels` and `pyramid` ("" for a header cell), and the names
+   * of the grid's and the pyramid's rows.
+   */
+  names: { grid: string[][]; gridRows: string[]; levels: string[][]; pyramid: string[][]; pyramidRows: string[] };
 }
 
 /** A box on the 640 by 480 chart, in its pixels: [x, y, width, height] from the top-left corner. */
@@ -223,6 +234,8 @@ export interface ClientRules {
   /** Writes clients as a file's text (CSV with CR LF line ends). */
   write(clients: Array<Partial<Client>>, format: 'csv' | 'json'): string;
   check(client: Partial<Client>): CheckedClient;
+  /** The client kept when the same client comes again in an import: the newer name and note, the kept note where the newer is empty. */
+  merge(kept: Partial<Client>, incoming: Partial<Client>): Client;
   /** Keeps the list that search() looks in, until the next index(). */
   index(clients: Array<Partial<Client>>): void;
   /** The places in the indexed list of the clients found: by name, case and diacritics aside ("stur" finds "Štúr"), and by date ("29.12", "1975"). */
@@ -294,6 +307,12 @@ export interface FormFacts {
   readonly savedChartStem: string;
   /** The quality of a saved JPEG, 1 to 100. */
   readonly jpegQuality: number;
+  /**
+   * The formats a chart is saved in, by the extension of its file's name, JPEG
+   * first: a format's first row names it (its kind of file, numchart-render's
+   * --format value); a later row, with an empty kind, is another spelling of it.
+   */
+  readonly savedFormats: ReadonlyArray<{ readonly extension: string; readonly kind: string; readonly option: string }>;
 }
 
 export interface NumchartSetup {

@@ -56,9 +56,11 @@ TEST_F(ReadingsCli, StandardOutputIsJsonWithEveryDrawnText) {
   EXPECT_TRUE(o.out.endsWith("}\n"));
   EXPECT_EQ(readings["date"], Json({{"day", "29"}, {"month", "12"}, {"year", "1975"}}));
   EXPECT_EQ(readings["slots"]["karmicSum"], Json({{"label", "Karmicky sucet:"},
+                                                  {"name", "Karmicky sucet"},
                                                   {"text", "9(36)"},
                                                   {"steps", {"2+9+1+2+1+9+7+5 = 36", "3+6 = 9 -> 9(36)"}}}));
   EXPECT_EQ(readings["slots"]["time"], Json({{"label", ""},
+                                             {"name", "Čas výpočtu"},
                                              {"text", "12:00:00"},
                                              {"steps", {"cas, pre ktory je graf nakresleny -> 12:00:00"}}}));
   EXPECT_EQ(readings["slots"].begin().key(), "date");
@@ -77,6 +79,7 @@ TEST_F(ReadingsCli, DateAsTypedAndSlotsLeftEmptyStayInTheObject) {
   EXPECT_EQ(readings["slots"]["date"]["text"], "1.3.2052");
   EXPECT_EQ(readings["slots"]["chineseSign"],
             Json({{"label", "Cinsky zvieratnik:"},
+                  {"name", "Cinsky zvieratnik"},
                   {"text", ""},
                   {"steps", {"tabulka cinskeho noveho roka konci 10.2.2051: pre 1.3.2052 nie je znamenie"}}}));
   EXPECT_EQ(readings["slots"].size(), 25u);

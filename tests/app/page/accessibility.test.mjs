@@ -32,9 +32,9 @@ test('labels, title and readings for a screen reader; no axe violation in either
     assert.ok(hidden.width <= 1 && hidden.height <= 1, 'out of sight');
     assert.ok(hidden.width > 0 && hidden.height > 0, 'in the tree, one pixel');
     assert.match(await s.evaluate(() => document.getElementById('readings').textContent), /12:00:00/);
-    // A reading by its label, as a screen reader reads the row.
+    // A reading by its name, as a screen reader reads the row.
     const karma = await s.evaluate(() => {
-      const row = [...document.querySelectorAll('#readings tr')].find((r) => /^Karma:/.test(r.querySelector('th')?.textContent ?? ''));
+      const row = [...document.querySelectorAll('#readings tr')].find((r) => r.querySelector('th')?.textContent === 'Karma');
       return [...row.querySelectorAll('td')].map((td) => td.textContent);
     });
     assert.deepEqual(karma, ['63']);

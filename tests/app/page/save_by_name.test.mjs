@@ -31,8 +31,8 @@ function namingPicker() {
   });
 }
 
-const notWritten = (name) =>
-  `Súbor „${name}“ stránka neuloží: ukladá obrázky JPEG (.jpg, .jpeg), PNG (.png) a SVG (.svg). PDF urobí tlačidlo „Tlac“.`;
+const notWritten = (name) => `Súbor „${name}“ stránka neuloží. ` +
+  'Ukladá: Obrázok JPEG (.jpg, .jpeg), Obrázok PNG (.png), Obrázok SVG (.svg). PDF urobí tlačidlo „Tlac“.';
 
 test('the typed name picks the format: .png a PNG, .svg the SVG, .jpg a JPEG; .pdf is said, never written', async () => {
   const work = tempDir('save-name');

@@ -12,10 +12,10 @@ export const cliReadings = readingsOf('29', '12', '1975');
 // Readings of each kind: the target, the panel's heading, the steps.
 export const Readings = [
   ['karmicSum', 'Karmicky sucet: 9(36)', cliReadings.slots.karmicSum.steps],
-  ['grid-1-3', 'Mriezka, cislica 9: 999', cliReadings.gridSteps[1][3]],
-  ['grid-4-0', 'Mriezka, celkovy sucet: 45', cliReadings.gridSteps[4][0]],
-  ['levels-2-1', 'Uroven duchovna, den: 2,9,', cliReadings.levelsSteps[2][1]],
-  ['pyramid-3-1', 'Pyramida, zaklad zo dna: 2(29)', cliReadings.pyramidSteps[3][1]],
+  ['grid-1-3', `${cliReadings.names.grid[1][3]}: 999`, cliReadings.gridSteps[1][3]],
+  ['grid-4-0', `${cliReadings.names.grid[4][0]}: 45`, cliReadings.gridSteps[4][0]],
+  ['levels-2-1', `${cliReadings.names.levels[2][1]}: 2,9,`, cliReadings.levelsSteps[2][1]],
+  ['pyramid-3-1', `${cliReadings.names.pyramid[3][1]}: 2(29)`, cliReadings.pyramidSteps[3][1]],
 ];
 
 export const target = (id) => `#readingTargets [data-reading="${id}"]`;

@@ -36,12 +36,12 @@ test('a click on a reading shows its steps beside the chart, or below it on a na
       // nearest reading within reach.
       const apex = await boxOf(s, target('pyramid-0-0'));
       await s.clickAt(apex.x + apex.width + 4, apex.y + apex.height / 2);
-      assert.deepEqual(await panel(s), { name: 'Pyramida, vonkajsi vrchol: 7', steps: cliReadings.pyramidSteps[0][0] });
+      assert.deepEqual(await panel(s), { name: `${cliReadings.names.pyramid[0][0]}: 7`, steps: cliReadings.pyramidSteps[0][0] });
 
       // Clicked again (the second click of a double click) it stays open;
       // Enter on its target, or "Zavriet", closes it.
       await s.click(target('pyramid-0-0'));
-      assert.deepEqual(await panel(s), { name: 'Pyramida, vonkajsi vrchol: 7', steps: cliReadings.pyramidSteps[0][0] }, 'kept open by a second click');
+      assert.deepEqual(await panel(s), { name: `${cliReadings.names.pyramid[0][0]}: 7`, steps: cliReadings.pyramidSteps[0][0] }, 'kept open by a second click');
       assert.equal(await readingFocused(s), 'pyramid-0-0');
       await s.press('Enter');
       assert.equal(await panel(s), null, 'closed by its reading');
@@ -130,7 +130,7 @@ test('by keyboard alone: to the readings, along them with the panel, into the pa
     await s.press('End');
     assert.equal(await readingFocused(s), 'pyramid-3-2');
     await s.press('Enter');
-    assert.equal((await panel(s)).name, `Pyramida, zaklad z roka: ${cliReadings.pyramid[3][2]}`);
+    assert.equal((await panel(s)).name, `${cliReadings.names.pyramid[3][2]}: ${cliReadings.pyramid[3][2]}`);
     await s.press('Escape');
     assert.equal(await panel(s), null);
     assert.equal(await readingFocused(s), 'pyramid-3-2');

@@ -20,7 +20,7 @@ test('360 pixels wide: a tap on a reading, or beside it, shows its steps below t
     const apex = await boxOf(s, target('pyramid-0-0'));
     const taps = [
       [karmicSum.x + karmicSum.width / 2, karmicSum.y + karmicSum.height / 2, 'Karmicky sucet: 9(36)', cliReadings.slots.karmicSum.steps],
-      [apex.x + apex.width + 8, apex.y + apex.height / 2, 'Pyramida, vonkajsi vrchol: 7', cliReadings.pyramidSteps[0][0]],
+      [apex.x + apex.width + 8, apex.y + apex.height / 2, `${cliReadings.names.pyramid[0][0]}: 7`, cliReadings.pyramidSteps[0][0]],
     ];
     let before = '';
     for (const [x, y, name, steps] of taps) {

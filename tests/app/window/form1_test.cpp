@@ -297,6 +297,7 @@ class Form1Test : public QObject {
         {"29/12/1975", 3, "29 12 1975", nullptr},
         {"1975-12-29", 1, "29 12 1975", nullptr},
         {" 05.03.0980\n", 2, "5 3 0980", nullptr},
+        {"29.12.75\r\n", 3, "29 12 1975", nullptr},  // two digits: the latest such year, in the window's clock
         {"29.12", 1, nullptr, "29"},
         {"12.1975", 3, nullptr, "12.1"},
         {"1975", 3, nullptr, "1975"},
