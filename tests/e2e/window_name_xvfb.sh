@@ -25,25 +25,6 @@ reference() {  # picture name, then numchart-render's arguments
   shift
   (cd "$work" && "$render" "$@" -o "$work/$picture.png" --now "$now") || fail "numchart-render $* failed"
 }
-difference=""
-chart_is() {  # picture name: the chart on screen is that reference
-  app_alive
-  shot "$work/screen.png" || return 1
-  convert "$work/screen.png" -crop "$(control_in_window Image)" +repage "$work/chart.png"
-  difference=$(compare -metric AE "$work/chart.png" "$work/$1.png" null: 2>&1 || true)
-  [[ $difference == 0 ]]
-}
-await_chart() {  # picture name, what was done, the picture it must not be
-  local deadline=$((SECONDS + 30))
-  until chart_is "$1"; do
-    ((SECONDS < deadline)) || { cp "$work/chart.png" "$work/chart_$1.png"; fail "$2: the chart on screen is not $1 ($difference pixels differ, chart_$1.png)"; }
-    sleep 0.2
-  done
-  # The negative control: the other chart differs from this one.
-  chart_is "$3" && fail "$2: the chart on screen is $3 too; the comparison sees nothing"
-  echo "$2: $1"
-}
-
 reference jana 29 12 1975 --name "Jana Nováková"
 reference plain 29 12 1975
 reference jana1980 5 3 1980 --name "Jana Nováková"
