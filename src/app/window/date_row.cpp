@@ -151,6 +151,11 @@ bool DateRow::DateKeyPress(const QKeyEvent& key, QLineEdit* next) {
         run_();
       }
       return true;
+    case DateKey::Separator:
+      // "29.12.1975" typed into the day field fills all three; the year
+      // field takes digits only.
+      if (next) next->setFocus(Qt::TabFocusReason);
+      return true;
     case DateKey::Discard:
       return true;
   }
@@ -235,6 +240,12 @@ void DateRow::SelectFocusedField() {
 void DateRow::SelectName() {
   NameField->setFocus(Qt::OtherFocusReason);
   NameField->selectAll();
+}
+
+void DateRow::BackToField(DateField field) {
+  QLineEdit* refused = field == DateField::Day ? Input1 : Input2;
+  refused->setFocus(Qt::OtherFocusReason);
+  refused->selectAll();
 }
 
 void DateRow::ShowError(const QString& text) {
