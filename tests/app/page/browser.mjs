@@ -257,3 +257,13 @@ export async function expectEngineCannotLoad(s) {
   await answerBox(s);
   assert.equal(await rowShown(s), 'date');
 }
+
+// An init script for session(): the engine's WebAssembly waits until the
+// test calls window.releaseEngine().
+export function holdEngine() {
+  window.engineGate = new Promise((resolve) => { window.releaseEngine = resolve; });
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = (...args) => window.engineGate.then(() => original.apply(WebAssembly, args));
+  }
+}

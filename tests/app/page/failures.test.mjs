@@ -6,16 +6,9 @@
 // back or break the engine's WebAssembly, or a box, as a browser could.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Now, answerBox, chartOf, chartText, expectEngineCannotLoad, fieldValues, inSession, openBox, rowShown, session } from './browser.mjs';
-
-// The engine's WebAssembly waits until the test releases it.
-function holdEngine() {
-  window.engineGate = new Promise((resolve) => { window.releaseEngine = resolve; });
-  for (const name of ['instantiate', 'instantiateStreaming']) {
-    const original = WebAssembly[name];
-    WebAssembly[name] = (...args) => window.engineGate.then(() => original.apply(WebAssembly, args));
-  }
-}
+import {
+  Now, answerBox, chartOf, chartText, expectEngineCannotLoad, fieldValues, holdEngine, inSession, openBox, rowShown, session,
+} from './browser.mjs';
 
 // The engine's WebAssembly cannot be made.
 function breakEngine() {
