@@ -234,6 +234,8 @@ export interface ClientRules {
   /** Writes clients as a file's text (CSV with CR LF line ends). */
   write(clients: Array<Partial<Client>>, format: 'csv' | 'json'): string;
   check(client: Partial<Client>): CheckedClient;
+  /** The client kept when the same client comes again in an import: the newer name and note, the kept note where the newer is empty. */
+  merge(kept: Partial<Client>, incoming: Partial<Client>): Client;
   /** Keeps the list that search() looks in, until the next index(). */
   index(clients: Array<Partial<Client>>): void;
   /** The places in the indexed list of the clients found: by name, case and diacritics aside ("stur" finds "Štúr"), and by date ("29.12", "1975"). */

@@ -137,6 +137,11 @@ bool DateRow::DateKeyPress(const QKeyEvent& key, QLineEdit* next) {
         run_();
       }
       return true;
+    case DateKey::Separator:
+      // "29.12.1975" typed into the day field fills all three; the year
+      // field takes digits only.
+      if (next) next->setFocus(Qt::TabFocusReason);
+      return true;
     case DateKey::Discard:
       return true;
   }
@@ -200,6 +205,12 @@ void DateRow::SelectFocusedField() {
   for (QLineEdit* field : {Input1, Input2, Input3}) {
     if (focused == field) field->selectAll();
   }
+}
+
+void DateRow::BackToField(DateField field) {
+  QLineEdit* refused = field == DateField::Day ? Input1 : Input2;
+  refused->setFocus(Qt::OtherFocusReason);
+  refused->selectAll();
 }
 
 void DateRow::ShowError(const QString& text) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/window/form_services.h"
+#include "numerology/date_checks.h"
 
 class QContextMenuEvent;
 class QDate;
@@ -47,6 +48,8 @@ class DateRow : public QObject {
   // The focus comes back from a box as the program gives it: a date field
   // that gets it is ready to be typed over.
   void SelectFocusedField();
+  // The focus on a field the date check refused, its text selected.
+  void BackToField(DateField field);
   // The standard error box, then the focused field selected.
   void ShowError(const QString& text);
 

@@ -33,7 +33,7 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
   Basic_image->setChart(ChartImage());
   Basic_image->hide();
   dateRow_ = std::make_unique<DateRow>(*this, services_, [this] { SpustClick(); });
-  chartRow_ = std::make_unique<ChartRow>(*this, *Image);
+  chartRow_ = std::make_unique<ChartRow>(*this, *Image, services_.clock);
   Napis = dateRow_->Napis;
   Spust = dateRow_->Spust;
   Input1 = dateRow_->Input1;
@@ -50,7 +50,8 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
 
   runHost_ = std::make_unique<WindowRunHost>(
       services_, RunFields{Input1, Input2, Input3},
-      RunWindow{this, Image, [this] { ShowRow(true); }, [this] { dateRow_->SelectFocusedField(); }});
+      RunWindow{this, Image, [this] { ShowRow(true); }, [this] { dateRow_->SelectFocusedField(); },
+                [this](DateField field) { dateRow_->BackToField(field); }});
   saver_ = std::make_unique<ChartSaver>(services_, this);
   printer_ = std::make_unique<ChartPrinter>(services_, this);
   fitter_ = std::make_unique<ScreenFitter>(*this);
@@ -76,10 +77,7 @@ void TForm1::FormCreate() {
   Image->setChart(Basic_image->chart());
 }
 
-void TForm1::SpustClick() {
-  // A rejected date ends the program once the run is over.
-  if (runHost_->Run()) close();
-}
+void TForm1::SpustClick() { runHost_->Run(); }
 
 void TForm1::NovyClick() { ShowRow(false); }
 void TForm1::TlacClick() { printer_->Print(Image->chart(), runHost_->chartDate()); }
@@ -95,7 +93,10 @@ void TForm1::ShowRow(bool chart) {
   } else {
     dateRow_->SetShown(true);
     chartRow_->SetShown(false);
+    // Focus from the program: the day ready to be typed over, however the
+    // focus came there while the chart row went.
     Input1->setFocus(Qt::OtherFocusReason);
+    Input1->selectAll();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/window_run_host.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 #include "app/window/chart_view.h"
 #include "app/window/io_error_text.h"
@@ -13,9 +14,11 @@ namespace numchart {
 WindowRunHost::WindowRunHost(const FormServices& services, RunFields fields, RunWindow window)
     : services_(services), fields_(fields), window_(std::move(window)) {}
 
-bool WindowRunHost::Run() {
+void WindowRunHost::Run() {
   dateRejected_ = false;
+  shownRejected_ = false;
   heldBoxes_.clear();
+  refused_.clear();
   try {
     RunCalculation(*this);
   } catch (const IoError& error) {
@@ -24,7 +27,8 @@ bool WindowRunHost::Run() {
     window_.afterBox();
   }
   wait_.reset();
-  return dateRejected_;
+  // A run refused before it drew anything.
+  if (dateRejected_ && !shownRejected_) BackToDateEntry();
 }
 
 std::string WindowRunHost::DayText() { return fields_.day->text().toStdString(); }
@@ -43,8 +47,21 @@ void WindowRunHost::PaintChart(Working& working) {
 }
 
 void WindowRunHost::ShowChart() {
+  if (dateRejected_) {
+    BackToDateEntry();
+    return;
+  }
   ShowHeldBoxes();
   window_.showChart();
+}
+
+void WindowRunHost::BackToDateEntry() {
+  shownRejected_ = true;
+  ShowHeldBoxes();
+  // No chart of a date that is none.
+  ResetChart();
+  // The day before the month, as the fields stand.
+  if (!refused_.empty()) window_.backToField(*std::min_element(refused_.begin(), refused_.end()));
 }
 
 void WindowRunHost::ShowDateError(std::string_view text, std::string_view caption) {

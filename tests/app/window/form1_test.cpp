@@ -204,6 +204,7 @@ class Form1Test : public QObject {
          }, "5"},
         {"Novy vypocet", [](FormFixture& fx) {
            fx.runWithEnter("29", "12", "1975");
+           fx.seeTheChart();
            QTest::keyClick(fx.form->Novy, Qt::Key_Space);
            return fx.form->Input1;
          }, "5"},
@@ -416,6 +417,7 @@ class Form1Test : public QObject {
     QCOMPARE(fx.form->Input3->text(), QStringLiteral("19a5"));
 
     // Back in date entry the text is still there, and leaving it again shows the box again.
+    fx.seeTheChart();
     QTest::keyClick(fx.form->Novy, Qt::Key_Space);
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(fx.recorded.errors.size() == 1);
@@ -452,6 +454,7 @@ class Form1Test : public QObject {
     const QImage chart = fx.form->Image->image();
     QVERIFY(!QDir(fx.path(QString())).entryList(QDir::Files).contains(QStringLiteral("os.123")));
 
+    fx.seeTheChart();
     QTest::keyClick(fx.form->Novy, Qt::Key_Space);
     QVERIFY(DateEntryShown(*fx.form));
     QCOMPARE(QApplication::focusWidget(), fx.form->Input1);
@@ -480,20 +483,24 @@ class Form1Test : public QObject {
     QCOMPARE(WithoutTimeOfDay(fx.form->Image->image()), WithoutTimeOfDay(first));
   }
 
-  void rejectedDateShowsItsBoxesThenCloses() {
+  // A refused date keeps what was typed: its boxes as the date check gives
+  // them, then date entry with the fields as typed, the first refused field
+  // (the day before the month) selected, on the clean background.
+  void rejectedDateShowsItsBoxesThenKeepsTheFields() {
     const QString month = QStringLiteral("Chybne zadany mesiac!");
     const QString day = QStringLiteral("Chybne zadany den!");
     struct Case {
       const char* day;
       const char* month;
       QStringList texts;
+      int selected;  // the field selected after the boxes, 1 or 2
     };
     const Case cases[] = {
-        {"5", "13", {month}},
-        {"0", "3", {day}},
-        {"32", "0", {month, day}},
-        {"30", "2", {day}},  // 1980 is a leap year: 29 February would pass
-        {"31", "4", {day}},
+        {"5", "13", {month}, 2},
+        {"0", "3", {day}, 1},
+        {"32", "0", {month, day}, 1},
+        {"30", "2", {day}, 1},  // 1980 is a leap year: 29 February would pass
+        {"31", "4", {day}, 1},
     };
     for (const Case& c : cases) {
       FormFixture fx;
@@ -505,12 +512,73 @@ class Form1Test : public QObject {
       }
       QCOMPARE(texts, c.texts);
       // The boxes come once the run has let go of its folder, so that another
-      // window's run there never waits for this user; the window closes after them.
+      // window's run there never waits for this user.
       for (bool visible : fx.recorded.windowVisibleAtMessage) QVERIFY(visible);
       QCOMPARE(fx.recorded.folderFreeAtMessage, QList<bool>(c.texts.size(), true));
       QCOMPARE(fx.recorded.rowAtBox, QList<std::optional<Row>>(c.texts.size(), Row::DateEntry));
-      QVERIFY(!fx.form->isVisible());
+      QVERIFY(fx.form->isVisible());
+      QVERIFY(DateEntryShown(*fx.form));
+      QCOMPARE(fx.form->Input1->text(), QString::fromLatin1(c.day));
+      QCOMPARE(fx.form->Input2->text(), QString::fromLatin1(c.month));
+      QCOMPARE(fx.form->Input3->text(), QStringLiteral("1980"));
+      QLineEdit* refused = c.selected == 1 ? fx.form->Input1 : fx.form->Input2;
+      QCOMPARE(QApplication::focusWidget(), refused);
+      QCOMPARE(refused->selectedText(), refused->text());
+      QCOMPARE(fx.form->Image->image(), BackgroundImage());
       QVERIFY(fx.recorded.errors.isEmpty());
+    }
+  }
+
+  // Only a key pressed once the chart stands presses "Novy vypocet": not the
+  // Enter that drew it pressed again at once, nor its repeats while held.
+  void onlyAFreshKeyLeavesTheChart() {
+    struct Case {
+      const char* what;
+      std::function<void(FormFixture&)> keys;
+      Row row;
+    };
+    const auto press = [](QWidget* w, Qt::Key key, bool repeat) {
+      QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+      QApplication::sendEvent(w, &down);
+      QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeat);
+      QApplication::sendEvent(w, &up);
+    };
+    const Case cases[] = {
+        {"Enter again at once", [&](FormFixture& fx) { press(fx.focused(), Qt::Key_Return, false); }, Row::Chart},
+        {"Space at once", [&](FormFixture& fx) { press(fx.focused(), Qt::Key_Space, false); }, Row::Chart},
+        {"Enter held", [&](FormFixture& fx) {
+           fx.seeTheChart();
+           // Each repeat where the first went: none may leave the chart.
+           for (int i = 0; i < 5 && ShownRow(*fx.form) == Row::Chart; ++i) press(fx.form->Novy, Qt::Key_Return, true);
+         }, Row::Chart},
+        {"Enter once the chart stands", [&](FormFixture& fx) {
+           fx.seeTheChart();
+           press(fx.focused(), Qt::Key_Return, false);
+         }, Row::DateEntry},
+        {"a click at once", [&](FormFixture& fx) { QTest::mouseClick(fx.form->Novy, Qt::LeftButton); }, Row::DateEntry},
+    };
+    for (const Case& c : cases) {
+      FormFixture fx;
+      fx.runWithEnter("29", "12", "1975");
+      QCOMPARE(ShownRow(*fx.form), Row::Chart);
+      QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
+      c.keys(fx);
+      QVERIFY2(ShownRow(*fx.form) == c.row, c.what);
+    }
+  }
+
+  // A separator typed in the day or the month moves on to the next field
+  // with its text selected, so that a whole date typed into the day field
+  // fills all three; the year field takes none.
+  void separatorsMoveOnToTheNextField() {
+    const char* typed[] = {"29.12.1975", "29/12/1975", "29-12-1975", "29 12 1975", "29.12.1975."};
+    for (const char* text : typed) {
+      FormFixture fx(SixteenthOfJune);
+      for (const char* c = text; *c; ++c) QTest::keyClick(fx.focused(), *c);  // each key where the focus is
+      QVERIFY2(fx.form->Input1->text() == QLatin1String("29"), text);
+      QVERIFY2(fx.form->Input2->text() == QLatin1String("12"), text);
+      QVERIFY2(fx.form->Input3->text() == QLatin1String("1975"), text);
+      QVERIFY2(QApplication::focusWidget() == fx.form->Input3, text);
     }
   }
 
