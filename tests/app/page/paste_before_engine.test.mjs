@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import { fieldValues, focusedId, holdEngine, pasteInto, session } from './browser.mjs';
 
 // [pasted into, text, the three fields once the engine is there (a string: that field's text)]
-/** @type {Array<[string, string, string[] | string]>} */
+/** @type {Array<[FieldId, string, string[] | string]>} */
 const CASES = [
   ['Input1', '05.03.1980\r\n', ['5', '3', '1980']],
   ['Input2', '1975/1/5', ['5', '1', '1975']],
@@ -23,7 +23,7 @@ for (const [id, text, expected] of CASES) {
       const before = await fieldValues(s);
       await pasteInto(s, id, text);
       assert.deepEqual(await fieldValues(s), before, 'nothing comes in while the engine is held back');
-      await s.evaluate(() => window.releaseEngine());
+      await s.evaluate(() => window.releaseEngine?.());
       if (Array.isArray(expected)) {
         await s.waitFor((e) => ['Input1', 'Input2', 'Input3']
           .every((f, i) => /** @type {HTMLInputElement} */ (document.getElementById(f)).value === e[i]), expected);
