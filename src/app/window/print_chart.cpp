@@ -14,7 +14,7 @@ QString PrintChart(PrintTarget& target, const ChartImage& chart, PrintJob job) {
   try {
     return target.Print(job);
   } catch (const EncodeError& error) {
-    return QStringLiteral("Tlac sa nepodarilo zacat.\nPricina: %1.").arg(QString::fromUtf8(error.what()));
+    return QStringLiteral("Tlač sa nepodarilo začať.\nPríčina: %1.").arg(QString::fromUtf8(error.what()));
   }
 }
 

@@ -33,7 +33,7 @@ class PrintTarget {
   virtual QString Print(const PrintJob& job) = 0;
 };
 
-inline constexpr const char* NoPrinterText = "Nie je nainstalovana ziadna tlaciaren.";
+inline constexpr const char* NoPrinterText = "Nie je nainštalovaná žiadna tlačiareň.";
 
 // The chart's PDF page to target, under the job's title with its chooser.
 // Returns an empty string, or the reason it failed.

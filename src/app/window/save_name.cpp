@@ -20,7 +20,7 @@ QString SuggestedSaveStem(const ChartDate& date) {
 
 QString ReplaceQuestionText(const QString& path) {
   const std::string name = QFile::encodeName(QFileInfo(path).fileName()).toStdString();
-  return QStringLiteral("Subor %1 uz existuje. Chcete ho nahradit?").arg(QString::fromStdString(ShownText(name)));
+  return QStringLiteral("Súbor %1 už existuje. Chcete ho nahradiť?").arg(QString::fromStdString(ShownText(name)));
 }
 
 }  // namespace numchart
