@@ -14,8 +14,9 @@ ChartRow::ChartRow(QWidget& window, const ChartView& view)
     : Tlac(PlaceButton(window, "Tlac")),
       Novy(PlaceButton(window, "Novy")),
       Uloz(PlaceButton(window, "Uloz")),
+      Porovnat(PlaceButton(window, "Porovnat")),
       view_(view) {
-  for (QPushButton* button : {Tlac, Novy, Uloz}) button->hide();
+  for (QPushButton* button : {Tlac, Novy, Uloz, Porovnat}) button->hide();
   auto* copy = new QShortcut(QKeySequence::Copy, &window);
   QObject::connect(copy, &QShortcut::activated, &window, [this] { CopyReadings(); });
   shortcuts_ = {copy, ButtonShortcut(window, Tlac, QKeySequence::Print, "Vytlacit graf"),
@@ -34,7 +35,7 @@ QShortcut* ChartRow::ButtonShortcut(QWidget& window, QPushButton* button, QKeySe
 }
 
 void ChartRow::SetShown(bool shown) {
-  for (QPushButton* button : {Tlac, Novy, Uloz}) button->setVisible(shown);
+  for (QPushButton* button : {Tlac, Novy, Uloz, Porovnat}) button->setVisible(shown);
   for (QShortcut* shortcut : shortcuts_) shortcut->setEnabled(shown);
 }
 
