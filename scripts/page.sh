@@ -79,9 +79,17 @@ node --input-type=module -e '
 size=$(stat -c %s "$out/numchart.html")
 gzipped=$(gzip -9 -c "$out/numchart.html" | wc -c)
 echo "page.sh: wrote $out/numchart.html ($((size / 1024)) KB, $((gzipped / 1024)) KB gzipped) and $site/"
+# The site's sizes as a host sends them, written by the build rather than
+# by hand: the engine, and the page around it (icons aside).
+kib() { echo $(($(cat "$@" | wc -c) / 1024)); }
+engine_files=("$site/numchart.mjs" "$site/numchart.wasm")
+mapfile -t page_files < <(find "$site" -type f ! -name '*.br' ! -name '*.gz' ! -name '*.png' \
+  ! -name numchart.mjs ! -name numchart.wasm | sort)
+echo "page.sh: the engine (numchart.mjs, numchart.wasm) $(kib "${engine_files[@]}") KB," \
+  "$(kib "${engine_files[@]/%/.br}") KB as brotli; the page $(kib "${page_files[@]}") KB, $(kib "${page_files[@]/%/.br}") KB"
 
 if [[ -n $serve ]]; then
-  [[ -d node_modules/sirv ]] ||
-    { echo "page.sh: node_modules/sirv is missing; PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts installs it" >&2; exit 1; }
+  # The server stands on sirv, one of the locked Node packages.
+  bash scripts/node_modules.sh
   exec node scripts/serve_site.mjs "$site"
 fi

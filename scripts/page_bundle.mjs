@@ -12,6 +12,9 @@
 // while it streams in; the page opens without compiling it first.
 //
 // Usage: node scripts/page_bundle.mjs ENGINE.mjs ENGINE.wasm ENGINE-FOR-NODE.mjs FONT.woff2 ICON.svg OUT.html [--site]
+// The page's one library, idb-keyval (its clients' IndexedDB), is taken
+// from node_modules, as package-lock.json pins it, and joined in as the
+// module './idb_keyval.js' with its licence's notice.
 // With --site the engine stays outside, in numchart.mjs and numchart.wasm
 // beside the page (page.sh puts them there), and the page links its web app
 // manifest (manifest.webmanifest) and so registers its service worker (sw.js).
@@ -68,7 +71,31 @@ function visit(file, order, seen) {
   order.push(wrapModule(file, source(file), order, seen));
 }
 
-const source = (file) => fs.readFileSync(path.join(pageDir, file), 'utf8');
+const vendorModules = {
+  'idb_keyval.js': {
+    file: path.resolve(pageDir, '../../../node_modules/idb-keyval/dist/index.js'),
+    notice: '// idb-keyval, Copyright 2016, Jake Archibald. Licensed under the Apache License, Version 2.0\n' +
+      '// (its LICENCE file in the idb-keyval package).\n',
+  },
+};
+
+function source(file) {
+  const vendor = vendorModules[file];
+  if (!vendor) return fs.readFileSync(path.join(pageDir, file), 'utf8');
+  if (!fs.existsSync(vendor.file)) fail(`${vendor.file} is missing; PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts installs it`);
+  // A library's closing "export { a, b };" becomes "export" before each
+  // function it names, as the page's own modules write it.
+  let text = fs.readFileSync(vendor.file, 'utf8');
+  const list = /^export\s*\{([^}]*)\};?\s*$/m.exec(text);
+  if (!list) fail(`${vendor.file}: no closing export list`);
+  text = text.replace(list[0], '');
+  for (const name of list[1].split(',').map((n) => n.trim()).filter(Boolean)) {
+    const declaration = new RegExp(`^function ${name}\\(`, 'm');
+    if (!declaration.test(text)) fail(`${vendor.file}: ${name} is exported but is no function of its own`);
+    text = text.replace(declaration, `export function ${name}(`);
+  }
+  return vendor.notice + text;
+}
 
 let engineImported = false;
 const order = site ? [] : [`const importEngine = () => {

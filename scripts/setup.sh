@@ -20,10 +20,11 @@ packages=(
   "${web_packages[@]}"  # cmake, ninja, the JSON header, python3, the font and its tools, rsvg-convert, ImageMagick
   chromium firefox-esr webkit2gtk-driver  # the page's tests: three browser engines
 )
-# npm too, unless the Node.js already here brings its own (its package then
-# conflicts with Debian's npm).
-command -v npm >/dev/null || packages+=(npm)
 if [[ "${1:-}" == web ]]; then packages=("${web_packages[@]}"); fi
+# npm too (the page's tests and its server install their packages with it),
+# unless the Node.js already here brings its own (its package then conflicts
+# with Debian's npm).
+command -v npm >/dev/null || packages+=(npm)
 if [[ "${NUMCHART_SETUP_EXTRA:-}" != "" ]]; then
   read -r -a extra <<<"$NUMCHART_SETUP_EXTRA"
   packages+=("${extra[@]}")

@@ -52,12 +52,7 @@ run_ctest() {
 
 # The page's tests: puppeteer-core, selenium-webdriver and axe-core as locked, no browser
 # download; installed again only when the lock file has changed since.
-npm_install() {
-  local stamp=node_modules/.numchart-package-lock.json
-  if [[ -d node_modules ]] && cmp -s package-lock.json "$stamp"; then return 0; fi
-  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null &&
-    cp package-lock.json "$stamp"
-}
+npm_install() { bash scripts/node_modules.sh; }
 
 # CUPS with its PDF printer and the PDF tools are only needed by the tests.
 stage setup env NUMCHART_SETUP_EXTRA="${NUMCHART_SETUP_EXTRA:-} cups printer-driver-cups-pdf poppler-utils" \

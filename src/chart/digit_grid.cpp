@@ -63,10 +63,13 @@ DigitGridReadings ReadDigitGrid(DigitGridSteps* steps) {
   for (int d = 1; d <= 9; ++d) {
     grid.cells[d] = {DigitCounts[d], DateDigitCounts[d], DigitCounts[10 * d]};
     // A cell that shows nothing has no working.
-    if (steps != nullptr && grid.cells[d].copies + grid.cells[d].zeros > 0) RecordCellSteps(d, grid.cells[d], steps->cells[d]);
+    if (steps != nullptr && grid.cells[d].copies + grid.cells[d].zeros > 0)
+      RecordCellSteps(d, grid.cells[d], steps->cells[d]);
   }
 
-  const auto into = [&](Steps (DigitGridSteps::*sums)[3], int i) { return steps != nullptr ? &(steps->*sums)[i] : nullptr; };
+  const auto into = [&](Steps(DigitGridSteps::*sums)[3], int i) {
+    return steps != nullptr ? &(steps->*sums)[i] : nullptr;
+  };
   const auto column = [&](int i, std::initializer_list<int> digits) {
     return SumOfWeights(digits, into(&DigitGridSteps::columnSums, i), "vahy");
   };

@@ -17,7 +17,9 @@ namespace {
 // One step of digit adding, not repeated.
 std::int32_t TwoDigitPart(std::int32_t n, Steps* steps) {
   const std::int32_t part = n / 10 + n % 10;
-  Record(steps, [&] { return Step{.operation = Operation::Split, .terms = {Plain(n / 10), Plain(n % 10)}, .result = part, .of = n}; });
+  Record(steps, [&] {
+    return Step{.operation = Operation::Split, .terms = {Plain(n / 10), Plain(n % 10)}, .result = part, .of = n};
+  });
   return part;
 }
 

@@ -22,7 +22,9 @@ std::int32_t AddLastDigit(std::int32_t n, Steps* steps) {
 std::int32_t GroupSum(std::int32_t n, Steps* steps) {
   const std::int32_t parts[] = {n / 1000, (n % 1000) / 100, (n % 100) / 10, n % 10};
   const std::int32_t sum = parts[0] + parts[1] + parts[2] + parts[3];
-  Record(steps, [&] { return SplitStep(n, {Plain(parts[0]), Plain(parts[1]), Plain(parts[2]), Plain(parts[3])}, sum); });
+  Record(steps, [&] {
+    return SplitStep(n, {Plain(parts[0]), Plain(parts[1]), Plain(parts[2]), Plain(parts[3])}, sum);
+  });
   return sum;
 }
 

@@ -38,14 +38,17 @@ std::int64_t DayOfYear(std::int64_t day, std::int32_t month, std::int64_t year, 
   const std::int64_t leapDay = month >= 3 && IsLeapYear(year) ? 1 : 0;
   const std::int64_t dayOfYear = DaysBeforeMonth(month) + day + leapDay;
   Record(steps, [&] {
-    return SumStep({Constant(DaysBeforeMonth(month)), Plain(day), Constant(leapDay)}, dayOfYear, "den roka " + Num(year));
+    return SumStep({Constant(DaysBeforeMonth(month)), Plain(day), Constant(leapDay)}, dayOfYear,
+                   "den roka " + Num(year));
   });
   return dayOfYear;
 }
 
 std::int64_t DaysOfYears(std::int64_t from, std::int64_t to, Steps* steps) {
   const std::int64_t days = DaysInYears(from, to);
-  Record(steps, [&] { return Step{.operation = Operation::YearDays, .terms = {Plain(from), Plain(to)}, .result = days}; });
+  Record(steps, [&] {
+    return Step{.operation = Operation::YearDays, .terms = {Plain(from), Plain(to)}, .result = days};
+  });
   return days;
 }
 
@@ -89,7 +92,8 @@ std::optional<std::string> WeekdayLineText(std::int32_t w, Steps* steps) {
   if (w < 1 || w > 7) return std::nullopt;
   const std::string_view payload = kWeekdayPayloads[static_cast<std::size_t>(w - 1)];
   // The word the chart shows: between the blank after the marker and the next.
-  Record(steps, [&] { return LookUpStep(Table::Weekdays, w, {std::string(payload.substr(1, payload.find(' ', 1) - 1))}); });
+  Record(steps,
+         [&] { return LookUpStep(Table::Weekdays, w, {std::string(payload.substr(1, payload.find(' ', 1) - 1))}); });
   return SheetMarker::Weekday + std::string(payload);
 }
 

@@ -17,8 +17,9 @@ struct Caption {
   std::string_view text;
 };
 
-inline constexpr std::array<Caption, 6> kCaptions = {{
+inline constexpr std::array<Caption, 7> kCaptions = {{
     {"Napis", "Zadajte dátum:"},
+    {"NameLabel", "Meno:"},
     {"Spust", "Prepocitaj"},
     {"Tlac", "Tlac"},
     {"Novy", "Novy vypocet"},
@@ -39,6 +40,26 @@ inline constexpr std::string_view kDefaultYear = "2000";
 
 // The quality of a saved JPEG, on libjpeg's scale of 1 to 100.
 inline constexpr int kJpegQuality = 90;
+
+// The formats a chart is saved in, by the extension of its file's name, as
+// the window's save dialog, numchart-render's -o and --format, and the
+// page's save take them. JPEG first: the default of every way of choosing.
+// A format's first row names it; a later row is another spelling of it,
+// with no kind of its own. kind: the save dialog's name of the kind of file,
+// in UTF-8; option: numchart-render's --format value.
+struct SavedFormat {
+  std::string_view extension;
+  std::string_view kind;
+  std::string_view option;
+};
+
+inline constexpr std::array<SavedFormat, 5> kSavedFormats = {{
+    {".jpg", "Obrázok JPEG", "jpg"},
+    {".jpeg", "", "jpeg"},
+    {".png", "Obrázok PNG", "png"},
+    {".pdf", "Dokument PDF", "pdf"},
+    {".svg", "Obrázok SVG", "svg"},
+}};
 
 // The name a chart is offered under when saved, without its extension:
 // "{day}", "{month}" and "{year}" stand for the chart's fields.

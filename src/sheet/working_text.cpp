@@ -8,11 +8,16 @@ std::string Num(std::int64_t v) { return std::to_string(v); }
 
 std::string FieldName(Field field) {
   switch (field) {
-    case Field::Day: return "den";
-    case Field::Month: return "mesiac";
-    case Field::Year: return "rok";
-    case Field::YearNow: return "tento rok";
-    case Field::DateNumber: return "karmicky sucet";
+    case Field::Day:
+      return "den";
+    case Field::Month:
+      return "mesiac";
+    case Field::Year:
+      return "rok";
+    case Field::YearNow:
+      return "tento rok";
+    case Field::DateNumber:
+      return "karmicky sucet";
   }
   return "";
 }
@@ -51,10 +56,14 @@ std::string SpanText(const Step& s) { return DayText(s.from) + " az " + DayText(
 
 std::string LookUpText(const Step& s) {
   switch (s.table) {
-    case Table::Traits: return "tabulka vlastnosti, den " + Num(s.row) + ": " + TextAt(s, 0);
-    case Table::Trees: return "tabulka stromov, " + SpanText(s) + " -> " + TextAt(s, 0);
-    case Table::Zodiac: return "tabulka zvieratnika, " + SpanText(s) + " -> " + TextAt(s, 0);
-    case Table::Weekdays: return "tabulka dni v tyzdni, " + Num(s.row) + ". den -> " + TextAt(s, 0);
+    case Table::Traits:
+      return "tabulka vlastnosti, den " + Num(s.row) + ": " + TextAt(s, 0);
+    case Table::Trees:
+      return "tabulka stromov, " + SpanText(s) + " -> " + TextAt(s, 0);
+    case Table::Zodiac:
+      return "tabulka zvieratnika, " + SpanText(s) + " -> " + TextAt(s, 0);
+    case Table::Weekdays:
+      return "tabulka dni v tyzdni, " + Num(s.row) + ". den -> " + TextAt(s, 0);
     case Table::NewYears:
       if (s.from[0] == 0) return "tabulka cinskeho noveho roka: pred " + DayText(s.to) + " -> rok " + Num(s.result);
       return "tabulka cinskeho noveho roka, " + SpanText(s) + " -> rok " + Num(s.result);
@@ -64,11 +73,13 @@ std::string LookUpText(const Step& s) {
       return "tabulka cinskeho noveho roka konci " + DayText(s.to) + ": pre " + DayText(s.on) + " nie je znamenie";
     case Table::Animals:
       return "tabulka zvierat, riadok " + Num(s.row) + " -> " + TextAt(s, 0) + ", nemenny zivel " + TextAt(s, 1);
-    case Table::YearElements: return "tabulka zivlov roka, riadok " + Num(s.row) + " -> " + TextAt(s, 0);
+    case Table::YearElements:
+      return "tabulka zivlov roka, riadok " + Num(s.row) + " -> " + TextAt(s, 0);
     case Table::Levels:
       return (s.row == 11 ? std::string("majstrovske cislo 11") : "cifra " + Num(s.row)) + " zo stlpca " + s.label +
              ": urovne " + Joined(s.texts, 0, ", ");
-    case Table::Clock: return "cas, pre ktory je graf nakresleny -> " + TextAt(s, 0);
+    case Table::Clock:
+      return "cas, pre ktory je graf nakresleny -> " + TextAt(s, 0);
   }
   return "";
 }
@@ -107,18 +118,26 @@ std::string StepText(const Step& s) {
     }
     case Operation::DateDigits:
     case Operation::Split:
-    case Operation::Sum: return head + TermsText(s.terms) + equals;
-    case Operation::Mod: return Num(s.terms.at(0).value) + " mod " + Num(s.terms.at(1).value) + equals;
-    case Operation::Distance: return "|" + Num(s.terms.at(0).value) + "-" + Num(s.terms.at(1).value) + "|" + equals;
+    case Operation::Sum:
+      return head + TermsText(s.terms) + equals;
+    case Operation::Mod:
+      return Num(s.terms.at(0).value) + " mod " + Num(s.terms.at(1).value) + equals;
+    case Operation::Distance:
+      return "|" + Num(s.terms.at(0).value) + "-" + Num(s.terms.at(1).value) + "|" + equals;
     case Operation::YearDays:
       return "dni rokov " + Num(s.terms.at(0).value) + " az " + Num(s.terms.at(1).value) + " -> " + Num(s.result);
-    case Operation::Count: return CountText(s);
+    case Operation::Count:
+      return CountText(s);
     case Operation::Weight:
       return "cifra " + Num(s.row) + " je v mriezke " + Num(s.terms.at(0).value) + "-krat: vaha " + Num(s.result);
-    case Operation::LookUp: return LookUpText(s);
-    case Operation::Letters: return LettersText(s);
-    case Operation::Note: return TextAt(s, 0);
-    case Operation::Shows: return TextAt(s, 0);
+    case Operation::LookUp:
+      return LookUpText(s);
+    case Operation::Letters:
+      return LettersText(s);
+    case Operation::Note:
+      return TextAt(s, 0);
+    case Operation::Shows:
+      return TextAt(s, 0);
   }
   return "";
 }

@@ -1,13 +1,13 @@
 // Every reading has one name, the same on every surface, and no two readings
 // share one: the two fixed elements and the four cycles included.
+#include "chart/reading_names.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <set>
 #include <string>
 
-#include "chart/reading_names.h"
 #include "chart/readings_json.h"
 #include "support/recorded_run.h"
 

@@ -17,10 +17,14 @@ namespace {
 Steps StepsAt(const ChartReadings& r, const testing_support::HandReading& at) {
   using testing_support::HandReading;
   switch (at.kind) {
-    case HandReading::Kind::Slot: return SlotSteps(r, at.slot);
-    case HandReading::Kind::Grid: return GridStepRows(r).at(at.row).at(at.column);
-    case HandReading::Kind::Level: return LevelStepRows(r).at(at.row).at(at.column);
-    case HandReading::Kind::Pyramid: return PyramidStepRows(r).at(at.row).at(at.column);
+    case HandReading::Kind::Slot:
+      return SlotSteps(r, at.slot);
+    case HandReading::Kind::Grid:
+      return GridStepRows(r).at(at.row).at(at.column);
+    case HandReading::Kind::Level:
+      return LevelStepRows(r).at(at.row).at(at.column);
+    case HandReading::Kind::Pyramid:
+      return PyramidStepRows(r).at(at.row).at(at.column);
   }
   return {};
 }

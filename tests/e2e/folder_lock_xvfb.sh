@@ -2,7 +2,7 @@
 # Two windows and numchart-render in one working folder on a virtual X
 # server. While the first window's date-check box ("Chyba") waits for the
 # user, the second window draws its chart and numchart-render writes its
-# Sheet: the box holds no lock. Then another process holds the folder with
+# Sheet: the box holds no lock; once closed, its window is back in date entry. Then another process holds the folder with
 # flock: numchart-render says after a second that it waits and gives up
 # after ten with status 1, while the second window stays alive (it repaints
 # where it is moved to, back from off the screen) and gives up with its own
@@ -47,14 +47,13 @@ grep -q '^29.12.1975# A B #' "$work/beside.sheet" || fail "numchart-render besid
 use_window "${first[@]}"
 find_box || fail "the first window's box went away by itself"
 
-echo "== the box is closed: the first window closes after it"
+echo "== the box is closed: the first window stays in date entry"
 focus_window "$first_box"
 xdotool key Return
-first_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-wait_for "the first window to close" 20 first_ended
-status=0
-wait "$app_pid" || status=$?
-[[ $status == 0 ]] || fail "the first window ended with status $status"
+wait_until_alone "the first window's box to close" 20
+xdotool windowraise "$window"  # over the second window, which stands at the same place
+wait_for "the first window's date row" 10 shows_row_on_screen date
+stop_numchart
 
 echo "== another process holds the folder"
 use_window "${second[@]}"

@@ -222,7 +222,7 @@ lpstat -d 2>&1 | grep -q 'destination:' && fail "a default printer is left: $(lp
 before=$(all_completed)
 press Tlac
 wait_for_box "the print dialog"
-[[ $(xdotool getwindowname "$box") == "Tlač" ]] || fail "'$(xdotool getwindowname "$box")' opened, not the print dialog"
+[[ $(xdotool getwindowname "$box") == Tlač ]] || fail "'$(xdotool getwindowname "$box")' opened, not the print dialog"
 focus_window "$box"
 xdotool key Escape
 wait_until_alone "the print dialog to close"

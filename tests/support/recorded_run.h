@@ -23,9 +23,10 @@ struct RecordedRun {
 };
 
 inline RecordedRun RunRecorded(const std::string& day, const std::string& month, const std::string& year,
-                               const ChartClock& clock, bool record = true) {
+                               const ChartClock& clock, bool record = true, const std::string& name = {}) {
   ScratchDir dir;
   TestHost host(day, month, year);
+  host.name = name;
   host.recordWorking = record;
   RecordedRun run;
   host.onDraw = [&](Working& working) {

@@ -1,43 +1,47 @@
 #include "app/export/chart_format.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cmath>
 
 #include "chart/background.h"
+#include "run/form_facts.h"
 
 namespace numchart {
 
 namespace {
 
-// Every name of a format: the extension of a file name, the save dialog's
-// filter and the value of numchart-render's --format. A format's first row
-// names it; a later row is another spelling of it, with no filter of its own.
-// The save dialog's filter is the kind of file, in UTF-8, with the patterns
-// of every spelling.
+// Every name of a format (kSavedFormats, which the page shares) beside the
+// format its row names: the extension of a file name, the save dialog's
+// filter (the kind of file with the patterns of every spelling) and the
+// value of numchart-render's --format.
 struct ChartFormatNames {
   ChartFormat format;
-  const char* extension;
-  const char* kind;  // nullptr for another spelling
-  const char* option;
+  SavedFormat names;
 };
 
-// JPEG first: the default of every way of choosing.
-constexpr ChartFormatNames kFormats[] = {
-    {ChartFormat::Jpeg, ".jpg", "Obrázok JPEG", "jpg"},
-    {ChartFormat::Jpeg, ".jpeg", nullptr, "jpeg"},
-    {ChartFormat::Png, ".png", "Obrázok PNG", "png"},
-    {ChartFormat::Pdf, ".pdf", "Dokument PDF", "pdf"},
-    {ChartFormat::Svg, ".svg", "Obrázok SVG", "svg"},
-};
+constexpr ChartFormat kFormatOfRow[] = {ChartFormat::Jpeg, ChartFormat::Jpeg, ChartFormat::Png, ChartFormat::Pdf,
+                                        ChartFormat::Svg};
+static_assert(std::size(kFormatOfRow) == kSavedFormats.size(), "a format for every row of kSavedFormats");
 
-bool IsOtherSpelling(const ChartFormatNames& f) { return f.kind == nullptr; }
+constexpr auto kFormats = [] {
+  std::array<ChartFormatNames, kSavedFormats.size()> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {kFormatOfRow[i], kSavedFormats[i]};
+  return rows;
+}();
+
+QLatin1String Latin1(std::string_view text) { return QLatin1String(text.data(), static_cast<qsizetype>(text.size())); }
+
+bool IsOtherSpelling(const ChartFormatNames& f) { return f.names.kind.empty(); }
 
 QString SaveFilterOfRow(const ChartFormatNames& row) {
   QStringList patterns;
   for (const ChartFormatNames& f : kFormats) {
-    if (f.format == row.format) patterns << QLatin1Char('*') + QLatin1String(f.extension);
+    if (f.format == row.format) patterns << QLatin1Char('*') + Latin1(f.names.extension);
   }
-  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(row.kind), patterns.join(QLatin1Char(' ')));
+  const QString kind = QString::fromUtf8(row.names.kind.data(), static_cast<qsizetype>(row.names.kind.size()));
+  return QStringLiteral("%1 (%2)").arg(kind, patterns.join(QLatin1Char(' ')));
 }
 
 }  // namespace
@@ -46,16 +50,16 @@ ChartFormat FormatOfName(const QString& name) { return FormatOfExtension(name).v
 
 std::optional<ChartFormat> FormatOfExtension(const QString& name) {
   for (const ChartFormatNames& f : kFormats) {
-    if (name.endsWith(QLatin1String(f.extension), Qt::CaseInsensitive)) return f.format;
+    if (name.endsWith(Latin1(f.names.extension), Qt::CaseInsensitive)) return f.format;
   }
   return std::nullopt;
 }
 
 QString ExtensionOf(ChartFormat format) {
   for (const ChartFormatNames& f : kFormats) {
-    if (f.format == format) return QLatin1String(f.extension);
+    if (f.format == format) return Latin1(f.names.extension);
   }
-  return QLatin1String(kFormats[0].extension);
+  return Latin1(kFormats[0].names.extension);
 }
 
 QString UnwrittenExtensionOf(const QString& name) {
@@ -65,7 +69,7 @@ QString UnwrittenExtensionOf(const QString& name) {
   const QString extension = last.mid(dot);
   if (!std::any_of(extension.begin(), extension.end(), [](QChar c) { return c.isLetter(); })) return {};
   for (const ChartFormatNames& f : kFormats) {
-    if (extension.compare(QLatin1String(f.extension), Qt::CaseInsensitive) == 0) return {};
+    if (extension.compare(Latin1(f.names.extension), Qt::CaseInsensitive) == 0) return {};
   }
   return extension;
 }
@@ -74,9 +78,9 @@ QString WrittenExtensions() {
   QStringList names;
   for (const ChartFormatNames& f : kFormats) {
     if (IsOtherSpelling(f)) {
-      names.last() += QStringLiteral(" (or %1)").arg(QLatin1String(f.extension));
+      names.last() += QStringLiteral(" (or %1)").arg(Latin1(f.names.extension));
     } else {
-      names << QLatin1String(f.extension);
+      names << Latin1(f.names.extension);
     }
   }
   const QString last = names.takeLast();
@@ -107,7 +111,7 @@ ChartFormat FormatOfSaveFilter(const QString& filter) {
 
 std::optional<ChartFormat> FormatOfOption(const QString& value) {
   for (const ChartFormatNames& f : kFormats) {
-    if (value.compare(QLatin1String(f.option), Qt::CaseInsensitive) == 0) return f.format;
+    if (value.compare(Latin1(f.names.option), Qt::CaseInsensitive) == 0) return f.format;
   }
   return std::nullopt;
 }

@@ -9,6 +9,7 @@ import { setupReadingsToggle, takeBackground } from './chart_view.js';
 import { tlacClick, ulozClick } from './output.js';
 import { shareClick } from './share.js';
 import { setupWorking } from './working.js';
+import { setupClientList } from './client_list.js';
 import { setupPairView } from './pair_view.js';
 import { setupPairChoice } from './pair_choice.js';
 
@@ -34,6 +35,7 @@ function start() {
   setupDateRow();
   setupReadingsToggle();
   setupWorking();
+  setupClientList();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
   document.getElementById('share').addEventListener('click', shareClick);

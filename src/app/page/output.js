@@ -50,24 +50,42 @@ export async function chartPicture(svg, type) {
 
 export const chartJpeg = (svg) => chartPicture(svg, 'image/jpeg');
 
-const jpegType = () => ({ description: Texts.jpegType, accept: { 'image/jpeg': ['.jpg'] } });
-const pngType = () => ({ description: Texts.pngType, accept: { 'image/png': ['.png'] } });
-const svgType = () => ({ description: Texts.svgType, accept: { 'image/svg+xml': ['.svg'] } });
-
-// What each extension a name may end in writes; a name without one is a JPEG.
-const Formats = {
-  '.jpg': (chart) => chartJpeg(chart.svg),
-  '.jpeg': (chart) => chartJpeg(chart.svg),
-  '.png': (chart) => chartPicture(chart.svg, 'image/png'),
-  '.svg': (chart) => new Blob([chart.svg], { type: 'image/svg+xml' }),
+// The formats the page writes, by numchart-render's --format value of each;
+// which extensions name them, and their kinds of file, are the engine's
+// (the window's table). PDF is the printed page: "Tlac".
+const Writers = {
+  jpg: { type: 'image/jpeg', write: (chart) => chartJpeg(chart.svg) },
+  png: { type: 'image/png', write: (chart) => chartPicture(chart.svg, 'image/png') },
+  svg: { type: 'image/svg+xml', write: (chart) => new Blob([chart.svg], { type: 'image/svg+xml' }) },
 };
 
-// The writer of a file name, or null for an extension the page does not write.
-function formatOf(name) {
-  const dot = name.lastIndexOf('.');
-  if (dot <= 0) return Formats['.jpg'];
-  return Formats[name.slice(dot).toLowerCase()] ?? null;
+// The engine's formats that the page writes: [{ option, kind, extensions }], JPEG first.
+function writtenFormats() {
+  const formats = [];
+  for (const { extension, kind, option } of formFacts().savedFormats) {
+    if (kind !== '') formats.push({ option, kind, extensions: [extension] });
+    else formats.at(-1)?.extensions.push(extension);
+  }
+  return formats.filter(({ option }) => option in Writers);
 }
+
+// The picker's file types: one per format the page writes.
+const pickerTypes = () => writtenFormats()
+  .map(({ option, kind, extensions }) => ({ description: kind, accept: { [Writers[option].type]: extensions } }));
+
+// How the page writes a file of this name: the format its extension names,
+// JPEG for a name without one; null for a format the page does not write.
+function writerOf(name) {
+  const dot = name.lastIndexOf('.');
+  const formats = writtenFormats();
+  if (dot <= 0) return Writers[formats[0].option];
+  const extension = name.slice(dot).toLowerCase();
+  const format = formats.find(({ extensions }) => extensions.includes(extension));
+  return format ? Writers[format.option] : null;
+}
+
+// "Obrázok JPEG (.jpg, .jpeg), Obrázok PNG (.png), ..." for the box.
+const writtenList = () => writtenFormats().map(({ kind, extensions }) => `${kind} (${extensions.join(', ')})`).join(', ');
 
 // A picked file that the page will not write is left as the picker left it,
 // except an empty one, which the picker itself made.
@@ -133,7 +151,7 @@ async function save(chart) {
   let handle;
   let writable = null;
   try {
-    handle = await window.showSaveFilePicker({ suggestedName: `${name}.jpg`, types: [jpegType(), pngType(), svgType()] });
+    handle = await window.showSaveFilePicker({ suggestedName: `${name}.jpg`, types: pickerTypes() });
   } catch (error) {
     // Cancelled: nothing saved, as the window's dialog cancelled.
     if (pickerCancelled(error)) return;
@@ -141,14 +159,14 @@ async function save(chart) {
     else await showBox(Texts.saveFailed(`${name}.jpg`), Texts.errorCaption);
     return;
   }
-  const format = formatOf(handle.name);
-  if (!format) {
+  const writer = writerOf(handle.name);
+  if (!writer) {
     await dropIfEmpty(handle);
-    await showBox(Texts.formatNotWritten(handle.name), Texts.errorCaption);
+    await showBox(Texts.formatNotWritten(handle.name, writtenList()), Texts.errorCaption);
     return;
   }
   try {
-    const data = await format(chart);
+    const data = await writer.write(chart);
     writable = await handle.createWritable();
     await writable.write(data);
     await writable.close();

@@ -92,6 +92,13 @@ const char* numchart_client_check(const char* json, std::int32_t size) {
   return Answer(out);
 }
 
+// The client kept when the same client (two JSON objects, [kept, incoming])
+// comes again, as an import merges it.
+const char* numchart_client_merge(const char* json, std::int32_t size) {
+  const std::vector<Client> pair = ClientsOf(TextOf(json, size));
+  return Answer(pair.size() == 2 ? JsonOf(numchart::MergeClient(pair[0], pair[1])) : ordered_json(nullptr));
+}
+
 // Keeps what a search of this list (a JSON array of clients) is matched
 // against; returns how many there are.
 std::int32_t numchart_clients_index(const char* json, std::int32_t size) {

@@ -94,11 +94,16 @@ std::string FactsJson() {
   facts["chartSize"] = {{"width", numchart::kChartWidth}, {"height", numchart::kChartHeight}};
   nlohmann::ordered_json captions = nlohmann::ordered_json::object();
   for (const numchart::Caption& c : numchart::kCaptions) captions[std::string(c.control)] = c.text;
+  nlohmann::ordered_json savedFormats = nlohmann::ordered_json::array();
+  for (const numchart::SavedFormat& f : numchart::kSavedFormats) {
+    savedFormats.push_back({{"extension", f.extension}, {"kind", f.kind}, {"option", f.option}});
+  }
   facts["form"] = {{"captions", captions},
                    {"dateCheckCaption", numchart::kDateErrorCaption},
                    {"defaultYear", numchart::kDefaultYear},
                    {"savedChartStem", numchart::kSavedChartStem},
-                   {"jpegQuality", numchart::kJpegQuality}};
+                   {"jpegQuality", numchart::kJpegQuality},
+                   {"savedFormats", savedFormats}};
   facts["statusFailed"] = StatusFailed;
   facts["statusRejected"] = StatusRejected;
   facts["statusNameRefused"] = StatusNameRefused;

@@ -28,7 +28,8 @@ export interface RenderOptions {
  * A reading's working, from the date to the shown text: arithmetic lines
  * ("2+9+1+2+1+9+7+5 = 36") and named look-ups, in Slovak without diacritics;
  * the last one ends with the shown text after " = " or " -> ". Empty where
- * the text is empty, for headers and for a rejected date.
+ * the text is empty (but for the Chinese sign after the table's last day,
+ * whose one step says so), for headers and for a rejected date.
  */
 export type Steps = string[];
 
@@ -234,6 +235,8 @@ export interface ClientRules {
   /** Writes clients as a file's text (CSV with CR LF line ends). */
   write(clients: Array<Partial<Client>>, format: 'csv' | 'json'): string;
   check(client: Partial<Client>): CheckedClient;
+  /** The client kept when the same client comes again in an import: the newer name and note, the kept note where the newer is empty. */
+  merge(kept: Partial<Client>, incoming: Partial<Client>): Client;
   /** Keeps the list that search() looks in, until the next index(). */
   index(clients: Array<Partial<Client>>): void;
   /** The places in the indexed list of the clients found: by name, case and diacritics aside ("stur" finds "Štúr"), and by date ("29.12", "1975"). */
@@ -305,6 +308,12 @@ export interface FormFacts {
   readonly savedChartStem: string;
   /** The quality of a saved JPEG, 1 to 100. */
   readonly jpegQuality: number;
+  /**
+   * The formats a chart is saved in, by the extension of its file's name, JPEG
+   * first: a format's first row names it (its kind of file, numchart-render's
+   * --format value); a later row, with an empty kind, is another spelling of it.
+   */
+  readonly savedFormats: ReadonlyArray<{ readonly extension: string; readonly kind: string; readonly option: string }>;
 }
 
 export interface NumchartSetup {

@@ -266,6 +266,11 @@ function numchartOn(engine) {
     check(client) {
       return JSON.parse(withBytes(JSON.stringify(checkClient(client, 'client')), (pointer, size) => cString(engine._numchart_client_check(pointer, size))));
     },
+    // The client kept when the same client comes again in an import.
+    merge(kept, incoming) {
+      const pair = [checkClient(kept, 'kept'), checkClient(incoming, 'incoming')];
+      return JSON.parse(withBytes(JSON.stringify(pair), (pointer, size) => cString(engine._numchart_client_merge(pointer, size))));
+    },
     // The list a search looks in, kept by the engine until the next index().
     index(list) {
       withBytes(JSON.stringify(checkClients(list)), (pointer, size) => engine._numchart_clients_index(pointer, size));

@@ -47,8 +47,11 @@ DateKey ClassifyDateKey(const QKeyEvent& key) {
   const QString text = key.text();
   if (text.isEmpty()) return DateKey::Pass;  // modifier keys alone and the like type nothing
   const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  const bool digit = text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
-  return digit && !command ? DateKey::Pass : DateKey::Discard;
+  if (command || text.size() != 1) return DateKey::Discard;
+  const QChar c = text.at(0);
+  if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return DateKey::Pass;
+  if (QStringLiteral("./- ").contains(c)) return DateKey::Separator;
+  return DateKey::Discard;
 }
 
 std::optional<QString> NormaliseFieldText(const QString& text) {
@@ -60,7 +63,7 @@ std::optional<QString> NormaliseFieldText(const QString& text) {
 }
 
 QString NotAnIntegerText(const QString& text) {
-  return QStringLiteral("'%1' nie je platne cele cislo").arg(QString::fromStdString(ShownText(text.toUtf8().toStdString())));
+  return QStringLiteral("'%1' nie je platné celé číslo").arg(QString::fromStdString(ShownText(text.toUtf8().toStdString())));
 }
 
 }  // namespace numchart

@@ -10,6 +10,7 @@ namespace numchart {
 enum class DateKey {
   Pass,     // reaches the field: a digit, backspace, a key that moves or deletes
   Enter,    // moves on to the next field, or runs the calculation
+  Separator,  // ".", "/", "-" or a blank: moves on from the day or the month, as segmented date fields do
   Discard,  // every other character and the clipboard shortcuts
 };
 

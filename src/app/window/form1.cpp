@@ -34,7 +34,7 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
   Basic_image->setChart(ChartImage());
   Basic_image->hide();
   dateRow_ = std::make_unique<DateRow>(*this, services_, [this] { SpustClick(); });
-  chartRow_ = std::make_unique<ChartRow>(*this, *Image);
+  chartRow_ = std::make_unique<ChartRow>(*this, *Image, services_.clock);
   Napis = dateRow_->Napis;
   Spust = dateRow_->Spust;
   Input1 = dateRow_->Input1;
@@ -44,7 +44,7 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
   Novy = chartRow_->Novy;
   Uloz = chartRow_->Uloz;
   Porovnat = chartRow_->Porovnat;
-  QWidget* tabOrder[] = {Input1, Input2, Input3, Spust, Tlac, Novy, Uloz, Porovnat};
+  QWidget* tabOrder[] = {dateRow_->NameField, Input1, Input2, Input3, Spust, Tlac, Novy, Uloz, Porovnat};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   connect(Tlac, &QPushButton::clicked, this, &TForm1::TlacClick);
   connect(Novy, &QPushButton::clicked, this, &TForm1::NovyClick);
@@ -52,8 +52,9 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
   connect(Porovnat, &QPushButton::clicked, this, &TForm1::PorovnatClick);
 
   runHost_ = std::make_unique<WindowRunHost>(
-      services_, RunFields{Input1, Input2, Input3},
-      RunWindow{this, Image, [this] { ShowRow(true); }, [this] { dateRow_->SelectFocusedField(); }});
+      services_, RunFields{Input1, Input2, Input3, dateRow_->NameField},
+      RunWindow{this, Image, [this] { ShowRow(true); }, [this] { dateRow_->SelectFocusedField(); },
+                [this](DateField field) { dateRow_->BackToField(field); }, [this] { dateRow_->SelectName(); }});
   saver_ = std::make_unique<ChartSaver>(services_, this);
   printer_ = std::make_unique<ChartPrinter>(services_, this);
   fitter_ = std::make_unique<ScreenFitter>(*this);
@@ -80,10 +81,7 @@ void TForm1::FormCreate() {
   Image->setChart(Basic_image->chart());
 }
 
-void TForm1::SpustClick() {
-  // A rejected date ends the program once the run is over.
-  if (runHost_->Run()) close();
-}
+void TForm1::SpustClick() { runHost_->Run(); }
 
 void TForm1::NovyClick() { ShowRow(false); }
 void TForm1::TlacClick() { printer_->Print(Image->chart(), runHost_->chartDate()); }
@@ -91,7 +89,8 @@ void TForm1::UlozClick() { saver_->Save(Image->chart(), runHost_->chartDate()); 
 
 void TForm1::PorovnatClick() {
   const ChartDate date = runHost_->chartDate();
-  pair_->Compare({{"", date.day.toStdString(), date.month.toStdString(), date.year.toStdString()}, Image->chart()});
+  pair_->Compare(
+      {{date.name.toStdString(), date.day.toStdString(), date.month.toStdString(), date.year.toStdString()}, Image->chart()});
 }
 
 void TForm1::ShowRow(bool chart) {
@@ -104,7 +103,10 @@ void TForm1::ShowRow(bool chart) {
   } else {
     dateRow_->SetShown(true);
     chartRow_->SetShown(false);
+    // Focus from the program: the day ready to be typed over, however the
+    // focus came there while the chart row went.
     Input1->setFocus(Qt::OtherFocusReason);
+    Input1->selectAll();
   }
 }
 

@@ -37,7 +37,8 @@ struct FormServices {
   // user chose none.
   std::function<QString(QWidget* parent, const QStringList& printers, const QString& last)> choosePrinter;
   std::shared_ptr<PrintTarget> printer;
-  // The clock a run waits for its folder by.
+  // The clock a run waits for its folder by, and the chart row's keys wait
+  // for the row to stand by.
   std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
   // --now: the moment the defaults and the charts are for; the computer's
   // clock when empty.

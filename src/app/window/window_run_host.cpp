@@ -1,6 +1,7 @@
 #include "app/window/window_run_host.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 #include "app/window/chart_view.h"
 #include "app/window/io_error_text.h"
@@ -13,9 +14,11 @@ namespace numchart {
 WindowRunHost::WindowRunHost(const FormServices& services, RunFields fields, RunWindow window)
     : services_(services), fields_(fields), window_(std::move(window)) {}
 
-bool WindowRunHost::Run() {
+void WindowRunHost::Run() {
   dateRejected_ = false;
+  shownRejected_ = false;
   heldBoxes_.clear();
+  refused_.clear();
   try {
     RunCalculation(*this);
   } catch (const IoError& error) {
@@ -24,12 +27,19 @@ bool WindowRunHost::Run() {
     window_.afterBox();
   }
   wait_.reset();
-  return dateRejected_;
+  // A run refused before it drew anything.
+  if (dateRejected_ && !shownRejected_) BackToDateEntry();
 }
 
 std::string WindowRunHost::DayText() { return fields_.day->text().toStdString(); }
 std::string WindowRunHost::MonthText() { return fields_.month->text().toStdString(); }
 std::string WindowRunHost::YearText() { return fields_.year->text().toStdString(); }
+std::string WindowRunHost::NameText() { return fields_.name->text().toStdString(); }
+
+void WindowRunHost::NameRefused(std::string_view message) {
+  services_.showMessage(window_.window, ToQString(message), ToQString(kDateErrorCaption));
+  window_.nameRefused();
+}
 
 void WindowRunHost::ResetChart() {
   chart_.Reset();
@@ -39,12 +49,25 @@ void WindowRunHost::ResetChart() {
 void WindowRunHost::PaintChart(Working& working) {
   chart_.Draw(services_.now ? ChartClockAt(*services_.now) : LocalClockNow(), &working);
   window_.view->setChart(chart_);
-  chartDate_ = ChartDateOf(fields_.day->text(), fields_.month->text(), fields_.year->text());
+  chartDate_ = ChartDateOf(fields_.day->text(), fields_.month->text(), fields_.year->text(), fields_.name->text());
 }
 
 void WindowRunHost::ShowChart() {
+  if (dateRejected_) {
+    BackToDateEntry();
+    return;
+  }
   ShowHeldBoxes();
   window_.showChart();
+}
+
+void WindowRunHost::BackToDateEntry() {
+  shownRejected_ = true;
+  ShowHeldBoxes();
+  // No chart of a date that is none.
+  ResetChart();
+  // The day before the month, as the fields stand.
+  if (!refused_.empty()) window_.backToField(*std::min_element(refused_.begin(), refused_.end()));
 }
 
 void WindowRunHost::ShowDateError(std::string_view text, std::string_view caption) {

@@ -16,6 +16,7 @@
 #include "app/window/folder_wait.h"
 #include "app/window/form_services.h"
 #include "chart/qt/chart_image.h"
+#include "numerology/date_checks.h"
 #include "run/calculation_run.h"
 
 class QLineEdit;
@@ -31,6 +32,7 @@ struct RunFields {
   const QLineEdit* day;
   const QLineEdit* month;
   const QLineEdit* year;
+  const QLineEdit* name;
 };
 
 // What the run does to the window besides drawing.
@@ -39,16 +41,21 @@ struct RunWindow {
   ChartView* view;                 // shows the chart drawn
   std::function<void()> showChart;  // the chart row, once the run completed
   std::function<void()> afterBox;   // once each box is closed
+  // After a refused date: back to a field the date check refused, its text
+  // ready to be typed over.
+  std::function<void(DateField)> backToField;
+  std::function<void()> nameRefused;  // once the box of a refused name is closed
 };
 
 class WindowRunHost : public RunHost {
  public:
   WindowRunHost(const FormServices& services, RunFields fields, RunWindow window);
 
-  // One run from the fields: the working recorded for the chart's tooltips,
-  // a failed file operation shown in its box after the date check's. True
-  // when the date check rejected the date, which ends the program.
-  bool Run();
+  // One run from the fields: a failed file operation shown in its box after
+  // the date check's. A refused date keeps what was typed: after its boxes
+  // the window stays in date entry on the clean background, back at the
+  // first field refused.
+  void Run();
 
   // The date the chart on show was drawn for.
   const ChartDate& chartDate() const { return chartDate_; }
@@ -56,12 +63,17 @@ class WindowRunHost : public RunHost {
   std::string DayText() override;
   std::string MonthText() override;
   std::string YearText() override;
+  std::string NameText() override;
+  // Its box at once (the run has not begun), then the window stays in the
+  // date entry with the name selected.
+  void NameRefused(std::string_view message) override;
   void ResetChart() override;
   // The chart's tooltips show the working of each reading.
   bool RecordsWorking() override { return true; }
   void PaintChart(Working& working) override;
   void ShowChart() override;
   void ShowDateError(std::string_view text, std::string_view caption) override;
+  void FieldRefused(DateField field) override { refused_.push_back(field); }
   void DateRejected() override { dateRejected_ = true; }
   void WaitingForFolder(std::chrono::milliseconds) override;
   std::chrono::steady_clock::time_point Now() override { return services_.clock(); }
@@ -70,6 +82,8 @@ class WindowRunHost : public RunHost {
   // The date check's boxes in the order the run gave them, once the folder
   // is free; the user's input is back before them.
   void ShowHeldBoxes();
+  // The boxes, then date entry on the clean background.
+  void BackToDateEntry();
 
   const FormServices& services_;
   RunFields fields_;
@@ -77,6 +91,8 @@ class WindowRunHost : public RunHost {
   ChartImage chart_;
   ChartDate chartDate_;
   bool dateRejected_ = false;
+  bool shownRejected_ = false;
+  std::vector<DateField> refused_;  // in the order the date check found them
   std::optional<WindowFolderWait> wait_;
   std::vector<std::pair<QString, QString>> heldBoxes_;  // text, caption
 };

@@ -83,6 +83,9 @@ test('the same client has the same key, and a refused one says why', () => {
   assert.deepEqual(jana.client, { name: 'Jana Nováková', day: '5', month: '3', year: '1980', note: '' });
   assert.equal(nc.clients.check({ name: 'JANA NOVAKOVA', day: '5', month: '3', year: '1980' }).key, jana.key);
   assert.notEqual(nc.clients.check({ name: 'Jana Nováková', day: '3', month: '5', year: '1980' }).key, jana.key);
+  const kept = { name: 'Jana Nováková', day: '5', month: '3', year: '1980', note: 'prvá' };
+  assert.deepEqual(nc.clients.merge(kept, { ...kept, name: 'JANA NOVÁKOVÁ', note: '' }), { ...kept, name: 'JANA NOVÁKOVÁ' });
+  assert.deepEqual(nc.clients.merge(kept, { ...kept, note: 'druhá' }), { ...kept, note: 'druhá' });
   const refused = nc.clients.check({ name: 'Eva', day: '30', month: '2', year: '2000' });
   assert.deepEqual([refused.client, refused.refusal, refused.key], [null, 'ten mesiac nemá toľko dní', '']);
   // @ts-expect-error: a name that is no string

@@ -54,6 +54,7 @@ class ChartReadingsWindowTest : public QObject {
   void dateFieldsKeepRefusingTheClipboard() {
     FormFixture fx;
     fx.runWithEnter("29", "12", "1975");
+    fx.seeTheChart();
     QTest::keyClick(fx.form->Novy, Qt::Key_Space);  // back to date entry
     QGuiApplication::clipboard()->setText(QStringLiteral("77"));
     fx.form->Input1->selectAll();

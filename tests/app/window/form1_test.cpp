@@ -90,15 +90,18 @@ class Form1Test : public QObject {
     };
     const Row rows[] = {
         {"Image", {16, 8, 640, 480}, {}},
-        {"Napis", {104, 504, 126, 17}, QStringLiteral(u"Zadajte dátum:")},
+        {"Napis", {104, 536, 126, 17}, QStringLiteral(u"Zadajte dátum:")},
         {"Basic_image", {16, 8, 640, 480}, {}},
-        {"Spust", {408, 501, 91, 25}, "Prepocitaj"},
+        {"Spust", {408, 533, 91, 25}, "Prepocitaj"},
         {"Tlac", {97, 504, 75, 25}, "Tlac"},
         {"Novy", {273, 504, 115, 25}, "Novy vypocet"},
         {"Uloz", {489, 504, 75, 25}, "Uloz"},
-        {"Input1", {242, 500, 21, 24}, {}},
-        {"Input2", {274, 500, 21, 24}, {}},
-        {"Input3", {306, 500, 39, 24}, {}},
+        {"Input1", {242, 532, 21, 24}, {}},
+        {"Input2", {274, 532, 21, 24}, {}},
+        {"Input3", {306, 532, 39, 24}, {}},
+        // The name's line above the date's: the window one line taller.
+        {"NameLabel", {104, 504, 126, 17}, "Meno:"},
+        {"NameField", {242, 500, 272, 24}, {}},
     };
     for (const Row& row : rows) {
       auto* control = fx.form->findChild<QWidget*>(QLatin1String(row.name));
@@ -109,11 +112,12 @@ class Form1Test : public QObject {
       const QFont font = control->font();
       QCOMPARE(font.family(), QStringLiteral("Courier New"));
       QVERIFY(font.bold());
-      QCOMPARE(font.pixelSize(), control == fx.form->Napis ? 15 : 12);
+      QCOMPARE(font.pixelSize(), qobject_cast<QLabel*>(control) ? 15 : 12);
     }
     QCOMPARE(fx.form->Input1->maxLength(), 2);
     QCOMPARE(fx.form->Input2->maxLength(), 2);
     QCOMPARE(fx.form->Input3->maxLength(), 4);
+    QCOMPARE(fx.form->findChild<QLineEdit*>("NameField")->maxLength(), 38);
     // Every control fits in the client area.
     const QRect client = fx.form->rect();
     for (auto* child : fx.form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -123,7 +127,8 @@ class Form1Test : public QObject {
 
   void tabPassesOverHiddenControls() {
     FormFixture fx;
-    QWidget* expected[] = {fx.form->Input2, fx.form->Input3, fx.form->Spust, fx.form->Input1};
+    QWidget* const name = fx.form->findChild<QLineEdit*>("NameField");
+    QWidget* expected[] = {fx.form->Input2, fx.form->Input3, fx.form->Spust, name, fx.form->Input1};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -204,6 +209,7 @@ class Form1Test : public QObject {
          }, "5"},
         {"Novy vypocet", [](FormFixture& fx) {
            fx.runWithEnter("29", "12", "1975");
+           fx.seeTheChart();
            QTest::keyClick(fx.form->Novy, Qt::Key_Space);
            return fx.form->Input1;
          }, "5"},
@@ -292,6 +298,7 @@ class Form1Test : public QObject {
         {"29/12/1975", 3, "29 12 1975", nullptr},
         {"1975-12-29", 1, "29 12 1975", nullptr},
         {" 05.03.0980\n", 2, "5 3 0980", nullptr},
+        {"29.12.75\r\n", 3, "29 12 1975", nullptr},  // two digits: the latest such year, in the window's clock
         {"29.12", 1, nullptr, "29"},
         {"12.1975", 3, nullptr, "12.1"},
         {"1975", 3, nullptr, "1975"},
@@ -372,7 +379,7 @@ class Form1Test : public QObject {
     fx.form->Input1->setFocus(Qt::TabFocusReason);
     fx.form->Input1->setText(QStringLiteral("1a"));  // as the context menu pastes it
     QTest::keyClick(fx.form->Input1, Qt::Key_Tab);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'1a' nie je platne cele cislo")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'1a' nie je platné celé číslo")});
     QCOMPARE(fx.form->Input1->text(), QStringLiteral("1a"));
   }
 
@@ -381,7 +388,7 @@ class Form1Test : public QObject {
     fx.form->Input3->setFocus(Qt::TabFocusReason);
     fx.form->Input3->setText(QStringLiteral("19x5"));
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19x5' nie je platne cele cislo")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19x5' nie je platné celé číslo")});
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(!fx.form->Spust->isDown());
     QCOMPARE(fx.form->Input3->text(), QStringLiteral("19x5"));
@@ -407,7 +414,7 @@ class Form1Test : public QObject {
     QVERIFY(fx.recorded.errors.isEmpty());
 
     QTest::keyClick(fx.form->Input3, Qt::Key_Return);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19a5' nie je platne cele cislo")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19a5' nie je platné celé číslo")});
     QCOMPARE(fx.recorded.rowAtBox, (QList<std::optional<Row>>{Row::Chart}));
     QVERIFY(ChartShown(*fx.form));
     QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
@@ -415,6 +422,7 @@ class Form1Test : public QObject {
     QCOMPARE(fx.form->Input3->text(), QStringLiteral("19a5"));
 
     // Back in date entry the text is still there, and leaving it again shows the box again.
+    fx.seeTheChart();
     QTest::keyClick(fx.form->Novy, Qt::Key_Space);
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(fx.recorded.errors.size() == 1);
@@ -451,6 +459,7 @@ class Form1Test : public QObject {
     const QImage chart = fx.form->Image->image();
     QVERIFY(!QDir(fx.path(QString())).entryList(QDir::Files).contains(QStringLiteral("os.123")));
 
+    fx.seeTheChart();
     QTest::keyClick(fx.form->Novy, Qt::Key_Space);
     QVERIFY(DateEntryShown(*fx.form));
     QCOMPARE(QApplication::focusWidget(), fx.form->Input1);
@@ -479,20 +488,24 @@ class Form1Test : public QObject {
     QCOMPARE(WithoutTimeOfDay(fx.form->Image->image()), WithoutTimeOfDay(first));
   }
 
-  void rejectedDateShowsItsBoxesThenCloses() {
+  // A refused date keeps what was typed: its boxes as the date check gives
+  // them, then date entry with the fields as typed, the first refused field
+  // (the day before the month) selected, on the clean background.
+  void rejectedDateShowsItsBoxesThenKeepsTheFields() {
     const QString month = QStringLiteral("Chybne zadany mesiac!");
     const QString day = QStringLiteral("Chybne zadany den!");
     struct Case {
       const char* day;
       const char* month;
       QStringList texts;
+      int selected;  // the field selected after the boxes, 1 or 2
     };
     const Case cases[] = {
-        {"5", "13", {month}},
-        {"0", "3", {day}},
-        {"32", "0", {month, day}},
-        {"30", "2", {day}},  // 1980 is a leap year: 29 February would pass
-        {"31", "4", {day}},
+        {"5", "13", {month}, 2},
+        {"0", "3", {day}, 1},
+        {"32", "0", {month, day}, 1},
+        {"30", "2", {day}, 1},  // 1980 is a leap year: 29 February would pass
+        {"31", "4", {day}, 1},
     };
     for (const Case& c : cases) {
       FormFixture fx;
@@ -504,12 +517,73 @@ class Form1Test : public QObject {
       }
       QCOMPARE(texts, c.texts);
       // The boxes come once the run has let go of its folder, so that another
-      // window's run there never waits for this user; the window closes after them.
+      // window's run there never waits for this user.
       for (bool visible : fx.recorded.windowVisibleAtMessage) QVERIFY(visible);
       QCOMPARE(fx.recorded.folderFreeAtMessage, QList<bool>(c.texts.size(), true));
       QCOMPARE(fx.recorded.rowAtBox, QList<std::optional<Row>>(c.texts.size(), Row::DateEntry));
-      QVERIFY(!fx.form->isVisible());
+      QVERIFY(fx.form->isVisible());
+      QVERIFY(DateEntryShown(*fx.form));
+      QCOMPARE(fx.form->Input1->text(), QString::fromLatin1(c.day));
+      QCOMPARE(fx.form->Input2->text(), QString::fromLatin1(c.month));
+      QCOMPARE(fx.form->Input3->text(), QStringLiteral("1980"));
+      QLineEdit* refused = c.selected == 1 ? fx.form->Input1 : fx.form->Input2;
+      QCOMPARE(QApplication::focusWidget(), refused);
+      QCOMPARE(refused->selectedText(), refused->text());
+      QCOMPARE(fx.form->Image->image(), BackgroundImage());
       QVERIFY(fx.recorded.errors.isEmpty());
+    }
+  }
+
+  // Only a key pressed once the chart stands presses "Novy vypocet": not the
+  // Enter that drew it pressed again at once, nor its repeats while held.
+  void onlyAFreshKeyLeavesTheChart() {
+    struct Case {
+      const char* what;
+      std::function<void(FormFixture&)> keys;
+      Row row;
+    };
+    const auto press = [](QWidget* w, Qt::Key key, bool repeat) {
+      QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+      QApplication::sendEvent(w, &down);
+      QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeat);
+      QApplication::sendEvent(w, &up);
+    };
+    const Case cases[] = {
+        {"Enter again at once", [&](FormFixture& fx) { press(fx.focused(), Qt::Key_Return, false); }, Row::Chart},
+        {"Space at once", [&](FormFixture& fx) { press(fx.focused(), Qt::Key_Space, false); }, Row::Chart},
+        {"Enter held", [&](FormFixture& fx) {
+           fx.seeTheChart();
+           // Each repeat where the first went: none may leave the chart.
+           for (int i = 0; i < 5 && ShownRow(*fx.form) == Row::Chart; ++i) press(fx.form->Novy, Qt::Key_Return, true);
+         }, Row::Chart},
+        {"Enter once the chart stands", [&](FormFixture& fx) {
+           fx.seeTheChart();
+           press(fx.focused(), Qt::Key_Return, false);
+         }, Row::DateEntry},
+        {"a click at once", [&](FormFixture& fx) { QTest::mouseClick(fx.form->Novy, Qt::LeftButton); }, Row::DateEntry},
+    };
+    for (const Case& c : cases) {
+      FormFixture fx;
+      fx.runWithEnter("29", "12", "1975");
+      QCOMPARE(ShownRow(*fx.form), Row::Chart);
+      QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
+      c.keys(fx);
+      QVERIFY2(ShownRow(*fx.form) == c.row, c.what);
+    }
+  }
+
+  // A separator typed in the day or the month moves on to the next field
+  // with its text selected, so that a whole date typed into the day field
+  // fills all three; the year field takes none.
+  void separatorsMoveOnToTheNextField() {
+    const char* typed[] = {"29.12.1975", "29/12/1975", "29-12-1975", "29 12 1975", "29.12.1975."};
+    for (const char* text : typed) {
+      FormFixture fx(SixteenthOfJune);
+      for (const char* c = text; *c; ++c) QTest::keyClick(fx.focused(), *c);  // each key where the focus is
+      QVERIFY2(fx.form->Input1->text() == QLatin1String("29"), text);
+      QVERIFY2(fx.form->Input2->text() == QLatin1String("12"), text);
+      QVERIFY2(fx.form->Input3->text() == QLatin1String("1975"), text);
+      QVERIFY2(QApplication::focusWidget() == fx.form->Input3, text);
     }
   }
 
@@ -551,8 +625,8 @@ class Form1Test : public QObject {
     });
     testing_support::OutsideLock other;
     fx.runWithEnter("29", "12", "1975");
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Iny vypocet v priecinku '%1' neskoncil do 10 sekund.\n"
-                                                            "Skuste to znova neskor.")
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Iný výpočet v priečinku '%1' neskončil do 10 sekúnd.\n"
+                                                            "Skúste to znova neskôr.")
                                                  .arg(QDir::currentPath())});
     QVERIFY(DateEntryShown(*fx.form));
     QCOMPARE(fx.form->Image->image(), BackgroundImage());
@@ -579,8 +653,8 @@ class Form1Test : public QObject {
     QVERIFY(QDir(fx.path(QString())).rmdir(QStringLiteral("gone")));
 
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Vypocet zlyhal pri praci so suborom 'vydata.123'.\n"
-                                                            "Pricina: subor alebo priecinok neexistuje.")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Výpočet zlyhal pri práci so súborom 'vydata.123'.\n"
+                                                            "Príčina: súbor alebo priečinok neexistuje.")});
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(fx.form->isVisible());
     QCOMPARE(fx.form->Image->image(), BackgroundImage());
@@ -601,10 +675,10 @@ class Form1Test : public QObject {
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
     QCOMPARE(fx.recorded.errors.size(), 1);
     const QString error = fx.recorded.errors.first();
-    QVERIFY2(error.startsWith(QStringLiteral("Vypocet zlyhal: numchart nemoze zapisovat svoje pracovne subory do "
-                                             "priecinka '%1'.\nPricina: ").arg(QDir::currentPath())),
+    QVERIFY2(error.startsWith(QStringLiteral("Výpočet zlyhal: numchart nemôže zapisovať svoje pracovné súbory do "
+                                             "priečinka '%1'.\nPríčina: ").arg(QDir::currentPath())),
              qPrintable(error));
-    QVERIFY2(error.endsWith(QStringLiteral(".\nSpustite numchart v priecinku, do ktoreho mozete zapisovat.")),
+    QVERIFY2(error.endsWith(QStringLiteral(".\nSpustite numchart v priečinku, do ktorého môžete zapisovať.")),
              qPrintable(error));
     QVERIFY2(!error.contains(QStringLiteral(".123")) && !error.contains(QStringLiteral("hodina")), qPrintable(error));
     QVERIFY(DateEntryShown(*fx.form));
@@ -630,11 +704,11 @@ class Form1Test : public QObject {
       Qt::Key key;
       const char* tooltip;
     } cases[] = {
-        {form.Tlac, Qt::Key_P, "Vytlacit graf (Ctrl+P)"},
-        {form.Uloz, Qt::Key_S, "Ulozit graf do suboru (Ctrl+S)"},
-        {form.Novy, Qt::Key_N, "Zadat novy datum (Ctrl+N)"},
+        {form.Tlac, Qt::Key_P, "Vytlačiť graf (Ctrl+P)"},
+        {form.Uloz, Qt::Key_S, "Uložiť graf do súboru (Ctrl+S)"},
+        {form.Novy, Qt::Key_N, "Zadať nový dátum (Ctrl+N)"},
     };
-    for (const auto& c : cases) QCOMPARE(c.button->toolTip(), QString::fromLatin1(c.tooltip));
+    for (const auto& c : cases) QCOMPARE(c.button->toolTip(), QString::fromUtf8(c.tooltip));
 
     // In date entry as the window opens, and as Ctrl+N leaves the chart:
     // no job and no dialog beyond those so far, and the day as it was.

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,6 +114,7 @@ class FormFixture {
       r.printerChoices << printers;
       return r.printerAnswers.isEmpty() ? QString() : r.printerAnswers.takeFirst();
     };
+    services.clock = [this] { return std::chrono::steady_clock::now() + skew_; };
     if (adjust) adjust(services);
     form = std::make_unique<TForm1>(std::move(services));
     form->show();
@@ -155,6 +157,10 @@ class FormFixture {
     QTest::keyClick(focused(), Qt::Key_Return);
   }
 
+  // As long as a user takes to see the chart before pressing a key: the
+  // chart row's buttons take keys pressed from then on.
+  void seeTheChart() { skew_ += std::chrono::seconds(1); }
+
   Recorded recorded;
   std::unique_ptr<TForm1> form;
   bool activeOk = false;
@@ -162,6 +168,7 @@ class FormFixture {
  private:
   QTemporaryDir workDir_;
   QString previousDir_;
+  std::chrono::steady_clock::duration skew_{};
 };
 
 }  // namespace numchart::test
