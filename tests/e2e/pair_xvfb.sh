@@ -21,8 +21,17 @@ echo "== the first person typed, the second by the keyboard"
 type_over_fields 29 12 1975
 wait_for_row chart
 # The chart row takes the focus at "Novy vypocet"; Tab goes on to "Uloz", then "Porovnat".
-xdotool key Tab Tab space
-wait_for_box "the dialog for the second person"
+xdotool key Tab Tab
+# The row takes no key that went down as quickly after the chart as a double
+# click's second: a user who sees nothing happen presses again.
+box=""
+for attempt in 1 2 3 4 5; do
+  xdotool key space
+  deadline=$((SECONDS + 2))
+  until find_box || ((SECONDS >= deadline)); do sleep 0.1; done
+  [[ -n $box ]] && break
+done
+[[ -n $box ]] || fail "Porovnat opened no dialog for the second person"
 focus_window "$box"
 xdotool type --delay 20 "Peter Kováč"
 for text in 5 3 1980; do

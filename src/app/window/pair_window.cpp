@@ -13,6 +13,7 @@
 
 #include "app/export/pair_page.h"
 #include "app/window/chart_saver.h"
+#include "app/window/chart_view.h"
 #include "chart/pair_text.h"
 #include "chart/reading_places.h"
 
@@ -87,14 +88,7 @@ QString PairView::WorkingAt(const QPoint& point) const {
 
 bool PairView::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
-  const auto* help = static_cast<QHelpEvent*>(event);
-  const QString text = WorkingAt(help->pos());
-  if (text.isEmpty()) {
-    QToolTip::hideText();
-    event->ignore();
-  } else {
-    QToolTip::showText(help->globalPos(), text, this);
-  }
+  ShowWorkingTip(*this, *event, WorkingAt(static_cast<QHelpEvent*>(event)->pos()));
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 #include "app/window/pair_chooser.h"
@@ -52,6 +53,13 @@ void TypeSecond(PairChooser& chooser, const QString& name, const QString& day, c
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
+// A user takes longer than a double click between seeing the chart and
+// pressing one of its row's buttons: the clock moves a second at every look.
+void UserPace(FormServices& services) {
+  auto at = std::chrono::steady_clock::now();
+  services.clock = [at]() mutable { return at += std::chrono::seconds(1); };
+}
+
 PairWindow* ShownPair() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (auto* pair = qobject_cast<PairWindow*>(w); pair && pair->isVisible()) return pair;
@@ -66,11 +74,15 @@ class PairWindowTest : public QObject {
 
  private slots:
   void secondPersonByKeysGivesThePair() {
-    FormFixture fx;
+    FormFixture fx(UserPace);
     fx.runWithEnter("29", "12", "1975");
     WhenChooserOpens([](PairChooser& c) { TypeSecond(c, QStringLiteral("Peter Kováč"), "5", "3", "1980"); });
-    fx.form->Porovnat->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(fx.form->Porovnat, Qt::Key_Space);
+    // From "Novy vypocet", where the chart row takes the focus, Tab to "Uloz" and on to "Porovnat".
+    QCOMPARE(fx.focused(), static_cast<QWidget*>(fx.form->Novy));
+    QTest::keyClick(fx.focused(), Qt::Key_Tab);
+    QTest::keyClick(fx.focused(), Qt::Key_Tab);
+    QCOMPARE(fx.focused(), static_cast<QWidget*>(fx.form->Porovnat));
+    QTest::keyClick(fx.focused(), Qt::Key_Space);
     PairWindow* pair = ShownPair();
     QVERIFY(pair);
     QCOMPARE(pair->windowTitle(), QStringLiteral("numchart – 29.12.1975 a Peter Kováč, 5.3.1980"));
@@ -102,7 +114,7 @@ class PairWindowTest : public QObject {
   }
 
   void aRefusedDateNamesTheSecondPersonAndKeepsWhatWasTyped() {
-    FormFixture fx;
+    FormFixture fx(UserPace);
     fx.runWithEnter("29", "12", "1975");
     QStringList keptAtSecondAsk;
     WhenChooserOpens([&keptAtSecondAsk](PairChooser& c) {
