@@ -1,5 +1,6 @@
 #include "chart/chart_readings.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -236,15 +237,18 @@ namespace {
 
 // The grid's and the pyramid's cells in the tables' order, for texts and for steps alike.
 template <typename Value, typename Grid, typename CellOf>
-std::vector<std::vector<Value>> GridLayout(const Grid& g, CellOf cell) {
+std::vector<std::vector<Value>> GridLayout(const Grid& g, CellOf cell, Value none) {
   return {
-      {{}, {}, {}, {}, g.risingDiagonal},
-      {{}, cell(3), cell(6), cell(9), g.rowSums[0]},
-      {{}, cell(2), cell(5), cell(8), g.rowSums[1]},
-      {{}, cell(1), cell(4), cell(7), g.rowSums[2]},
+      {none, none, none, none, g.risingDiagonal},
+      {none, cell(3), cell(6), cell(9), g.rowSums[0]},
+      {none, cell(2), cell(5), cell(8), g.rowSums[1]},
+      {none, cell(1), cell(4), cell(7), g.rowSums[2]},
       {g.total, g.columnSums[0], g.columnSums[1], g.columnSums[2], g.fallingDiagonal},
   };
 }
+
+// The working of a header cell, and of a cell nothing was recorded for.
+const Steps kNoSteps;
 
 template <typename Value, typename Pyramid>
 std::vector<std::vector<Value>> PyramidLayout(const Pyramid& p) {
@@ -255,7 +259,7 @@ std::vector<std::vector<Value>> PyramidLayout(const Pyramid& p) {
 
 TextTable GridRows(const ChartReadings& readings) {
   const DigitGridReadings& g = readings.grid;
-  return GridLayout<std::string>(g, [&](int digit) { return ShownCell(digit, g.cells[digit]); });
+  return GridLayout<std::string>(g, [&](int digit) { return ShownCell(digit, g.cells[digit]); }, "");
 }
 
 TextTable LevelRows(const ChartReadings& readings) {
@@ -274,28 +278,32 @@ TextTable LevelRows(const ChartReadings& readings) {
 
 TextTable PyramidRows(const ChartReadings& readings) { return PyramidLayout<std::string>(readings.pyramid); }
 
-Steps SlotSteps(const ChartReadings& readings, Slot slot) { return readings.steps[static_cast<int>(slot)]; }
+const Steps& SlotSteps(const ChartReadings& readings, Slot slot) { return readings.steps[static_cast<int>(slot)]; }
 
 StepsTable GridStepRows(const ChartReadings& readings) {
   const DigitGridSteps& g = readings.gridSteps;
-  return GridLayout<Steps>(g, [&](int digit) { return g.cells[digit]; });
+  return GridLayout<StepsRef>(g, [&](int digit) { return std::cref(g.cells[digit]); }, std::cref(kNoSteps));
 }
 
 StepsTable LevelStepRows(const ChartReadings& readings) {
-  StepsTable rows(1, StepsTable::value_type(kLevelColumns + 1));
+  StepsTable rows(1, StepsTable::value_type(kLevelColumns + 1, std::cref(kNoSteps)));
   for (int r = 0; r < kLevelRows; ++r) {
-    std::vector<Steps> row(1);
+    std::vector<StepsRef> row(kLevelColumns + 1, std::cref(kNoSteps));
     if (static_cast<std::size_t>(r) < readings.levelSteps.size()) {
-      row.insert(row.end(), readings.levelSteps[r].begin(), readings.levelSteps[r].end());
+      const std::vector<Steps>& cells = readings.levelSteps[r];
+      for (std::size_t c = 0; c < cells.size() && c < kLevelColumns; ++c) row[c + 1] = std::cref(cells[c]);
     }
-    row.resize(kLevelColumns + 1);
     rows.push_back(row);
   }
   return rows;
 }
 
 StepsTable PyramidStepRows(const ChartReadings& readings) {
-  return PyramidLayout<Steps>(readings.pyramidSteps);
+  const PyramidSteps& p = readings.pyramidSteps;
+  return {{std::cref(p.apex)},
+          {std::cref(p.middlePinnacle)},
+          {std::cref(p.leftPinnacle), std::cref(p.rightPinnacle)},
+          {std::cref(p.monthBase), std::cref(p.dayBase), std::cref(p.yearBase)}};
 }
 
 }  // namespace numchart

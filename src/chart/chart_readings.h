@@ -4,6 +4,7 @@
 // The renderer draws from this alone; the JSON and text forms are made from
 // it too.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,8 +70,10 @@ TextTable PyramidRows(const ChartReadings& readings);
 
 // The working of each reading, as recorded; [] for the tables' headers. The
 // tables' cells as above.
-Steps SlotSteps(const ChartReadings& readings, Slot slot);
-using StepsTable = std::vector<std::vector<Steps>>;
+// The tables refer to the readings' own steps: they live as long as the readings.
+const Steps& SlotSteps(const ChartReadings& readings, Slot slot);
+using StepsRef = std::reference_wrapper<const Steps>;
+using StepsTable = std::vector<std::vector<StepsRef>>;
 StepsTable GridStepRows(const ChartReadings& readings);
 StepsTable LevelStepRows(const ChartReadings& readings);
 StepsTable PyramidStepRows(const ChartReadings& readings);

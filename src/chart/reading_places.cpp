@@ -69,7 +69,7 @@ std::optional<ReadingAtPoint> FindIn(const BoxTable& boxes, const TextTable& tex
                                      int y, NameOf name) {
   for (std::size_t r = 0; r < boxes.size(); ++r) {
     for (std::size_t c = 0; c < boxes[r].size(); ++c) {
-      if (!boxes[r][c] || !boxes[r][c]->Contains(x, y) || steps[r][c].empty()) continue;
+      if (!boxes[r][c] || !boxes[r][c]->Contains(x, y) || steps[r][c].get().empty()) continue;
       return ReadingAtPoint{name(static_cast<int>(r), static_cast<int>(c)), texts[r][c], WorkingText(steps[r][c])};
     }
   }
@@ -95,7 +95,7 @@ std::optional<ReadingAtPoint> ReadingAt(const ChartReadings& readings, int x, in
   for (int i = 0; i < kSlotCount; ++i) {
     const Slot slot = static_cast<Slot>(i);
     if (!places.slotBoxes[i] || !places.slotBoxes[i]->Contains(x, y)) continue;
-    const Steps steps = SlotSteps(readings, slot);
+    const Steps& steps = SlotSteps(readings, slot);
     if (steps.empty()) return std::nullopt;
     return ReadingAtPoint{SlotName(slot), readings[slot].value_or(""), WorkingText(steps)};
   }

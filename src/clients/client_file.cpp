@@ -29,6 +29,7 @@ ClientImport ReadClients(std::string_view text, ClientFileFormat format) {
   ClientImport read = format == ClientFileFormat::kCsv ? ReadClientsCsv(text) : ReadClientsJson(text);
   if (!read.fileRefusal.empty()) {
     read.clients.clear();
+    read.lines.clear();
     read.refused.clear();
   }
   return read;
@@ -57,6 +58,7 @@ void ClientRows::Add(int line, const Client& typed) {
     return;
   }
   import_.clients.push_back(std::move(*checked.client));
+  import_.lines.push_back(line);
 }
 
 }  // namespace numchart

@@ -31,6 +31,7 @@ struct RefusedRow {
 // fileRefusal.
 struct ClientImport {
   std::vector<Client> clients;
+  std::vector<int> lines;  // where each client first came in the file
   std::vector<RefusedRow> refused;
   std::string fileRefusal;
 };

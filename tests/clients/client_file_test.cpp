@@ -77,6 +77,9 @@ TEST(ClientFile, ImportsTheGoodRowsOfACsvAndNamesEachRefusedOne) {
       if (expected.refused[i].reason == "?") expected.refused[i].reason = read.refused[i].reason;
     ExpectImports(expected, ClientFileFormat::kCsv);
   }
+  // Each client with the line it first came on.
+  const ClientImport read = ReadClients(cases[2].file, ClientFileFormat::kCsv);
+  EXPECT_EQ(read.lines, (std::vector<int>{4, 10}));
 }
 
 TEST(ClientFile, ImportsTheGoodObjectsOfAJsonAndNamesEachRefusedOne) {

@@ -12,6 +12,7 @@
 #include "chart/qt/chart_image.h"
 #include "files/io_error.h"
 #include "files/terminal.h"
+#include "clients/client_file.h"
 #include "numerology/name_letters.h"
 #include "run/person_line.h"
 #include "run/whole_date.h"
@@ -98,6 +99,40 @@ QString BatchFileName(int lineNumber, const BatchDate& date, const QString& exte
            word.empty() ? QString() : QStringLiteral("_") + QString::fromStdString(word), extension);
 }
 
+namespace {
+
+// The lines of a batch file with their numbers: a date list, or a list of
+// clients as --clients-export writes it (its header first), each client a
+// chart with its name and each refused row an error.
+std::vector<std::pair<int, BatchLine>> BatchLines(const QByteArray& all, int thisYear) {
+  std::vector<std::pair<int, BatchLine>> numbered;
+  const ClientImport clients =
+      ReadClients(std::string_view{all.constData(), static_cast<std::size_t>(all.size())}, ClientFileFormat::kCsv);
+  if (clients.fileRefusal.empty()) {
+    // Both in the file's order: taken together by their lines.
+    std::size_t good = 0, refused = 0;
+    while (good < clients.clients.size() || refused < clients.refused.size()) {
+      BatchLine line;
+      if (refused == clients.refused.size() ||
+          (good < clients.clients.size() && clients.lines[good] < clients.refused[refused].line)) {
+        const Client& c = clients.clients[good];
+        line.date = BatchDate{QString::fromStdString(c.day), QString::fromStdString(c.month),
+                              QString::fromStdString(c.year), QString::fromStdString(c.name)};
+        numbered.emplace_back(clients.lines[good++], std::move(line));
+      } else {
+        line.error = QString::fromStdString(clients.refused[refused].reason);
+        numbered.emplace_back(clients.refused[refused++].line, std::move(line));
+      }
+    }
+    return numbered;
+  }
+  const QList<QByteArray> lines = SplitLines(all);
+  for (qsizetype i = 0; i < lines.size(); ++i) numbered.emplace_back(static_cast<int>(i + 1), ParseBatchLine(lines[i], thisYear));
+  return numbered;
+}
+
+}  // namespace
+
 int RunBatch(const Options& options) {
   QFile in;
   const bool fromStdin = options.batchFile == QLatin1String("-");
@@ -106,18 +141,17 @@ int RunBatch(const Options& options) {
     Err(QStringLiteral("numchart-render: %1: %2\n").arg(Shown(options.batchFile), in.errorString()));
     return ExitIoError;
   }
-  const QList<QByteArray> lines = SplitLines(in.readAll());
+  const int thisYear = ThisYear(options);
+  const std::vector<std::pair<int, BatchLine>> lines = BatchLines(in.readAll(), thisYear);
   if (!QDir().mkpath(options.outDir)) {
     Err(QStringLiteral("numchart-render: cannot create the folder %1\n").arg(Shown(options.outDir)));
     return ExitIoError;
   }
   const QDir dir(options.outDir);
-  Progress progress(lines.size(), options.quiet);
-  const int thisYear = ThisYear(options);
+  Progress progress(static_cast<qsizetype>(lines.size()), options.quiet);
   int status = ExitOk;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const int lineNumber = static_cast<int>(i + 1);
-    const BatchLine parsed = ParseBatchLine(lines[i], thisYear);
+  for (qsizetype i = 0; i < static_cast<qsizetype>(lines.size()); ++i) {
+    const auto& [lineNumber, parsed] = lines[static_cast<std::size_t>(i)];
     if (!parsed.date) {
       if (!parsed.error.isEmpty()) {
         Err(QStringLiteral("numchart-render: line %1: %2\n").arg(lineNumber).arg(parsed.error));

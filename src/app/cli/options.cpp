@@ -76,7 +76,8 @@ const QList<OptionRow>& OptionRows() {
       {{"batch"}, OptionValue::Name, "FILE",
        "render every date of FILE (one \"DAY MONTH YEAR\" or\n"
        "\"DAY.MONTH.YEAR\" a line, a name after it as in\n"
-       "\"29.12.1975 Jana Novakova\"; blank lines and # comments skipped)"},
+       "\"29.12.1975 Jana Novakova\"; blank lines and # comments skipped),\n"
+       "or every client of a file that --clients-export wrote as CSV"},
       {{"d", "output-dir"}, OptionValue::Name, "DIR",
        "where the batch charts go, named LINE_DAY-MONTH-YEAR.jpg,\n"
        "or LINE_DAY-MONTH-YEAR_NAME.jpg with a name"},

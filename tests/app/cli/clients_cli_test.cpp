@@ -107,6 +107,23 @@ TEST_F(ClientsCli, NamesADatabaseThatIsNotItsOwnAndLeavesIt) {
   EXPECT_EQ(Read("data/numchart/klienti.sqlite"), foreign);
 }
 
+// The exported list as a batch: one chart per client, named after the
+// client, each the chart of that person; a refused row named by its line.
+TEST_F(ClientsCli, DrawsOneChartPerClientOfAnExportedList) {
+  Write("klienti.csv", kHeader + "Jana Nováková,29,12,1975,\r\nEva,31,2,2000,\r\n\"Ľudovít Štúr\",29,10,1815,básnik\r\n");
+  const Outcome svg = Run(QStringList{"--batch", "klienti.csv", "--format", "svg", "--output-dir", "svg", "--quiet"} + kNow);
+  EXPECT_EQ(svg.status, 65) << svg.err.toStdString();
+  EXPECT_EQ(svg.err, "numchart-render: line 3: ten mesiac nemá toľko dní\n");
+  EXPECT_EQ(QDir(Path("svg")).entryList(QDir::Files, QDir::Name),
+            (QStringList{"0002_29-12-1975_Jana-Novakova.svg", "0004_29-10-1815_Ludovit-Stur.svg"}));
+  const Outcome one = Run(QStringList{"29", "12", "1975", "--name", "Jana Nováková", "-o", "one.svg"} + kNow);
+  ASSERT_EQ(one.status, 0) << one.err.toStdString();
+  EXPECT_EQ(Read("svg/0002_29-12-1975_Jana-Novakova.svg"), Read("one.svg"));
+  const Outcome pdf = Run({"--batch", "klienti.csv", "--format", "pdf", "--output-dir", "pdf", "--quiet"});
+  EXPECT_EQ(pdf.status, 65);
+  EXPECT_TRUE(Read("pdf/0004_29-10-1815_Ludovit-Stur.pdf").startsWith("%PDF-"));
+}
+
 TEST_F(ClientsCli, RefusesWhatIsNoClientsCommand) {
   const struct {
     QStringList args;

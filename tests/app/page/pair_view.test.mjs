@@ -9,11 +9,16 @@ import { test } from 'node:test';
 import { Now, answerBox, axeViolations, chartOf, focusedId, openBox, renderBin, session } from './browser.mjs';
 import { execFileSync } from 'node:child_process';
 
+/** @param {string} left @param {string} right @returns {string} */
 const cliCount = (left, right) => execFileSync(renderBin, ['--compare', left, right, '--now', Now], { encoding: 'utf8' })
   .split('\n')[0];
 
 // From the chart row, "Porovnať" by the keyboard, and the second person
 // typed into its dialog field by field.
+/**
+ * @param {import('./browser.mjs').Session} s
+ * @param {string} name @param {string} day @param {string} month @param {string} year
+ */
 async function compareWith(s, name, day, month, year) {
   await s.focus('#compare');
   await s.press('Enter');
@@ -27,25 +32,38 @@ async function compareWith(s, name, day, month, year) {
   await s.press('Enter');
 }
 
+/**
+ * @typedef {{ left: number, right: number, top: number, bottom: number, width: number }} Edges
+ * @typedef {{ shown: boolean, singleHidden: boolean, title: string, count: string, captions: string[], left: Edges,
+ *   right: Edges, viewport: number, shared: number[], sharedLabel: string, apartLabel: string, outline: string,
+ *   rows: string[][] }} PairState
+ */
+/** @type {(s: import('./browser.mjs').Session) => Promise<PairState>} */
 const pairState = (s) => s.evaluate(() => {
-  const box = (selector) => {
-    const r = document.querySelector(selector).getBoundingClientRect();
+  const element = (/** @type {string} */ selector) => {
+    const found = document.querySelector(selector);
+    if (!found) throw new Error(`no ${selector} on the page`);
+    return found;
+  };
+  const box = (/** @type {string} */ selector) => {
+    const r = element(selector).getBoundingClientRect();
     return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width };
   };
-  const rows = [...document.querySelectorAll('#pairReadings tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent));
+  const rows = [...document.querySelectorAll('#pairReadings tbody tr')]
+    .map((tr) => [...(tr instanceof HTMLTableRowElement ? tr.cells : [])].map((c) => c.textContent ?? ''));
   return {
     shown: !document.getElementById('pairView').hidden,
     singleHidden: document.getElementById('chartArea').hidden && document.getElementById('chartRow').hidden,
     title: document.title,
-    count: document.getElementById('pairCount').textContent,
-    captions: [...document.querySelectorAll('.pairChart figcaption')].map((c) => c.textContent),
+    count: document.getElementById('pairCount').textContent ?? '',
+    captions: [...document.querySelectorAll('.pairChart figcaption')].map((c) => c.textContent ?? ''),
     left: box('#pairLeft .pairImage'),
     right: box('#pairRight .pairImage'),
     viewport: document.documentElement.clientWidth,
     shared: [...document.querySelectorAll('.pairChart')].map((f) => f.querySelectorAll('.reading.shared').length),
     sharedLabel: document.querySelector('#pairLeft .reading.shared')?.getAttribute('aria-label') ?? '',
     apartLabel: document.querySelector('#pairLeft .reading:not(.shared)')?.getAttribute('aria-label') ?? '',
-    outline: getComputedStyle(document.querySelector('#pairLeft .reading.shared')).outlineStyle,
+    outline: getComputedStyle(element('#pairLeft .reading.shared')).outlineStyle,
     rows,
   };
 });
@@ -78,6 +96,7 @@ test('a laptop: the second person by keyboard, both side by side, the shared mar
     await s.click('#pairRight .reading[data-reading="karmicSum"]');
     const working = await s.evaluate(() => {
       const panel = document.querySelector('#pairRight .pairWorking');
+      if (!(panel instanceof HTMLElement)) throw new Error('no working panel on the right');
       return { hidden: panel.hidden, heading: panel.querySelector('h2')?.textContent, steps: panel.querySelectorAll('li').length };
     });
     assert.equal(working.hidden, false);
@@ -122,7 +141,7 @@ test('a refused date names the second person and keeps what was typed', async ()
     assert.equal((await openBox(s))?.text, 'Druhá osoba: Chybne zadany den!');
     await answerBox(s);
     await s.waitForSelector('#compareBox[open]');
-    const typed = await s.evaluate(() => ['compareName', 'compareDay', 'compareMonth', 'compareYear']
+    const typed = await s.evaluate(() => /** @type {const} */ (['compareName', 'compareDay', 'compareMonth', 'compareYear'])
       .map((id) => document.getElementById(id).value));
     assert.deepEqual(typed, ['Ema', '31', '4', '2000']);
     assert.equal(await s.evaluate(() => document.getElementById('pairView').hidden), true);

@@ -32,7 +32,7 @@ test('a pasted non-integer: the box on leaving, the text kept', async () => {
     await pasteInto(s, 'Input3', '19x5');
     await s.click('#Spust');
     await s.waitForSelector('#box[open]');
-    assert.equal((await openBox(s)).text, "'19x5' nie je platne cele cislo");
+    assert.equal((await openBox(s))?.text, "'19x5' nie je platne cele cislo");
     assert.equal(await rowShown(s), 'date');
     await answerBox(s);
     assert.equal(await rowShown(s), 'date');
@@ -50,7 +50,7 @@ test("'19a5' and Enter in the year: the chart of 195, then the box over the char
     assert.equal(await inputValue(s, 'Input3'), '19a5');
     await s.press('Enter');
     await s.waitForSelector('#box[open]');
-    assert.equal((await openBox(s)).text, "'19a5' nie je platne cele cislo");
+    assert.equal((await openBox(s))?.text, "'19a5' nie je platne cele cislo");
     assert.equal(await rowShown(s), 'chart');
     assert.match(await chartText(s), /29\.12\.195\b/);
     await answerBox(s);

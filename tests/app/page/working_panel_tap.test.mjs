@@ -10,7 +10,7 @@ test('360 pixels wide: a tap on a reading, or beside it, shows its steps below t
   try {
     await chartWithTargets(s);
     const cdp = await s.devtools();
-    const tap = async (x, y) => {
+    const tap = async (/** @type {number} */ x, /** @type {number} */ y) => {
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     };
@@ -18,6 +18,7 @@ test('360 pixels wide: a tap on a reading, or beside it, shows its steps below t
     // pyramid's apex, a few pixels across here).
     const karmicSum = await boxOf(s, target('karmicSum'));
     const apex = await boxOf(s, target('pyramid-0-0'));
+    /** @type {[number, number, string, string[]][]} */
     const taps = [
       [karmicSum.x + karmicSum.width / 2, karmicSum.y + karmicSum.height / 2, 'Karmicky sucet: 9(36)', cliReadings.slots.karmicSum.steps],
       [apex.x + apex.width + 8, apex.y + apex.height / 2, `${cliReadings.names.pyramid[0][0]}: 7`, cliReadings.pyramidSteps[0][0]],
@@ -25,7 +26,7 @@ test('360 pixels wide: a tap on a reading, or beside it, shows its steps below t
     let before = '';
     for (const [x, y, name, steps] of taps) {
       await tap(x, y);
-      await s.waitFor((was) => !document.getElementById('working').hidden &&
+      await s.waitFor((/** @type {string} */ was) => !document.getElementById('working').hidden &&
         document.getElementById('workingName').textContent !== was, before);
       before = name;
       assert.deepEqual(await panel(s), { name, steps }, `tap at ${x}, ${y}`);
