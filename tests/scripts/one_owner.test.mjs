@@ -50,7 +50,7 @@ const facts = [
     .map(([control, shown]) => [`the caption of ${control}`, 'src/run/form_facts.h', caption(shown, control)]),
   ['the date check\'s caption', 'src/numerology/date_checks.h', text('Chyba')],
   ['the year the form opens with', 'src/run/form_facts.h', text('2000')],
-  ['the name a saved chart is offered under', 'src/run/form_facts.h', /numchart-(\{day\}|%1|\$\{)/g],
+  ['the name a saved chart is offered under', 'src/run/form_facts.h', /numchart-(\{day\}|%1-%2-%3(?!-)|\$\{[\w.]*day\}-\$\{[\w.]*month\}-\$\{[\w.]*year\}(?!-))/g],
   // What every surface calls the readings: the shell, the window's tooltip
   // and, through the readings JSON, the page.
   ...[['the time of the chart', text('Čas výpočtu')], ['a nine-year cycle', /[Dd]ev[aä][tť]ro[cč]n[yý] [zž]ivotn[yý] cykl?us/g],

@@ -1,4 +1,4 @@
-// "Zdielat": the chart on show handed to the phone's share sheet (its link
+// "Zdieľať": the chart on show handed to the phone's share sheet (its link
 // and title, and the JPEG where files can be shared); where the browser has
 // no share sheet, its link is copied and a short line says so.
 import { Texts } from './texts.js';

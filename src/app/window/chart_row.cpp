@@ -33,9 +33,9 @@ ChartRow::ChartRow(QWidget& window, const ChartView& view, Clock clock)
   }
   auto* copy = new QShortcut(QKeySequence::Copy, &window);
   QObject::connect(copy, &QShortcut::activated, &window, [this] { CopyReadings(); });
-  shortcuts_ = {copy, ButtonShortcut(window, Tlac, QKeySequence::Print, "Vytlacit graf"),
-                ButtonShortcut(window, Uloz, QKeySequence::Save, "Ulozit graf do suboru"),
-                ButtonShortcut(window, Novy, QKeySequence::New, "Zadat novy datum")};
+  shortcuts_ = {copy, ButtonShortcut(window, Tlac, QKeySequence::Print, "Vytlačiť graf"),
+                ButtonShortcut(window, Uloz, QKeySequence::Save, "Uložiť graf do súboru"),
+                ButtonShortcut(window, Novy, QKeySequence::New, "Zadať nový dátum")};
   for (QShortcut* shortcut : shortcuts_) shortcut->setEnabled(false);
 }
 
@@ -44,7 +44,7 @@ QShortcut* ChartRow::ButtonShortcut(QWidget& window, QPushButton* button, QKeySe
   auto* shortcut = new QShortcut(key, &window);
   QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
   button->setToolTip(
-      QStringLiteral("%1 (%2)").arg(QLatin1String(what), shortcut->key().toString(QKeySequence::NativeText)));
+      QStringLiteral("%1 (%2)").arg(QString::fromUtf8(what), shortcut->key().toString(QKeySequence::NativeText)));
   return shortcut;
 }
 

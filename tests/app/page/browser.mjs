@@ -299,10 +299,10 @@ export async function axeViolations(s) {
 // box with the same text and leaves date entry as it was.
 /** @param {Session} s */
 export async function expectEngineCannotLoad(s) {
-  await s.waitFor(() => document.getElementById('Napis').textContent === 'Vypoctovy modul sa nepodarilo nacitat.');
+  await s.waitFor(() => document.getElementById('Napis').textContent === 'Výpočtový modul sa nepodarilo načítať.');
   await chartOf(s, '29', '12', '1975');
   await s.waitForSelector('#box[open]');
-  assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Vypoctovy modul sa nepodarilo nacitat.', button: 'OK', modal: true });
+  assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Výpočtový modul sa nepodarilo načítať.', button: 'OK', modal: true });
   await answerBox(s);
   assert.equal(await rowShown(s), 'date');
 }

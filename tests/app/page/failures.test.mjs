@@ -1,6 +1,6 @@
 // What a user meets when something fails: Enter before the engine is there
 // waits for it; an engine that cannot load says so; a run that fails inside
-// the engine shows "Vypocet zlyhal." and the next chart works; a bad clock in
+// the engine shows "Výpočet zlyhal." and the next chart works; a bad clock in
 // the address is one box at once, not a failed run on every Enter; a box that
 // cannot open does not keep every later box away. Stand-ins in the page hold
 // back or break the engine's WebAssembly, or a box, as a browser could.
@@ -109,13 +109,13 @@ test('an engine that cannot load: said at once, and a box on Enter', async () =>
   }
 });
 
-test('a run that fails in the engine: "Vypocet zlyhal.", date entry as it was, then the next chart', async () => {
+test('a run that fails in the engine: "Výpočet zlyhal.", date entry as it was, then the next chart', async () => {
   const s = await session('file', { init: failingRuns });
   try {
     await s.evaluate(() => { window.failingText = '1975'; });
     await chartOf(s, '29', '12', '1975');
     await s.waitForSelector('#box[open]');
-    assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Vypocet zlyhal.', button: 'OK', modal: true });
+    assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Výpočet zlyhal.', button: 'OK', modal: true });
     await answerBox(s);
     assert.equal(await rowShown(s), 'date');
     assert.deepEqual(await fieldValues(s), ['29', '12', '1975']);

@@ -55,7 +55,7 @@ test('a table of pasted texts: whole dates fill the three fields, others only th
     assert.equal((await fieldValues(s))[1], 'na');
     await s.press('Tab');
     await s.waitForSelector('#box[open]');
-    assert.equal((await openBox(s))?.text, "'na' nie je platne cele cislo");
+    assert.equal((await openBox(s))?.text, "'na' nie je platné celé číslo");
     await answerBox(s);
 
     // A whole date and Enter: its chart.

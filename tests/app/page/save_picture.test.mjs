@@ -154,7 +154,7 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
     await s.waitForSelector('#box[open]');
     assert.deepEqual(await openBox(s), {
       caption: 'numchart',
-      text: "Obrazok sa nepodarilo ulozit do suboru 'full.jpg'.\nPricina: chyba vstupu/vystupu.",
+      text: "Obrázok sa nepodarilo uložiť do súboru 'full.jpg'.\nPríčina: chyba vstupu/výstupu.",
       button: 'OK',
       modal: true,
     });
@@ -184,7 +184,7 @@ test('a picker that fails: cancelled saves nothing, one that cannot open gives t
     await chartOf(s, '29', '12', '1975');
     const failedBox = {
       caption: 'numchart',
-      text: "Obrazok sa nepodarilo ulozit do suboru 'numchart-29-12-1975.jpg'.\nPricina: chyba vstupu/vystupu.",
+      text: "Obrázok sa nepodarilo uložiť do súboru 'numchart-29-12-1975.jpg'.\nPríčina: chyba vstupu/výstupu.",
       button: 'OK',
       modal: true,
     };

@@ -1,4 +1,4 @@
-// "Zdielat", the last of the chart row's buttons: where the browser has a
+// "Zdieľať", the last of the chart row's buttons: where the browser has a
 // share sheet (the Web Share API, stood in for here, as no engine under test
 // has one), the chart's link and title, with its JPEG where files can be
 // shared; elsewhere the link is copied, and a short line says so and goes
@@ -33,7 +33,7 @@ function noShareSheet() {
 const note = (s) => s.evaluate(() => document.getElementById('shareNote').textContent);
 const Copied = 'Odkaz na mapu je skopírovaný.';
 
-// The chart row's buttons in tab order from "Novy vypocet", ending at "Zdielat".
+// The chart row's buttons in tab order from "Novy vypocet", ending at "Zdieľať".
 /** @param {import('./browser.mjs').Session} s */
 async function tabToShare(s) {
   assert.equal(await focusedId(s), 'Novy');
@@ -43,7 +43,7 @@ async function tabToShare(s) {
     order.push(await focusedId(s));
   }
   assert.deepEqual(order, ['Uloz', 'share']);
-  assert.equal(await s.evaluate(() => document.getElementById('share').textContent), 'Zdielat');
+  assert.equal(await s.evaluate(() => document.getElementById('share').textContent), 'Zdieľať');
   await s.press('Shift+Tab');
   await s.press('Tab');
 }

@@ -39,7 +39,7 @@ test('a click on a reading shows its steps beside the chart, or below it on a na
       assert.deepEqual(await panel(s), { name: `${cliReadings.names.pyramid[0][0]}: 7`, steps: cliReadings.pyramidSteps[0][0] });
 
       // Clicked again (the second click of a double click) it stays open;
-      // Enter on its target, or "Zavriet", closes it.
+      // Enter on its target, or "Zavrieť", closes it.
       await s.click(target('pyramid-0-0'));
       assert.deepEqual(await panel(s), { name: `${cliReadings.names.pyramid[0][0]}: 7`, steps: cliReadings.pyramidSteps[0][0] }, 'kept open by a second click');
       assert.equal(await readingFocused(s), 'pyramid-0-0');
