@@ -49,7 +49,5 @@ for screen in 1280x1024 1920x1080; do
     stop_numchart
   done
   echo "all $starts starts whole; the last one $(identify -format '%wx%h' "$work/window.png")"
-  stop_process "$wm_pid"
-  stop_process "$xvfb_pid"
 done
 echo "PASS: at scale 2, $starts starts on each screen under openbox, each window whole"
