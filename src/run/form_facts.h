@@ -17,8 +17,9 @@ struct Caption {
   std::string_view text;
 };
 
-inline constexpr std::array<Caption, 5> kCaptions = {{
+inline constexpr std::array<Caption, 6> kCaptions = {{
     {"Napis", "Zadajte dátum:"},
+    {"NameLabel", "Meno:"},
     {"Spust", "Prepocitaj"},
     {"Tlac", "Tlac"},
     {"Novy", "Novy vypocet"},

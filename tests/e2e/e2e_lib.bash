@@ -309,3 +309,24 @@ copied_from() {
   done
   printf '%s\n' "$text"
 }
+
+# The chart on screen against a picture numchart-render drew; the pixels
+# that differ in $difference.
+difference=""
+chart_is() {  # name: the chart on screen is $work/NAME.png, pixel for pixel
+  app_alive
+  shot "$work/screen.png" || return 1
+  convert "$work/screen.png" -crop "$(control_in_window Image)" +repage "$work/chart.png"
+  difference=$(compare -metric AE "$work/chart.png" "$work/$1.png" null: 2>&1 || true)
+  [[ $difference == 0 ]]
+}
+await_chart() {  # name, what was done, the chart it must not be (a negative control)
+  local deadline=$((SECONDS + 30))
+  until chart_is "$1"; do
+    ((SECONDS < deadline)) || { cp "$work/chart.png" "$work/chart_$1.png"; fail "$2: the chart on screen is not $1's ($difference pixels differ, chart_$1.png)"; }
+    sleep 0.2
+  done
+  # The negative control: the other chart differs from this one.
+  chart_is "$3" && fail "$2: the chart on screen is $3's too; the comparison sees nothing"
+  echo "$2: the chart of $1"
+}

@@ -42,16 +42,16 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
   Tlac = chartRow_->Tlac;
   Novy = chartRow_->Novy;
   Uloz = chartRow_->Uloz;
-  QWidget* tabOrder[] = {Input1, Input2, Input3, Spust, Tlac, Novy, Uloz};
+  QWidget* tabOrder[] = {dateRow_->NameField, Input1, Input2, Input3, Spust, Tlac, Novy, Uloz};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   connect(Tlac, &QPushButton::clicked, this, &TForm1::TlacClick);
   connect(Novy, &QPushButton::clicked, this, &TForm1::NovyClick);
   connect(Uloz, &QPushButton::clicked, this, &TForm1::UlozClick);
 
   runHost_ = std::make_unique<WindowRunHost>(
-      services_, RunFields{Input1, Input2, Input3},
+      services_, RunFields{Input1, Input2, Input3, dateRow_->NameField},
       RunWindow{this, Image, [this] { ShowRow(true); }, [this] { dateRow_->SelectFocusedField(); },
-                [this](DateField field) { dateRow_->BackToField(field); }});
+                [this](DateField field) { dateRow_->BackToField(field); }, [this] { dateRow_->SelectName(); }});
   saver_ = std::make_unique<ChartSaver>(services_, this);
   printer_ = std::make_unique<ChartPrinter>(services_, this);
   fitter_ = std::make_unique<ScreenFitter>(*this);

@@ -2,6 +2,7 @@
 
 #include "app/export/chart_file.h"
 #include "app/export/encode_error.h"
+#include "numerology/name_letters.h"
 
 namespace numchart {
 
@@ -19,7 +20,10 @@ QString PrintChart(PrintTarget& target, const ChartImage& chart, PrintJob job) {
 }
 
 QString PrintJobTitle(const ChartDate& date) {
-  return QStringLiteral("numchart %1.%2.%3").arg(date.day, date.month, date.year);
+  const QString day = QStringLiteral("%1.%2.%3").arg(date.day, date.month, date.year);
+  // A name that the run took: the chart shows it.
+  if (!FoldName(date.name.toStdString()).letters.empty()) return QStringLiteral("numchart %1, %2").arg(date.name, day);
+  return QStringLiteral("numchart ") + day;
 }
 
 }  // namespace numchart

@@ -15,7 +15,8 @@ SaveTarget SaveTargetOf(const QString& chosen, ChartFormat filterFormat) {
 }
 
 QString SuggestedSaveStem(const ChartDate& date) {
-  return QString::fromStdString(SavedChartStem(date.day.toStdString(), date.month.toStdString(), date.year.toStdString()));
+  return QString::fromStdString(
+      SavedChartStem(date.day.toStdString(), date.month.toStdString(), date.year.toStdString(), date.name.toStdString()));
 }
 
 QString ReplaceQuestionText(const QString& path) {

@@ -306,3 +306,17 @@ export async function expectEngineCannotLoad(s) {
   await answerBox(s);
   assert.equal(await rowShown(s), 'date');
 }
+
+// An init script for session(): the engine's WebAssembly waits until the
+// test calls window.releaseEngine().
+export function holdEngine() {
+  /** @typedef {Record<'instantiate' | 'instantiateStreaming', (...args: unknown[]) => Promise<unknown>>} Makers */
+  const makers = /** @type {Makers} */ (/** @type {unknown} */ (WebAssembly));
+  /** @type {Promise<void>} */
+  const gate = new Promise((resolve) => { window.releaseEngine = resolve; });
+  window.engineGate = gate;
+  for (const name of /** @type {const} */ (['instantiate', 'instantiateStreaming'])) {
+    const original = makers[name];
+    makers[name] = (...args) => gate.then(() => original.apply(WebAssembly, args));
+  }
+}

@@ -90,15 +90,18 @@ class Form1Test : public QObject {
     };
     const Row rows[] = {
         {"Image", {16, 8, 640, 480}, {}},
-        {"Napis", {104, 504, 126, 17}, QStringLiteral(u"Zadajte dátum:")},
+        {"Napis", {104, 536, 126, 17}, QStringLiteral(u"Zadajte dátum:")},
         {"Basic_image", {16, 8, 640, 480}, {}},
-        {"Spust", {408, 501, 91, 25}, "Prepocitaj"},
+        {"Spust", {408, 533, 91, 25}, "Prepocitaj"},
         {"Tlac", {97, 504, 75, 25}, "Tlac"},
         {"Novy", {273, 504, 115, 25}, "Novy vypocet"},
         {"Uloz", {489, 504, 75, 25}, "Uloz"},
-        {"Input1", {242, 500, 21, 24}, {}},
-        {"Input2", {274, 500, 21, 24}, {}},
-        {"Input3", {306, 500, 39, 24}, {}},
+        {"Input1", {242, 532, 21, 24}, {}},
+        {"Input2", {274, 532, 21, 24}, {}},
+        {"Input3", {306, 532, 39, 24}, {}},
+        // The name's line above the date's: the window one line taller.
+        {"NameLabel", {104, 504, 126, 17}, "Meno:"},
+        {"NameField", {242, 500, 272, 24}, {}},
     };
     for (const Row& row : rows) {
       auto* control = fx.form->findChild<QWidget*>(QLatin1String(row.name));
@@ -109,11 +112,12 @@ class Form1Test : public QObject {
       const QFont font = control->font();
       QCOMPARE(font.family(), QStringLiteral("Courier New"));
       QVERIFY(font.bold());
-      QCOMPARE(font.pixelSize(), control == fx.form->Napis ? 15 : 12);
+      QCOMPARE(font.pixelSize(), qobject_cast<QLabel*>(control) ? 15 : 12);
     }
     QCOMPARE(fx.form->Input1->maxLength(), 2);
     QCOMPARE(fx.form->Input2->maxLength(), 2);
     QCOMPARE(fx.form->Input3->maxLength(), 4);
+    QCOMPARE(fx.form->findChild<QLineEdit*>("NameField")->maxLength(), 38);
     // Every control fits in the client area.
     const QRect client = fx.form->rect();
     for (auto* child : fx.form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -123,7 +127,8 @@ class Form1Test : public QObject {
 
   void tabPassesOverHiddenControls() {
     FormFixture fx;
-    QWidget* expected[] = {fx.form->Input2, fx.form->Input3, fx.form->Spust, fx.form->Input1};
+    QWidget* const name = fx.form->findChild<QLineEdit*>("NameField");
+    QWidget* expected[] = {fx.form->Input2, fx.form->Input3, fx.form->Spust, name, fx.form->Input1};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
