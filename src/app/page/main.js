@@ -14,7 +14,7 @@ import { setupPairView } from './pair_view.js';
 import { setupPairChoice } from './pair_choice.js';
 
 function openFields() {
-  for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
+  for (const id of ['Meno', 'Input1', 'Input2', 'Input3', 'Spust']) {
     /** @type {HTMLInputElement | HTMLButtonElement} */ (document.getElementById(id)).disabled = false;
   }
   formCreate();
@@ -38,7 +38,8 @@ function start() {
   setupClientList();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
-  document.getElementById('share').addEventListener('click', shareClick);
+  document.getElementById('share').addEventListener('click', () => shareClick(true));
+  document.getElementById('shareWithoutName').addEventListener('click', () => shareClick(false));
   setupPairView({ onLeave: () => document.getElementById('compare').focus() });
   setupPairChoice({ person: lastChart });
   if (!clockFixed()) {

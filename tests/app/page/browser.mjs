@@ -95,7 +95,7 @@ export async function answerBox(s) {
 // by a click (a tap on a touch screen), whose focus selects its text, or, in
 // the field already being typed in, its text selected by Control+A. An empty
 // text empties the field.
-/** @param {Session} s @param {FieldId} id @param {string} text */
+/** @param {Session} s @param {EntryId} id @param {string} text */
 export async function typeInto(s, id, text) {
   if ((await focusedId(s)) === id) await s.press('Control+a');
   else await s.click(`#${id}`);
@@ -118,7 +118,7 @@ export async function chartOf(s, day, month, year) {
 
 // A text pasted into a field over what it holds: first put on the
 // clipboard the way a user puts it there, selected and copied.
-/** @param {Session} s @param {FieldId} id @param {string} text */
+/** @param {Session} s @param {EntryId} id @param {string} text */
 export async function pasteInto(s, id, text) {
   await s.evaluate((/** @type {string} */ value) => {
     const source = document.createElement('textarea');
@@ -129,7 +129,9 @@ export async function pasteInto(s, id, text) {
   }, text);
   await s.press('Control+C');
   await s.evaluate(() => document.getElementById('clipboardSource').remove());
-  await s.click(`#${id}`);
+  // Into the field being typed in, over its text selected by Control+A.
+  if ((await focusedId(s)) === id) await s.press('Control+a');
+  else await s.click(`#${id}`);
   await s.press('Control+V');
 }
 
@@ -151,9 +153,9 @@ export async function pastedText(s) {
 }
 
 // The selected part of a field: [start, end].
-/** @type {(s: Session, id: FieldId) => Promise<[number, number]>} */
+/** @type {(s: Session, id: EntryId) => Promise<[number, number]>} */
 export const selectionOf = (s, id) =>
-  s.evaluate((/** @type {FieldId} */ i) => [document.getElementById(i).selectionStart, document.getElementById(i).selectionEnd], id);
+  s.evaluate((/** @type {EntryId} */ i) => [document.getElementById(i).selectionStart, document.getElementById(i).selectionEnd], id);
 
 // The date by clicks (taps) into each field, then "Prepocitaj".
 /** @param {Session} s @param {string[]} date */
@@ -165,12 +167,13 @@ export async function byClicks(s, date) {
   await s.click('#Spust');
 }
 
-// The chart of a date ([day, month, year]) on show, named in its title.
-/** @param {Session} s @param {string[]} date */
-export async function expectChart(s, date) {
+// The chart of a date ([day, month, year]) on show, named in its title,
+// with the person's name where one is given.
+/** @param {Session} s @param {string[]} date @param {string} [name] */
+export async function expectChart(s, date, name = '') {
   assert.equal(await rowShown(s), 'chart', `${date.join('.')}: the chart row`);
   assert.equal(await s.evaluate(() => document.getElementById('chartTitle').textContent),
-    `Numerologická mapa pre dátum ${date.join('.')}`);
+    name ? `Numerologická mapa: ${name}, dátum ${date.join('.')}` : `Numerologická mapa pre dátum ${date.join('.')}`);
 }
 
 // The chart on show as one text, to find its date in.
@@ -178,8 +181,8 @@ export async function expectChart(s, date) {
 export const chartText = (s) => s.evaluate(() => document.querySelector('#Image svg')?.textContent ?? '');
 
 // The value of a field.
-/** @type {(s: Session, id: FieldId) => Promise<string>} */
-export const inputValue = (s, id) => s.evaluate((/** @type {FieldId} */ i) => document.getElementById(i).value, id);
+/** @type {(s: Session, id: EntryId) => Promise<string>} */
+export const inputValue = (s, id) => s.evaluate((/** @type {EntryId} */ i) => document.getElementById(i).value, id);
 
 // An element's box on the page: x, y, width, height.
 /** @type {(s: Session, selector: string) => Promise<Box>} */
@@ -305,4 +308,18 @@ export async function expectEngineCannotLoad(s) {
   assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Výpočtový modul sa nepodarilo načítať.', button: 'OK', modal: true });
   await answerBox(s);
   assert.equal(await rowShown(s), 'date');
+}
+
+// An init script for session(): the engine's WebAssembly waits until the
+// test calls window.releaseEngine().
+export function holdEngine() {
+  /** @typedef {Record<'instantiate' | 'instantiateStreaming', (...args: unknown[]) => Promise<unknown>>} Makers */
+  const makers = /** @type {Makers} */ (/** @type {unknown} */ (WebAssembly));
+  /** @type {Promise<void>} */
+  const gate = new Promise((resolve) => { window.releaseEngine = resolve; });
+  window.engineGate = gate;
+  for (const name of /** @type {const} */ (['instantiate', 'instantiateStreaming'])) {
+    const original = makers[name];
+    makers[name] = (...args) => gate.then(() => original.apply(WebAssembly, args));
+  }
 }

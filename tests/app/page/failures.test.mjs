@@ -6,23 +6,14 @@
 // back or break the engine's WebAssembly, or a box, as a browser could.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Now, answerBox, chartOf, chartText, expectEngineCannotLoad, fieldValues, inSession, openBox, rowShown, session } from './browser.mjs';
+import {
+  Now, answerBox, chartOf, chartText, expectEngineCannotLoad, fieldValues, holdEngine, inSession, openBox, rowShown, session,
+} from './browser.mjs';
 
 // The engine's two ways to an instance, whatever their arguments, which the
 // stand-ins below replace.
 /** @typedef {Record<'instantiate' | 'instantiateStreaming', (...args: unknown[]) => Promise<unknown>>} Makers */
 
-// The engine's WebAssembly waits until the test releases it.
-function holdEngine() {
-  const makers = /** @type {Makers} */ (/** @type {unknown} */ (WebAssembly));
-  /** @type {Promise<void>} */
-  const gate = new Promise((resolve) => { window.releaseEngine = resolve; });
-  window.engineGate = gate;
-  for (const name of /** @type {const} */ (['instantiate', 'instantiateStreaming'])) {
-    const original = makers[name];
-    makers[name] = (...args) => gate.then(() => original.apply(WebAssembly, args));
-  }
-}
 
 // The engine's WebAssembly cannot be made.
 function breakEngine() {

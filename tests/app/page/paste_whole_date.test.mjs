@@ -50,8 +50,9 @@ test('a table of pasted texts: whole dates fill the three fields, others only th
       }
     }
 
-    // Letters: no whole date, the box on leaving as before.
-    await pasteInto(s, 'Input2', 'nar. 5.3.1980');
+    // Letters, and no date at either end (a person's line: paste_person_line):
+    // the box on leaving as before.
+    await pasteInto(s, 'Input2', 'nar. 5.3.1980, Žilina');
     assert.equal((await fieldValues(s))[1], 'na');
     await s.press('Tab');
     await s.waitForSelector('#box[open]');

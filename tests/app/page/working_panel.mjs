@@ -76,3 +76,12 @@ export async function chartWithTargets(s) {
   await chartOf(s, '29', '12', '1975');
   await s.waitForSelector(target('karmicSum'));
 }
+
+// Counts every closing of the panel from now on (window.panelClosings).
+/** @param {import('./browser.mjs').Session} s */
+export const countClosings = (s) => s.evaluate(() => {
+  window.panelClosings = 0;
+  new MutationObserver(() => {
+    if (document.getElementById('working').hidden) window.panelClosings = (window.panelClosings ?? 0) + 1;
+  }).observe(document.getElementById('working'), { attributes: true, attributeFilter: ['hidden'] });
+});

@@ -31,6 +31,9 @@ interface Window {
   parseFails?: boolean;
   // tlac_prints: the times the print stand-in was called.
   printed?: number;
+  // person_share: what the share sheet and the save picker were given.
+  sharedLinks?: { title?: string; url?: string; files: string[] }[];
+  picked?: string[];
   // working_panel_landscape: the times the working panel closed.
   panelClosings?: number;
   // clients_list: the client files the page made for download, as text.
@@ -45,10 +48,14 @@ type PickerOptions = NonNullable<Parameters<NonNullable<Window['showSaveFilePick
 // The date fields, by their window names.
 type FieldId = 'Input1' | 'Input2' | 'Input3';
 
+// The fields a person is typed into: the name and the date fields.
+type EntryId = 'Meno' | FieldId;
+
 // The page's elements that the tests reach by id, with their kinds. Each is
 // in the page from its start (a test that misses one fails where it reads
 // it), so none is null here.
 interface PageElements {
+  Meno: HTMLInputElement;
   Input1: HTMLInputElement;
   Input2: HTMLInputElement;
   Input3: HTMLInputElement;
@@ -66,6 +73,7 @@ interface PageElements {
   boxText: HTMLElement;
   boxOk: HTMLButtonElement;
   share: HTMLButtonElement;
+  shareWithoutName: HTMLButtonElement;
   shareNote: HTMLElement;
   showText: HTMLButtonElement;
   readings: HTMLElement;
