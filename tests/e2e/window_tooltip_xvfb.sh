@@ -4,7 +4,7 @@
 # (the reading, "2+9+1+2+1+9+7+5 = 36", "3+6 = 9 -> 9(36)", as
 # numchart-render --explain prints them); moved from there to an empty part
 # of the chart, the tooltip goes, while one would show at once; back over
-# the karmic sum it comes again. Then by the keyboard: Tab into the chart
+# the karmic sum it comes again. Then by the keyboard: Shift+Tab into the chart
 # shows the first reading's working, and each Right arrow the next one's.
 # Usage: window_tooltip_xvfb.sh <numchart> <numchart-render> <build dir>
 # Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh installs them).
@@ -67,7 +67,7 @@ hover "$empty_x" "$empty_y"
 wait_for "the tooltip to go over an empty part of the chart" 5 no_tooltip
 hover $((karmic_x + 15)) $((karmic_y + 6))
 wait_for "the tooltip over the karmic sum again" 15 tooltip
-echo "== by the keyboard: Tab from Novy vypocet past Uloz into the chart, then the arrows"
+echo "== by the keyboard: Shift+Tab from Novy vypocet past Tlac round into the chart, then the arrows"
 # The readings in the order the arrows take them: the blocks of --explain.
 block_lines() { awk -v n="$1" '/^$/ { b++; next } b == n - 1 { c++ } END { print c + 0 }' <<<"$explained"; }
 tip_lines() {
@@ -84,7 +84,7 @@ tip_of() {
 hover "$empty_x" "$empty_y"
 wait_for "the tooltip to go" 5 no_tooltip
 focus_window
-xdotool key Tab Tab
+xdotool key shift+Tab shift+Tab
 wait_for "the working of the first reading under it" 10 tip_of 1
 for n in 2 3 4; do
   xdotool key Right

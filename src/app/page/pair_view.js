@@ -16,7 +16,7 @@ const percent = (value, whole) => `${(100 * value) / whole}%`;
 /** @typedef {{ day: string, month: string, year: string, name?: string }} Person */
 
 // The views of a single chart, hidden while the pair is on show.
-const SingleViews = ['chartArea', 'dateRow', 'chartRow', 'readingsPart', 'shareNote'];
+const SingleViews = ['chartArea', 'dateRow', 'chartRow', 'readingsPart', 'shareNote', 'clientsPart'];
 
 /** @type {{ left: Person, right: Person, svg: string, now: string } | null} */
 let shown = null;

@@ -134,14 +134,17 @@ bool ChartView::event(QEvent* event) {
   const auto* help = static_cast<QHelpEvent*>(event);
   // A view drawn smaller than the chart asks at the chart's own place.
   const QPoint at(help->pos().x() * kChartWidth / width(), help->pos().y() * kChartHeight / height());
-  const QString text = workingAt(at);
+  ShowWorkingTip(*this, *event, workingAt(at));
+  return true;
+}
+
+void ShowWorkingTip(QWidget& widget, QEvent& event, const QString& text) {
   if (text.isEmpty()) {
     QToolTip::hideText();
-    event->ignore();
+    event.ignore();
   } else {
-    QToolTip::showText(help->globalPos(), text, this);
+    QToolTip::showText(static_cast<QHelpEvent&>(event).globalPos(), text, &widget);
   }
-  return true;
 }
 
 void ChartView::paintEvent(QPaintEvent*) {

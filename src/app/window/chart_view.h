@@ -50,4 +50,7 @@ class ChartView : public QWidget {
   QImage scaled_;  // the chart at the ratio it was last painted at
 };
 
+// A tooltip event answered with a reading's working, or with none off every reading.
+void ShowWorkingTip(QWidget& widget, QEvent& event, const QString& text);
+
 }  // namespace numchart

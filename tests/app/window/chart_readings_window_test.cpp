@@ -74,8 +74,8 @@ class ChartReadingsWindowTest : public QObject {
     QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(fx.form->Image);
     QVERIFY(chart);
     const QString allNames = chart->text(QAccessible::Name), all = chart->text(QAccessible::Description);
-    QTest::keyClick(fx.focused(), Qt::Key_Tab);  // from Novy vypocet to Uloz
-    QTest::keyClick(fx.focused(), Qt::Key_Tab);
+    QTest::keyClick(fx.focused(), Qt::Key_Backtab);  // from Novy vypocet to Tlac
+    QTest::keyClick(fx.focused(), Qt::Key_Backtab);  // and round to the chart
     QCOMPARE(QApplication::focusWidget(), fx.form->Image);
     const struct {
       Qt::Key key;
@@ -96,7 +96,7 @@ class ChartReadingsWindowTest : public QObject {
       QVERIFY2(description.startsWith(name + QLatin1Char('\n')), qPrintable(description));  // then its steps
     }
     QTest::keyClick(fx.form->Image, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), fx.form->Tlac);
+    QCOMPARE(QApplication::focusWidget(), fx.form->Tlac);  // round to the row's first button
     QCOMPARE(chart->text(QAccessible::Name), allNames);
     QCOMPARE(chart->text(QAccessible::Description), all);
   }
