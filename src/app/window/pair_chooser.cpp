@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
+#include "app/window/placed_control.h"
 #include "run/calculation_run.h"
 
 namespace numchart {
@@ -50,7 +51,7 @@ PairChooser::PairChooser(QWidget* parent, std::vector<StoredClient> kept)
   for (QLineEdit* field : {day, month, year}) date->addWidget(field);
   date->addStretch();
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Meno:"), name);
+  form->addRow(CaptionText("NameLabel"), name);
   form->addRow(QStringLiteral("Dátum narodenia:"), date);
   // The clients in Slovak order; picking one fills the fields.
   QCollator order(QLocale(QLocale::Slovak, QLocale::Slovakia));
