@@ -44,7 +44,7 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
   Novy = chartRow_->Novy;
   Uloz = chartRow_->Uloz;
   Porovnat = chartRow_->Porovnat;
-  QWidget* tabOrder[] = {dateRow_->NameField, Input1, Input2, Input3, Spust, Tlac, Novy, Uloz, Porovnat};
+  QWidget* tabOrder[] = {dateRow_->NameField, Input1, Input2, Input3, Spust, Tlac, Novy, Uloz, Porovnat, Image};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   connect(Tlac, &QPushButton::clicked, this, &TForm1::TlacClick);
   connect(Novy, &QPushButton::clicked, this, &TForm1::NovyClick);
@@ -99,10 +99,13 @@ void TForm1::ShowRow(bool chart) {
   if (chart) {
     chartRow_->SetShown(true);
     dateRow_->SetShown(false);
+    // Tab reaches the chart's readings while a chart is on show.
+    Image->setFocusPolicy(Qt::StrongFocus);
     Novy->setFocus(Qt::OtherFocusReason);
   } else {
     dateRow_->SetShown(true);
     chartRow_->SetShown(false);
+    Image->setFocusPolicy(Qt::NoFocus);
     // Focus from the program: the day ready to be typed over, however the
     // focus came there while the chart row went.
     Input1->setFocus(Qt::OtherFocusReason);

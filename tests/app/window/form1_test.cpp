@@ -135,7 +135,8 @@ class Form1Test : public QObject {
     }
     fx.runWithEnter("29", "12", "1975");
     QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
-    QWidget* chartRow[] = {fx.form->Uloz, fx.form->Porovnat, fx.form->Tlac, fx.form->Novy};
+    // The chart's readings come after the row's buttons.
+    QWidget* chartRow[] = {fx.form->Uloz, fx.form->Porovnat, fx.form->Image, fx.form->Tlac, fx.form->Novy};
     for (QWidget* next : chartRow) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
