@@ -25,9 +25,10 @@ ChartRow::ChartRow(QWidget& window, const ChartView& view, Clock clock)
     : Tlac(PlaceButton(window, "Tlac")),
       Novy(PlaceButton(window, "Novy")),
       Uloz(PlaceButton(window, "Uloz")),
+      Porovnat(PlaceButton(window, "Porovnat")),
       view_(view),
       clock_(std::move(clock)) {
-  for (QPushButton* button : {Tlac, Novy, Uloz}) {
+  for (QPushButton* button : {Tlac, Novy, Uloz, Porovnat}) {
     button->hide();
     button->installEventFilter(this);
   }
@@ -53,7 +54,7 @@ void ChartRow::SetShown(bool shown) {
     shownAt_ = clock_();
     keyFromBefore_ = true;  // a key down now went down before the row stood
   }
-  for (QPushButton* button : {Tlac, Novy, Uloz}) button->setVisible(shown);
+  for (QPushButton* button : {Tlac, Novy, Uloz, Porovnat}) button->setVisible(shown);
   for (QShortcut* shortcut : shortcuts_) shortcut->setEnabled(shown);
 }
 

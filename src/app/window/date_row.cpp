@@ -86,6 +86,10 @@ bool DateRow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == NameField) {
     if (event->type() == QEvent::KeyPress) return NameKeyPress(static_cast<const QKeyEvent&>(*event));
     if (event->type() == QEvent::FocusIn) SelectOnFocus(*NameField, *static_cast<QFocusEvent*>(event));
+    if (event->type() == QEvent::ContextMenu) {
+      OpenFieldMenu(NameField, static_cast<QContextMenuEvent&>(*event));
+      return true;
+    }
     return QObject::eventFilter(watched, event);
   }
   if (watched != Input1 && watched != Input2 && watched != Input3) return QObject::eventFilter(watched, event);

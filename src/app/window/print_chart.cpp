@@ -12,6 +12,10 @@ QString PrintChart(PrintTarget& target, const ChartImage& chart, PrintJob job) {
     options.page = page;
     return EncodeChart(chart, ChartFormat::Pdf, options);
   };
+  return PrintDocument(target, job);
+}
+
+QString PrintDocument(PrintTarget& target, const PrintJob& job) {
   try {
     return target.Print(job);
   } catch (const EncodeError& error) {

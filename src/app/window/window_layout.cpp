@@ -24,6 +24,8 @@ constexpr ControlPlace kPlaces[] = {
     {"Tlac", WindowRow::ChartRow, 97, 504, 75, 25},
     {"Novy", WindowRow::ChartRow, 273, 504, 115, 25},
     {"Uloz", WindowRow::ChartRow, 489, 504, 75, 25},
+    // Beyond the stored form, right of "Uloz" with the same gap as the row keeps.
+    {"Porovnat", WindowRow::ChartRow, 578, 504, 75, 25},
     {"Input1", WindowRow::DateEntry, 242, 500 + kNameLine, 21, 24},
     {"Input2", WindowRow::DateEntry, 274, 500 + kNameLine, 21, 24},
     {"Input3", WindowRow::DateEntry, 306, 500 + kNameLine, 39, 24},

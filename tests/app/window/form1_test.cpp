@@ -135,7 +135,8 @@ class Form1Test : public QObject {
     }
     fx.runWithEnter("29", "12", "1975");
     QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
-    QWidget* chartRow[] = {fx.form->Uloz, fx.form->Tlac, fx.form->Novy};
+    // The chart's readings come after the row's buttons.
+    QWidget* chartRow[] = {fx.form->Uloz, fx.form->Porovnat, fx.form->Image, fx.form->Tlac, fx.form->Novy};
     for (QWidget* next : chartRow) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -280,6 +281,59 @@ class Form1Test : public QObject {
     QCOMPARE(month->cursorPosition(), 0);
     QTest::keyClicks(month, "1");  // before the 6
     QCOMPARE(month->text(), QStringLiteral("16"));
+  }
+
+  // A line with a name and a whole date, pasted into the name field or a
+  // date field, fills the name and all three date fields; other text pasted
+  // into the name is the name's, as typed.
+  void aPastedLineWithANameFillsTheNameAndTheDate() {
+    struct Case {
+      const char* text;
+      int field;  // 0 the name, 1..3 a date field
+      bool menu;
+      const char* name;
+      const char* date;  // "day month year"; nullptr: the defaults stay
+    };
+    const Case cases[] = {
+        {"Jana Nováková 29.12.1975", 0, false, "Jana Nováková", "29 12 1975"},
+        {"29. 12. 1975 Anna-Mária", 1, false, "Anna-Mária", "29 12 1975"},
+        {"Jana Nováková 05.03.75", 2, true, "Jana Nováková", "5 3 1975"},
+        {"Ema Ďurčová", 0, false, "Ema Ďurčová", nullptr},
+        {"Ema Ďurčová", 0, true, "Ema Ďurčová", nullptr},
+    };
+    for (const auto& c : cases) {
+      FormFixture fx(SixteenthOfJune);
+      auto* name = fx.form->findChild<QLineEdit*>("NameField");
+      QLineEdit* fields[] = {name, fx.form->Input1, fx.form->Input2, fx.form->Input3};
+      QLineEdit* field = fields[c.field];
+      const QString text = QString::fromUtf8(c.text);
+      while (QApplication::focusWidget() != field) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QGuiApplication::clipboard()->setText(text);
+      if (c.menu) {
+        QVERIFY2(PasteThroughContextMenu(field, text), c.text);
+      } else {
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      }
+      QCOMPARE(name->text(), QString::fromUtf8(c.name));
+      const QStringList shown{fx.form->Input1->text(), fx.form->Input2->text(), fx.form->Input3->text()};
+      const QStringList defaults = {QStringLiteral("16"), QStringLiteral("6"), QStringLiteral("2000")};
+      const QStringList expected = c.date ? QString::fromLatin1(c.date).split(' ') : defaults;
+      QCOMPARE(shown, expected);
+    }
+  }
+
+  // Enter in the name moves on to the day, whose text is then selected.
+  void enterInTheNameMovesOnToTheDay() {
+    FormFixture fx(SixteenthOfJune);
+    auto* name = fx.form->findChild<QLineEdit*>("NameField");
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input1);
+    QTest::keyClick(fx.form->Input1, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClicks(name, QStringLiteral("Jan"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input1);
+    QCOMPARE(fx.form->Input1->selectedText(), QStringLiteral("16"));
+    QCOMPARE(name->text(), QStringLiteral("Jan"));
   }
 
   // A whole date pasted or dropped into any field fills all three and the
