@@ -242,7 +242,8 @@ const axeSource = () => fs.readFileSync(createRequire(import.meta.url).resolve('
 
 // What axe-core finds wrong with the page as it stands, one line per rule.
 export async function axeViolations(s) {
-  await s.evaluate((source) => { (0, eval)(source); }, axeSource());
+  // axe's source run as the driver's own script: the page's content policy refuses eval.
+  await s.evaluate(`${axeSource()}\n;`);
   const found = await s.evaluate(() => window.axe.run(document).then((r) => r.violations.map((v) => ({ id: v.id, targets: v.nodes.map((n) => n.target.join(' ')) }))));
   return found.map((v) => `${v.id}: ${v.targets.join(', ')}`);
 }
