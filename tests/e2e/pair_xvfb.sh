@@ -33,7 +33,8 @@ for attempt in 1 2 3 4 5; do
 done
 [[ -n $box ]] || fail "Porovnat opened no dialog for the second person"
 focus_window "$box"
-xdotool type --delay 20 "Peter Kováč"
+# Letters outside the keymap take xdotool a remap each: typed slower, none is lost.
+xdotool type --delay 80 "Peter Kováč"
 for text in 5 3 1980; do
   xdotool key Tab
   xdotool type --delay 20 "$text"

@@ -25,6 +25,40 @@ export function hashOf(fields, name = '') {
   return name ? `#${date}/${encodeURIComponent(name)}` : `#${date}`;
 }
 
+// Two people side by side: each person's part of the address as one chart's,
+// joined by "+" (which a name's part never holds: it is written %2B).
+/** @param {{ day: string, month: string, year: string, name?: string }} person */
+const partOf = (person) => hashOf([person.day, person.month, person.year], person.name ?? '').slice(1);
+
+/** @returns {Promise<{ fields: string[], name: string }[] | null>} */
+async function readPair(hash) {
+  const parts = hash.slice(1).split('+');
+  if (parts.length !== 2) return null;
+  const people = [await readHash(`#${parts[0]}`), await readHash(`#${parts[1]}`)];
+  return people.every((p) => p && p !== 'none') ? /** @type {{ fields: string[], name: string }[]} */ (people) : null;
+}
+
+// The pair's address while it is on show.
+let pairAsked = null;
+
+const personOf = (/** @type {{ fields: string[], name: string }} */ p) =>
+  ({ day: p.fields[0], month: p.fields[1], year: p.fields[2], name: p.name });
+
+// The pair is on show: it gets its entry after the first person's chart, so
+// that back returns to that chart.
+export function pairShown(left, right) {
+  const hash = `#${partOf(left)}+${partOf(right)}`;
+  if (history.state?.pair) history.replaceState({ pair: { left, right } }, '', hash);
+  else history.pushState({ pair: { left, right } }, '', hash);
+  pairAsked = hash;
+}
+
+// The pair's view left ("Späť"): its entry is left too.
+export function pairLeft() {
+  pairAsked = null;
+  if (history.state?.pair) history.back();
+}
+
 // A chart's entry in the history: its fields' text, and the name.
 const entryOf = (state) => {
   const date = state?.chart ?? state?.typed ?? null;
@@ -102,7 +136,7 @@ export function chartLeft() {
 // without a state of ours) is opened as a link's is, with the fields behind
 // its chart for back to return to. An address that holds no date says so,
 // and leaves the fields.
-export function setupAddress({ openDate, showDateEntry, chartOnShow }) {
+export function setupAddress({ openDate, showDateEntry, chartOnShow, openPair = null, leavePair = null }) {
   const page = () => location.pathname + location.search;
   const noDate = () => {
     note(Texts.noDateInAddress(shownHash(location.hash)));
@@ -112,7 +146,26 @@ export function setupAddress({ openDate, showDateEntry, chartOnShow }) {
       showDateEntry();
     }
   };
+  // An address of two people opens the first one's chart, then the pair.
+  const followPair = async (hash) => {
+    const pair = openPair ? await readPair(hash) : null;
+    if (!pair) return false;
+    history.replaceState(null, '', page());
+    await openDate(...pair[0].fields, pair[0].name);
+    if (chartOnShow()) await openPair(personOf(pair[0]), personOf(pair[1]));
+    return true;
+  };
   const followNow = async () => {
+    if (history.state?.pair) {
+      if (pairAsked !== location.hash && openPair) {
+        pairAsked = location.hash;
+        await openPair(history.state.pair.left, history.state.pair.right, { fromHistory: true });
+      }
+      return;
+    }
+    pairAsked = null;
+    leavePair?.();
+    if (history.state === null && location.hash.includes('+') && (await followPair(location.hash))) return;
     if (history.state === null) {
       const typed = await readHash(location.hash);
       if (typed === 'none') {
@@ -153,7 +206,7 @@ export function setupAddress({ openDate, showDateEntry, chartOnShow }) {
   addEventListener('popstate', follow);
   addEventListener('hashchange', follow);
   const start = location.hash;
-  following = readHash(start).then((date) => {
+  following = (start.includes('+') ? followPair(start) : Promise.resolve(false)).then((paired) => paired ? null : readHash(start)).then((date) => {
     if (date === 'none') noDate();
     if (!date || date === 'none') return;
     // The page without a date stays behind the chart, for back to return to.

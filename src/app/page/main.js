@@ -10,7 +10,7 @@ import { tlacClick, ulozClick } from './output.js';
 import { shareClick } from './share.js';
 import { setupWorking } from './working.js';
 import { setupClientList } from './client_list.js';
-import { setupPairView } from './pair_view.js';
+import { leavePair, setupPairView, showPair } from './pair_view.js';
 import { setupPairChoice } from './pair_choice.js';
 
 function openFields() {
@@ -19,7 +19,7 @@ function openFields() {
   }
   formCreate();
   performance.mark('numchart-fields-ready');
-  setupAddress({ openDate, showDateEntry, chartOnShow });
+  setupAddress({ openDate, showDateEntry, chartOnShow, openPair: showPair, leavePair });
 }
 
 // Fields and engine ready: tests wait for this before they type.
