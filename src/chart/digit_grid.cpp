@@ -71,10 +71,10 @@ DigitGridReadings ReadDigitGrid(DigitGridSteps* steps) {
     return steps != nullptr ? &(steps->*sums)[i] : nullptr;
   };
   const auto column = [&](int i, std::initializer_list<int> digits) {
-    return SumOfWeights(digits, into(&DigitGridSteps::columnSums, i), "vahy");
+    return SumOfWeights(digits, into(&DigitGridSteps::columnSums, i), "váhy");
   };
   const auto row = [&](int i, std::initializer_list<int> digits) {
-    return SumOfWeights(digits, into(&DigitGridSteps::rowSums, i), "vahy");
+    return SumOfWeights(digits, into(&DigitGridSteps::rowSums, i), "váhy");
   };
   const std::int32_t columns[3] = {column(0, {1, 2, 3}), column(1, {4, 5, 6}), column(2, {7, 8, 9})};
   const std::int32_t rows[3] = {row(0, {3, 6, 9}), row(1, {2, 5, 8}), row(2, {1, 4, 7})};
@@ -99,10 +99,10 @@ DigitGridReadings ReadDigitGrid(DigitGridSteps* steps) {
   }
   Steps* const rising = steps != nullptr ? &steps->risingDiagonal : nullptr;
   Steps* const falling = steps != nullptr ? &steps->fallingDiagonal : nullptr;
-  grid.risingDiagonal = ReducedWithSource(SumOfCopies({1, 5, 9}, rising, "uhlopriecka 1,5,9"), rising);
-  grid.fallingDiagonal = ReducedWithSource(SumOfCopies({3, 5, 7}, falling, "uhlopriecka 3,5,7"), falling);
+  grid.risingDiagonal = ReducedWithSource(SumOfCopies({1, 5, 9}, rising, "uhlopriečka 1,5,9"), rising);
+  grid.fallingDiagonal = ReducedWithSource(SumOfCopies({3, 5, 7}, falling, "uhlopriečka 3,5,7"), falling);
   grid.total = std::to_string(total);
-  Record(totalSteps, [&] { return SumStep(totalTerms, total, "stlpce a riadky"); });
+  Record(totalSteps, [&] { return SumStep(totalTerms, total, "stĺpce a riadky"); });
   Record(totalSteps, [&] { return ShowsStep(grid.total, {total}); });
   return grid;
 }

@@ -46,7 +46,7 @@ std::string ChallengesText(std::int32_t month, std::int32_t day, std::int32_t ye
   std::vector<std::int64_t> shown = {first};
   for (std::int64_t challenge : {second, third, mainChallenge}) {
     if (challenge == 0) {
-      Record(steps, [] { return NoteStep("0 konci rad uskali"); });
+      Record(steps, [] { return NoteStep("0 končí rad úskalí"); });
       break;
     }
     text += "," + std::to_string(challenge);

@@ -102,7 +102,7 @@ std::string SoulTarotText(std::int32_t day, std::int32_t month, std::int32_t yea
 
 std::string TreeText(std::int32_t day, std::int32_t month, std::string_view fallback, Steps* steps) {
   const char* name = TreeName(day, month, steps);
-  if (name == nullptr) Record(steps, [&] { return NoteStep("ziadny strom pre " + Num(day) + "." + Num(month) + ".: druhe meno"); });
+  if (name == nullptr) Record(steps, [&] { return NoteStep("žiadny strom pre " + Num(day) + "." + Num(month) + ".: druhé meno"); });
   const std::string text = name ? std::string(name) : std::string(fallback);
   Record(steps, [&] { return ShowsStep(text, {}, {text}); });
   return text;

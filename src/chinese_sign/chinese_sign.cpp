@@ -119,7 +119,7 @@ std::optional<std::string> ChineseSignLine(std::int32_t day, std::int32_t month,
   const std::int64_t chineseYear = fromNewYear ? std::int64_t{year} : std::int64_t{year} - 1;
   const bool uncertain = (month == 1 && day >= 22) || (month == 2 && day <= 20);
   if (steps.Any()) steps.Both(NewYearStep(Table::NewYearRule, date, chineseYear));
-  if (uncertain) steps.Both(NoteStep("skutocny novy rok lezi medzi 22.1. a 20.2.: znamenie je neiste (?)"));
+  if (uncertain) steps.Both(NoteStep("skutočný nový rok leží medzi 22.1. a 20.2.: znamenie je neisté (?)"));
   return Line(SignOf(chineseYear, steps), uncertain);
 }
 

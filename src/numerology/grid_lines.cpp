@@ -22,9 +22,9 @@ void WriteKarmicSumDigitsLine() {
 void WriteSaturnCrossLine(Working* working) {
   CountSheetDigits();
   Steps* steps = StepsOf(working, Reading::SaturnCross);
-  const std::int32_t diagonals = SumOfCopies({1, 3, 5, 7, 9}, steps, "uhlopriecky");
-  const std::int32_t middleRow = SumOfCopies({2, 5, 8}, steps, "stredny riadok");
-  const std::int32_t middleColumn = SumOfCopies({4, 5, 6}, steps, "stredny stlpec");
+  const std::int32_t diagonals = SumOfCopies({1, 3, 5, 7, 9}, steps, "uhlopriečky");
+  const std::int32_t middleRow = SumOfCopies({2, 5, 8}, steps, "stredný riadok");
+  const std::int32_t middleColumn = SumOfCopies({4, 5, 6}, steps, "stredný stĺpec");
   SheetAppend(std::string(SheetLineStart) + SheetMarker::SaturnCross + " " + std::to_string(diagonals) + "," +
               std::to_string(middleRow) + "," + std::to_string(middleColumn) + " ");
 }

@@ -39,7 +39,7 @@ std::int64_t DayOfYear(std::int64_t day, std::int32_t month, std::int64_t year, 
   const std::int64_t dayOfYear = DaysBeforeMonth(month) + day + leapDay;
   Record(steps, [&] {
     return SumStep({Constant(DaysBeforeMonth(month)), Plain(day), Constant(leapDay)}, dayOfYear,
-                   "den roka " + Num(year));
+                   "deň roka " + Num(year));
   });
   return dayOfYear;
 }
@@ -68,7 +68,7 @@ constexpr std::array<const char*, 7> kWeekdayPayloads = {
 std::int32_t WeekdayNumber(std::int32_t day, std::int32_t month, std::int32_t year, Steps* steps) {
   // Truncating remainders as in the count itself: an impossible date may give
   // a number outside 1..7.
-  Record(steps, [] { return NoteStep("od nedele 31.12." + Num(kReferenceYear) + " po den narodenia"); });
+  Record(steps, [] { return NoteStep("od nedele 31.12." + Num(kReferenceYear) + " po deň narodenia"); });
   if (year <= kReferenceYear) {
     const std::int64_t years = DaysOfYears(std::int64_t{year} + 1, kReferenceYear, steps);
     const std::int64_t d = Add(years, DaysAfterInYear(day, month, year, steps), steps);

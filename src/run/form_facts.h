@@ -17,12 +17,14 @@ struct Caption {
   std::string_view text;
 };
 
-inline constexpr std::array<Caption, 5> kCaptions = {{
+inline constexpr std::array<Caption, 7> kCaptions = {{
     {"Napis", "Zadajte dátum:"},
+    {"NameLabel", "Meno:"},
     {"Spust", "Prepocitaj"},
     {"Tlac", "Tlac"},
     {"Novy", "Novy vypocet"},
     {"Uloz", "Uloz"},
+    {"Porovnat", "Porovnať"},  // beyond the stored form: two people side by side
 }};
 
 // The caption of control; empty for a control without one.

@@ -80,7 +80,7 @@ struct Step {
   // LookUp: what the row gives; Note: its text; Shows: the text shown
   // first, then the texts of earlier steps it is made of.
   std::vector<std::string> texts{};
-  // A name that heads the step ("uhlopriecky"), or "" for none.
+  // A name that heads the step ("uhlopriečky"), or "" for none.
   std::string label{};
   bool operator==(const Step&) const = default;
 };

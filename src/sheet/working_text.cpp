@@ -9,7 +9,7 @@ std::string Num(std::int64_t v) { return std::to_string(v); }
 std::string FieldName(Field field) {
   switch (field) {
     case Field::Day:
-      return "den";
+      return "deň";
     case Field::Month:
       return "mesiac";
     case Field::Year:
@@ -17,7 +17,7 @@ std::string FieldName(Field field) {
     case Field::YearNow:
       return "tento rok";
     case Field::DateNumber:
-      return "karmicky sucet";
+      return "karmický súčet";
   }
   return "";
 }
@@ -52,46 +52,46 @@ std::string Joined(const std::vector<std::string>& texts, std::size_t first, con
 
 std::string TextAt(const Step& s, std::size_t i) { return i < s.texts.size() ? s.texts[i] : std::string(); }
 
-std::string SpanText(const Step& s) { return DayText(s.from) + " az " + DayText(s.to) + ": " + DayText(s.on); }
+std::string SpanText(const Step& s) { return DayText(s.from) + " až " + DayText(s.to) + ": " + DayText(s.on); }
 
 std::string LookUpText(const Step& s) {
   switch (s.table) {
     case Table::Traits:
-      return "tabulka vlastnosti, den " + Num(s.row) + ": " + TextAt(s, 0);
+      return "tabuľka vlastností, deň " + Num(s.row) + ": " + TextAt(s, 0);
     case Table::Trees:
-      return "tabulka stromov, " + SpanText(s) + " -> " + TextAt(s, 0);
+      return "tabuľka stromov, " + SpanText(s) + " -> " + TextAt(s, 0);
     case Table::Zodiac:
-      return "tabulka zvieratnika, " + SpanText(s) + " -> " + TextAt(s, 0);
+      return "tabuľka zvieratníka, " + SpanText(s) + " -> " + TextAt(s, 0);
     case Table::Weekdays:
-      return "tabulka dni v tyzdni, " + Num(s.row) + ". den -> " + TextAt(s, 0);
+      return "tabuľka dní v týždni, " + Num(s.row) + ". deň -> " + TextAt(s, 0);
     case Table::NewYears:
-      if (s.from[0] == 0) return "tabulka cinskeho noveho roka: pred " + DayText(s.to) + " -> rok " + Num(s.result);
-      return "tabulka cinskeho noveho roka, " + SpanText(s) + " -> rok " + Num(s.result);
+      if (s.from[0] == 0) return "tabuľka čínskeho nového roka: pred " + DayText(s.to) + " -> rok " + Num(s.result);
+      return "tabuľka čínskeho nového roka, " + SpanText(s) + " -> rok " + Num(s.result);
     case Table::NewYearRule:
-      return "pred rokom 1900 plati novy rok 22.1.: " + DayText(s.on) + " -> rok " + Num(s.result);
+      return "pred rokom 1900 platí nový rok 22.1.: " + DayText(s.on) + " -> rok " + Num(s.result);
     case Table::NoNewYear:
-      return "tabulka cinskeho noveho roka konci " + DayText(s.to) + ": pre " + DayText(s.on) + " nie je znamenie";
+      return "tabuľka čínskeho nového roka končí " + DayText(s.to) + ": pre " + DayText(s.on) + " nie je znamenie";
     case Table::Animals:
-      return "tabulka zvierat, riadok " + Num(s.row) + " -> " + TextAt(s, 0) + ", nemenny zivel " + TextAt(s, 1);
+      return "tabuľka zvierat, riadok " + Num(s.row) + " -> " + TextAt(s, 0) + ", nemenný živel " + TextAt(s, 1);
     case Table::YearElements:
-      return "tabulka zivlov roka, riadok " + Num(s.row) + " -> " + TextAt(s, 0);
+      return "tabuľka živlov roka, riadok " + Num(s.row) + " -> " + TextAt(s, 0);
     case Table::Levels:
-      return (s.row == 11 ? std::string("majstrovske cislo 11") : "cifra " + Num(s.row)) + " zo stlpca " + s.label +
-             ": urovne " + Joined(s.texts, 0, ", ");
+      return (s.row == 11 ? std::string("majstrovské číslo 11") : "cifra " + Num(s.row)) + " zo stĺpca " + s.label +
+             ": úrovne " + Joined(s.texts, 0, ", ");
     case Table::Clock:
-      return "cas, pre ktory je graf nakresleny -> " + TextAt(s, 0);
+      return "čas, pre ktorý je graf nakreslený -> " + TextAt(s, 0);
   }
   return "";
 }
 
 std::string CountText(const Step& s) {
-  const std::string counted = Num(s.result) + "-krat";
+  const std::string counted = Num(s.result) + "-krát";
   if (s.where == 3) {
     const std::int64_t zeros = s.terms.size() > 1 ? s.terms[1].value : 0;
-    return counted + " " + Num(s.of) + (zeros > 0 ? ", potom " + Num(zeros) + "-krat 0" : "");
+    return counted + " " + Num(s.of) + (zeros > 0 ? ", potom " + Num(zeros) + "-krát 0" : "");
   }
-  if (s.where == 2) return "nuly za " + Num(s.of) + " v datume: " + counted;
-  return "cifra " + Num(s.of) + (s.where == 0 ? " v datume: " : " v karmickom sucte: ") + counted;
+  if (s.where == 2) return "nuly za " + Num(s.of) + " v dátume: " + counted;
+  return "cifra " + Num(s.of) + (s.where == 0 ? " v dátume: " : " v karmickom súčte: ") + counted;
 }
 
 // "label: á→A=1, J=1, ...".
@@ -125,11 +125,11 @@ std::string StepText(const Step& s) {
     case Operation::Distance:
       return "|" + Num(s.terms.at(0).value) + "-" + Num(s.terms.at(1).value) + "|" + equals;
     case Operation::YearDays:
-      return "dni rokov " + Num(s.terms.at(0).value) + " az " + Num(s.terms.at(1).value) + " -> " + Num(s.result);
+      return "dni rokov " + Num(s.terms.at(0).value) + " až " + Num(s.terms.at(1).value) + " -> " + Num(s.result);
     case Operation::Count:
       return CountText(s);
     case Operation::Weight:
-      return "cifra " + Num(s.row) + " je v mriezke " + Num(s.terms.at(0).value) + "-krat: vaha " + Num(s.result);
+      return "cifra " + Num(s.row) + " je v mriežke " + Num(s.terms.at(0).value) + "-krát: váha " + Num(s.result);
     case Operation::LookUp:
       return LookUpText(s);
     case Operation::Letters:

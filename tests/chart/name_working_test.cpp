@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/chart_readings.h"
+#include "chart/reading_places.h"
 #include "chart/readings_json.h"
 #include "chart/readings_text.h"
 #include "run/calculation_run.h"
@@ -59,6 +60,22 @@ TEST(NameWorking, EachNumberShowsItsLettersAsTypedItsSumAndItsReduction) {
     EXPECT_EQ(r[c.slot], c.text) << PlaceOf(c.slot).key;
     EXPECT_EQ(WorkingText(SlotSteps(r, c.slot)), c.steps) << PlaceOf(c.slot).key;
   }
+}
+
+// The window's tooltip and the page's panel find the name's readings where
+// the chart draws them.
+TEST(NameWorking, EachOfTheNamesReadingsIsFoundWhereItIsDrawn) {
+  const ChartReadings r = ReadingsWithName("Jana Nováková");
+  for (Slot slot : kNameSlots) {
+    const SlotPlace& place = PlaceOf(slot);
+    const std::optional<ReadingAtPoint> hit = ReadingAt(r, place.x + 2, place.y + 5);
+    ASSERT_TRUE(hit.has_value()) << place.key;
+    EXPECT_EQ(hit->text, *r[slot]) << place.key;
+    EXPECT_FALSE(hit->steps.empty()) << place.key;
+  }
+  // Without a name nothing is found there.
+  const ChartReadings without = ReadingsWithName("");
+  EXPECT_FALSE(ReadingAt(without, PlaceOf(Slot::NameNumber).x + 2, PlaceOf(Slot::NameNumber).y + 5).has_value());
 }
 
 TEST(NameWorking, ANumberWithoutLettersOfItsKindSaysSo) {

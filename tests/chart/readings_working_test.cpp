@@ -115,8 +115,8 @@ TEST(ReadingsWorking, TheCheckerKnowsTrueAndFalseLinesAndLookUps) {
       {"2+9+1+2+1+9+7+5 = 37", false},
       {"3+6 = 9 -> 9(36)", true},
       {"3+6 = 10 -> 9(36)", false},
-      {"uhlopriecky: 1*2+3*1+5*1+7*1+9*3 = 44", true},
-      {"uhlopriecky: 1*2+3*1+5*1+7*1+9*3 = 45", false},
+      {"uhlopriečky: 1*2+3*1+5*1+7*1+9*3 = 44", true},
+      {"uhlopriečky: 1*2+3*1+5*1+7*1+9*3 = 45", false},
       {"365-334-29+0 = 2", true},
       {"2065-1 = 2065", false},
       {"|3-2| = 1", true},
@@ -125,7 +125,7 @@ TEST(ReadingsWorking, TheCheckerKnowsTrueAndFalseLinesAndLookUps) {
       {"9134 mod 7 = 5", false},
       {"-10 mod 12 = 2", true},
       {"-10 mod 12 = -10", false},
-      {"tabulka zvieratnika, 22.12. az 20.1.: 29.12. -> 8-Kozorozec(Byvol)-Saturn", std::nullopt},
+      {"tabuľka zvieratníka, 22.12. až 20.1.: 29.12. -> 8-Kozorozec(Byvol)-Saturn", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ArithmeticHolds(c.step), c.holds) << c.step;
 }
@@ -224,14 +224,14 @@ TEST(ReadingsWorking, StepsOfTheIssuesExample) {
     std::vector<std::string> steps;
   } cases[] = {
       {Slot::KarmicSum, {"2+9+1+2+1+9+7+5 = 36", "3+6 = 9 -> 9(36)"}},
-      {Slot::Personality, {"den: 29", "2+9 = 11", "tabulka vlastnosti, den 29: -Nevyvazenost -> 11-Nevyvazenost"}},
-      {Slot::Zodiac, {"tabulka zvieratnika, 22.12. az 20.1.: 29.12. -> 8-Kozorozec(Byvol)-Saturn"}},
-      {Slot::Transformation, {"karmicky sucet: 9", "36-9 = 27", "1975+27 = 2002 -> r. 2002, 27 r."}},
+      {Slot::Personality, {"deň: 29", "2+9 = 11", "tabuľka vlastností, deň 29: -Nevyvazenost -> 11-Nevyvazenost"}},
+      {Slot::Zodiac, {"tabuľka zvieratníka, 22.12. až 20.1.: 29.12. -> 8-Kozorozec(Byvol)-Saturn"}},
+      {Slot::Transformation, {"karmický súčet: 9", "36-9 = 27", "1975+27 = 2002 -> r. 2002, 27 r."}},
   };
   for (const auto& c : cases) EXPECT_EQ(WorkingText(SlotSteps(run.readings, c.slot)), c.steps) << PlaceOf(c.slot).key;
   EXPECT_EQ(WorkingText(GridStepRows(run.readings)[1][3]),
-            (std::vector<std::string>{"cifra 9 v datume: 2-krat", "cifra 9 v karmickom sucte: 1-krat", "2+1 = 3",
-                                      "3-krat 9 -> 999"}));
+            (std::vector<std::string>{"cifra 9 v dátume: 2-krát", "cifra 9 v karmickom súčte: 1-krát", "2+1 = 3",
+                                      "3-krát 9 -> 999"}));
 }
 
 TEST(ReadingsWorking, EveryArithmeticStepHoldsForRandomDates) {

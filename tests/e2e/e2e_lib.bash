@@ -86,14 +86,15 @@ wait_for() {
 # A virtual X server of the given size ("1280x1024") on a display of its
 # own choosing; exports DISPLAY.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  display_file=$(mktemp "$work/display.XXXXXX")  # a file of its own: a script may start one after another
+  Xvfb -displayfd 3 -screen 0 "$1x24" -dpi 96 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   track "$xvfb_pid"
   wait_for "Xvfb" 20 display_ready
-  export DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY=":$(head -n1 "$display_file")"
 }
 display_ready() {
-  grep -q '^[0-9][0-9]*$' "$work/display" || { kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb died: $(cat "$work/xvfb.log")"; false; }
+  grep -q '^[0-9][0-9]*$' "$display_file" || { kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb died: $(cat "$work/xvfb.log")"; false; }
 }
 
 # The same with the openbox window manager, as a desktop has it.
@@ -215,7 +216,7 @@ shot() { import -silent -window "$window" "png:$1" 2>/dev/null; }
 # Which row a picture of the window shows, from the marks of the layout
 # table: places that only one row draws on. A place is empty when it has one
 # colour.
-blank() { [[ $(convert "$1" -crop "$2" +repage -format %k info:) == 1 ]]; }
+blank() { [[ $(convert "$1" -crop "$2" +repage -format %k info: 2>/dev/null) == 1 ]]; }
 row_shown() {
   local dates=0 charts=0 date_marks=0 chart_marks=0 mark
   for mark in $layout_marks_date; do
@@ -308,4 +309,25 @@ copied_from() {
     text=$(xclip -selection clipboard -o 2>/dev/null || true)
   done
   printf '%s\n' "$text"
+}
+
+# The chart on screen against a picture numchart-render drew; the pixels
+# that differ in $difference.
+difference=""
+chart_is() {  # name: the chart on screen is $work/NAME.png, pixel for pixel
+  app_alive
+  shot "$work/screen.png" || return 1
+  convert "$work/screen.png" -crop "$(control_in_window Image)" +repage "$work/chart.png"
+  difference=$(compare -metric AE "$work/chart.png" "$work/$1.png" null: 2>&1 || true)
+  [[ $difference == 0 ]]
+}
+await_chart() {  # name, what was done, the chart it must not be (a negative control)
+  local deadline=$((SECONDS + 30))
+  until chart_is "$1"; do
+    ((SECONDS < deadline)) || { cp "$work/chart.png" "$work/chart_$1.png"; fail "$2: the chart on screen is not $1's ($difference pixels differ, chart_$1.png)"; }
+    sleep 0.2
+  done
+  # The negative control: the other chart differs from this one.
+  chart_is "$3" && fail "$2: the chart on screen is $3's too; the comparison sees nothing"
+  echo "$2: the chart of $1"
 }

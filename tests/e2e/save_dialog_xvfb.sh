@@ -2,7 +2,7 @@
 # Saves the chart from the real window under a window manager (openbox on
 # Xvfb) with real keys. Ctrl+S opens the save dialog on the chart's own name;
 # each typed name writes the format its extension names (read back with file
-# and pdfinfo); an existing file is replaced only after "Ano" in numchart's
+# and pdfinfo); an existing file is replaced only after "Áno" in numchart's
 # own question, typed with and without its extension, and "Nie" returns to
 # the dialog with the name kept. Ctrl+N goes back to the date row, where
 # Ctrl+S, Ctrl+P and Ctrl+N do nothing. Last, numchart started in a folder it
@@ -102,7 +102,7 @@ for c in "moje|Nie" "moje|Ano" "moje.jpg|Nie" "moje.jpg|Ano"; do
   wait_for "the question whether to replace moje.jpg, typed as '$typed'" 20 question
   focus_window "$box"
   if [[ $answer == Ano ]]; then
-    xdotool key Tab Return  # from "Nie", the default, to "Ano"
+    xdotool key Tab Return  # from "Nie", the default, to "Áno"
     replaced() { app_alive; file -b "$saves/moje.jpg" | grep -q 'JPEG image data'; }
     wait_for "moje.jpg replaced after Ano" 20 replaced
     wait_until_alone "the dialog to close"

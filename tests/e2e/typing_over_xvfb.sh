@@ -25,24 +25,6 @@ start_numchart --now "$now"
 reference() {  # name day month year
   (cd "$work" && "$render" "$2" "$3" "$4" -o "$work/$1.png" --now "$now") || fail "numchart-render $2 $3 $4 failed"
 }
-difference=""
-chart_is() {  # name: the chart on screen is that reference
-  app_alive
-  shot "$work/screen.png" || return 1
-  convert "$work/screen.png" -crop "$(control_in_window Image)" +repage "$work/chart.png"
-  difference=$(compare -metric AE "$work/chart.png" "$work/$1.png" null: 2>&1 || true)
-  [[ $difference == 0 ]]
-}
-await_chart() {  # name, what was done, the chart a refused key would leave
-  local deadline=$((SECONDS + 30))
-  until chart_is "$1"; do
-    ((SECONDS < deadline)) || { cp "$work/chart.png" "$work/chart_$1.png"; fail "$2: the chart on screen is not $1's ($difference pixels differ, chart_$1.png)"; }
-    sleep 0.2
-  done
-  # The negative control: the chart a refused key would have left differs.
-  chart_is "$3" && fail "$2: the chart on screen is $3's too; the comparison sees nothing"
-  echo "$2: the chart of $1"
-}
 press_novy() {
   press Novy
   wait_for_row date 10

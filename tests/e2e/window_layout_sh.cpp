@@ -51,6 +51,8 @@ std::string Joined(WindowRow row, bool marks) {
   std::string text;
   for (const ControlPlace& control : WindowLayout()) {
     if (control.row != row) continue;
+    // The name field is empty unless a name is typed: nothing of its row shows there.
+    if (marks && control.name == "NameField") continue;
     const std::string item = marks ? MarkOf(control, other) : std::string(control.name);
     if (item.empty()) continue;
     if (!text.empty()) text += ' ';

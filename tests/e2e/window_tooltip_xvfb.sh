@@ -4,7 +4,8 @@
 # (the reading, "2+9+1+2+1+9+7+5 = 36", "3+6 = 9 -> 9(36)", as
 # numchart-render --explain prints them); moved from there to an empty part
 # of the chart, the tooltip goes, while one would show at once; back over
-# the karmic sum it comes again.
+# the karmic sum it comes again. Then by the keyboard: Shift+Tab into the chart
+# shows the first reading's working, and each Right arrow the next one's.
 # Usage: window_tooltip_xvfb.sh <numchart> <numchart-render> <build dir>
 # Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh installs them).
 set -euo pipefail
@@ -66,4 +67,28 @@ hover "$empty_x" "$empty_y"
 wait_for "the tooltip to go over an empty part of the chart" 5 no_tooltip
 hover $((karmic_x + 15)) $((karmic_y + 6))
 wait_for "the tooltip over the karmic sum again" 15 tooltip
-echo "PASS: a tooltip of the karmic sum's working over it, none over an empty part of the chart"
+echo "== by the keyboard: Shift+Tab from Novy vypocet past Tlac round into the chart, then the arrows"
+# The readings in the order the arrows take them: the blocks of --explain.
+block_lines() { awk -v n="$1" '/^$/ { b++; next } b == n - 1 { c++ } END { print c + 0 }' <<<"$explained"; }
+tip_lines() {
+  convert "$1" -shave 2x2 -colorspace Gray -threshold 50% -negate -scale "1x!" -threshold 0 \
+    -negate txt:- | awk -F'[ ,:]+' 'NR > 1 { dark = ($0 ~ /black|#000000/); if (dark && !prev) n++; prev = dark } END { print n + 0 }'
+}
+# The tooltip shows the working of block n of --explain, and is not the tooltip shown before.
+tip_of() {
+  tooltip || return 1
+  import -silent -window "$tip" "png:$work/tip$1.png" 2>/dev/null || return 1
+  [[ $(tip_lines "$work/tip$1.png") == "$(block_lines "$1")" ]] || return 1
+  [[ $1 == 1 ]] || ! compare -metric AE "$work/tip$1.png" "$work/tip$(($1 - 1)).png" null: 2>/dev/null
+}
+hover "$empty_x" "$empty_y"
+wait_for "the tooltip to go" 5 no_tooltip
+focus_window
+xdotool key shift+Tab shift+Tab
+wait_for "the working of the first reading under it" 10 tip_of 1
+for n in 2 3 4; do
+  xdotool key Right
+  wait_for "the working of reading $n after Right" 10 tip_of "$n"
+done
+echo "the arrows show the working of the readings in turn"
+echo "PASS: a tooltip of the karmic sum's working over it, none over an empty part of the chart; the keyboard reaches each reading's working"

@@ -1,6 +1,7 @@
-// The calculation run on any field texts within the field lengths (any
-// bytes), in a private working directory. Every run must complete and leave
-// no scratch file behind.
+// The calculation run on any field texts within the field lengths and any
+// name (any bytes), in a private working directory. Every run must complete,
+// or refuse the name before it starts, and leave no scratch file behind; the
+// Sheet stays 7-bit ASCII.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -21,8 +22,10 @@ namespace {
 
 class FieldsHost : public RunHost {
  public:
-  std::string day, month, year;
-  bool shown = false;
+  std::string day, month, year, name;
+  bool shown = false, refused = false;
+  std::string NameText() override { return name; }
+  void NameRefused(std::string_view) override { refused = true; }
   std::string DayText() override { return day; }
   std::string MonthText() override { return month; }
   std::string YearText() override { return year; }
@@ -52,8 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.day = in.ConsumeRandomLengthString(2);
   host.month = in.ConsumeRandomLengthString(2);
   host.year = in.ConsumeRandomLengthString(4);
+  host.name = in.ConsumeRandomLengthString(64);
   RunCalculation(host);
-  if (!host.shown) std::abort();
+  if (host.shown == host.refused) std::abort();
+  for (char c : SheetContent()) {
+    if (static_cast<unsigned char>(c) > 127) std::abort();
+  }
   if (Exists(ExchangeFileName) || Exists(NameFileName) || Exists(HourFileName)) std::abort();
   if (SheetLen < 0 || SheetLen > SheetCapacity) std::abort();
   return 0;

@@ -2,8 +2,11 @@
 // numbers worked out by hand, and a refused name stopping the run.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <regex>
 #include <string>
 
+#include "numerology/name_letters.h"
 #include "run/calculation_run.h"
 #include "run/test_host.h"
 #include "sheet/sheet.h"
@@ -94,6 +97,65 @@ TEST(NameRun, ARefusedNameStopsTheRunBeforeAnythingIsMadeOrDrawn) {
                             "rejected"}));
   EXPECT_EQ(run.sheet, "");
   for (const char* name : kScratchFiles) EXPECT_FALSE(FileExists(name)) << name;
+}
+
+// UTF-8 of one character.
+std::string Utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// Names made of what people type and paste, and of what no name holds: the
+// run either refuses one before anything, or its Sheet holds capitals with
+// single blanks in the name section and stays 7-bit ASCII, so that no
+// marker can turn up in the head.
+TEST(NameRun, AnyNameIsRefusedOrLeavesTheSheetCapitalsAndSingleBlanks) {
+  ScratchDir dir;
+  std::mt19937 random(36);
+  const std::vector<std::pair<char32_t, char32_t>> ranges = {
+      {'a', 'z'}, {'A', 'Z'}, {' ', ' '}, {'-', '-'}, {'\'', '\''}, {0x20, 0x7E}, {0xA0, 0xFF},
+      {0x100, 0x17F}, {0x180, 0x24F}, {0x300, 0x36F}, {0x400, 0x44F}, {0x1E00, 0x1EFF}, {0x2010, 0x2019},
+      {0x1F600, 0x1F64F}, {0x1, 0x1F}};
+  const std::regex section("^29\\.12\\.1975# [A-Z]+( [A-Z]+)* #$");
+  int refused = 0, taken = 0;
+  for (int n = 0; n < 2000; ++n) {
+    std::string name;
+    const int length = std::uniform_int_distribution<int>(1, 20)(random);
+    for (int i = 0; i < length; ++i) {
+      const auto& [from, to] = ranges[std::uniform_int_distribution<std::size_t>(0, ranges.size() - 1)(random)];
+      name += Utf8(std::uniform_int_distribution<char32_t>(from, to)(random));
+    }
+    const NameRun run = RunWithName(name);
+    if (run.events.size() == 2 && run.events[1] == "rejected") {
+      ++refused;
+      EXPECT_EQ(run.sheet, "") << name;
+      continue;
+    }
+    ++taken;
+    ASSERT_EQ(run.events, (std::vector<std::string>{"reset", "draw", "show"})) << name;
+    const std::string head = run.sheet.substr(0, run.sheet.find('\r'));
+    const bool placeholder = head == "29.12.1975# A B #" && FoldName(name).Empty();
+    EXPECT_TRUE(placeholder || std::regex_match(head, section)) << name << " -> " << head;
+    for (char c : run.sheet) ASSERT_LT(static_cast<unsigned char>(c), 128) << name;
+  }
+  // The cases reach both ways.
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(taken, 100);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ import { fileURLToPath } from 'node:url';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
+const read = (file) => fs.readFileSync(path.join(root, file), 'utf8');
 const escape = (value) => value.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 // A literal that holds exactly value: '...', "..." or `...` (not after a
@@ -39,6 +40,7 @@ function caption(value, control) {
 }
 
 const cxx = /\.(cpp|h)$/;
+const notChart = /^(?!src\/chart\/)/;
 
 // [the fact, its owner, how it is written, which sources may not write it
 // (all of them when left out)]
@@ -46,11 +48,13 @@ const facts = [
   ['the other spelling of the JPEG extension', 'src/run/form_facts.h', text('.jpeg')],
   ['the --format value of that spelling', 'src/run/form_facts.h', text('jpeg'), cxx],
   ['the largest --scale', 'src/app/cli/options.cpp', /\bkLargestScale = \d+|\bat most \d+\b/g, cxx],
-  ...[['Napis', 'Zadajte dátum:'], ['Spust', 'Prepocitaj'], ['Tlac', 'Tlac'], ['Novy', 'Novy vypocet'], ['Uloz', 'Uloz']]
-    .map(([control, shown]) => [`the caption of ${control}`, 'src/run/form_facts.h', caption(shown, control)]),
+  // Every row of the captions' table; the chart's own labels ("Meno:" on
+  // the chart) are another fact.
+  ...[...read('src/run/form_facts.h').matchAll(/^\s*\{"(\w+)", "([^"]+)"\},$/gm)]
+    .map(([, control, shown]) => [`the caption of ${control}`, 'src/run/form_facts.h', caption(shown, control), notChart]),
   ['the date check\'s caption', 'src/numerology/date_checks.h', text('Chyba')],
   ['the year the form opens with', 'src/run/form_facts.h', text('2000')],
-  ['the name a saved chart is offered under', 'src/run/form_facts.h', /numchart-(\{day\}|%1|\$\{)/g],
+  ['the name a saved chart is offered under', 'src/run/form_facts.h', /numchart-(\{day\}|%1-%2-%3(?!-)|\$\{[\w.]*day\}-\$\{[\w.]*month\}-\$\{[\w.]*year\}(?!-))/g],
   // What every surface calls the readings: the shell, the window's tooltip
   // and, through the readings JSON, the page.
   ...[['the time of the chart', text('Čas výpočtu')], ['a nine-year cycle', /[Dd]ev[aä][tť]ro[cč]n[yý] [zž]ivotn[yý] cykl?us/g],

@@ -48,6 +48,22 @@ test('the built page holds the engine\'s chart size and field lengths', async ()
   }
 });
 
+test('the built page shows the engine\'s captions where its markup asks for them, and opens with its year', async () => {
+  const { captions, defaultYear } = (await loadNumchart()).form;
+  // [the element's id, the caption's control] for every caption in the markup.
+  const asked = [...read('src/app/page/index.html').matchAll(/<\w+ [^>]*id="(\w+)"[^>]*>@CAPTION_(\w+)@</g)]
+    .map(([, id, control]) => [id, control]);
+  assert.ok(asked.length > 0, 'index.html asks for captions');
+  for (const page of ['numchart.html', 'site/index.html']) {
+    const html = fs.readFileSync(path.join(buildWeb, page), 'utf8');
+    assert.doesNotMatch(html, /@CAPTION_\w+@|@DEFAULT_YEAR@/, `${page}: every placeholder is filled`);
+    for (const [id, control] of asked) {
+      assert.equal(new RegExp(`<\\w+ [^>]*id="${id}"[^>]*>([^<]*)<`).exec(html)?.[1], captions[control], `${page}: ${id}`);
+    }
+    assert.match(new RegExp('<input id="Input3"[^>]*>').exec(html)?.[0] ?? '', new RegExp(`value="${defaultYear}"`), page);
+  }
+});
+
 test('the module\'s types name every part render() makes', async () => {
   const parts = outputParts(await loadNumchart());
   const typed = (/parts\?: Array<([^>]*)>/.exec(read('src/app/web/numchart.d.mts'))?.[1] ?? '')

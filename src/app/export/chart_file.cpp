@@ -10,10 +10,6 @@
 
 namespace numchart {
 
-namespace {
-
-}  // namespace
-
 QByteArray EncodeChart(const ChartImage& chart, ChartFormat format, const ChartFileOptions& options) {
   switch (format) {
     case ChartFormat::Jpeg: return EncodeJpeg(chart.Scaled(options.scale));

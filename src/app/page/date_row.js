@@ -1,8 +1,9 @@
-// The window's date row and its two states: the three date fields with
-// their keys and exit handlers, "Prepocitaj", and the chart row that
-// replaces them ("Tlac", "Novy vypocet", "Uloz").
+// The window's date row and its two states: the name field ("Meno:",
+// optional), the three date fields with their keys and exit handlers,
+// "Prepocitaj", and the chart row that replaces them ("Tlac", "Novy
+// vypocet", "Uloz").
 import { Texts } from './texts.js';
-import { chartFile, chartMoment, chartReadings, formFacts, loadEngine, readWholeDate, renderChart, today, wholeDateNow } from './engine.js';
+import { chartFile, chartMoment, chartReadings, formFacts, loadEngine, personLineNow, readPersonLine, renderChart, today } from './engine.js';
 import { boxOpen, showBox } from './message_box.js';
 import { openReadingsWhereNarrow, showBackground, showChart, showReadings } from './chart_view.js';
 import { chartLeft, chartShown } from './address.js';
@@ -12,6 +13,11 @@ import { chartRowShown, guardFocusedOnChart } from './fresh_keys.js';
 const byId = (id) => document.getElementById(id);
 const field = (id) => /** @type {HTMLInputElement} */ (byId(id));
 const fields = () => [field('Input1'), field('Input2'), field('Input3')];
+const nameField = () => field('Meno');
+
+// The name as the page's texts show it: as typed, without the blanks
+// around it or doubled inside it; '' for none.
+export const shownName = (typed) => typed.trim().replace(/\s+/g, ' ');
 
 let switchingRows = false;
 let lastRun = null;
@@ -73,15 +79,15 @@ export function formCreate() {
   showDateEntry();
 }
 
-// A date the date check refused: what was typed stays for mending, the
-// wrong field's text selected (the day before the month, the order Enter
-// goes on in); no chart stands for that date, only the empty background.
-function dateRefused(refused) {
+// A date the date check refused, or a name: what was typed stays for
+// mending, the wrong field's text selected (the day before the month, the
+// order Enter goes on in); no chart stands for it, only the empty background.
+function entryRefused(wrong) {
   lastRun = null;
   showBackground(Texts.emptyChartTitle);
   showReadings(null);
   showDateEntry();
-  focusWhole(field(refused.includes('day') ? 'Input1' : 'Input2'));
+  focusWhole(wrong);
 }
 
 // The date and the SVG of the chart on show, for saving it.
@@ -103,8 +109,9 @@ export async function spustClick() {
 
 async function run() {
   // Like the window's run, the page takes the digits of a field: a pasted
-  // text may hold others.
+  // text may hold others. The name goes as typed: the engine folds it.
   const [day, month, year] = fields().map((field) => field.value.replace(/[^0-9]/g, ''));
+  const name = nameField().value;
   try {
     await loadEngine();
   } catch {
@@ -114,24 +121,42 @@ async function run() {
   const now = chartMoment();
   let result;
   try {
-    result = renderChart(day, month, year, now);
+    result = renderChart(day, month, year, name, now);
   } catch {
     // As after the window's failed run: the box, and date entry as it was.
     await showBox(Texts.runFailed, Texts.errorCaption);
     return;
   }
   for (const message of result.messages) await showBox(message, formFacts().dateCheckCaption);
+  if (result.nameRefused) {
+    entryRefused(nameField());
+    return;
+  }
   if (result.status !== 0) {
-    dateRefused(result.refused);
+    entryRefused(field(result.refused.includes('day') ? 'Input1' : 'Input2'));
     return;
   }
   const date = `${day}.${month}.${year}`;
-  showChart(result.svg, Texts.chartTitle(date));
-  // The file's SVG, with its face, is made only when a save asks for it.
-  lastRun = { day, month, year, get svg() { return chartFile(day, month, year, now); } };
+  const person = shownName(name);
+  showChart(result.svg, Texts.chartTitle(date, person));
+  // The file's SVG, with its face, is made only when a save asks for it, and
+  // so is the name as the chart writes it (ASCII, for the file's name).
+  let nameOnChart = null;
+  lastRun = {
+    day, month, year, name: person,
+    get svg() { return chartFile(day, month, year, name, now); },
+    get nameOnChart() {
+      if (nameOnChart !== null) return nameOnChart;
+      /** @type {Record<string, { text: string } | undefined>} */
+      const slots = person ? chartReadings(day, month, year, name, now).readings.slots : {};
+      nameOnChart = slots.name?.text ?? '';
+      return nameOnChart;
+    },
+  };
+  byId('shareWithoutName').hidden = !person;
   showChartState();
-  document.title = Texts.chartPageTitle(date);
-  chartShown(date);
+  document.title = Texts.chartPageTitle(date, person);
+  chartShown(date, person);
   openReadingsWhereNarrow();
   // The readings' tables, their working and the targets over the chart
   // follow once the chart is painted, when the page is idle: a key pressed
@@ -141,7 +166,7 @@ async function run() {
   requestAnimationFrame(() => setTimeout(() => idle(() => {
     if (lastRun !== shown) return;
     try {
-      const { readings, places } = chartReadings(day, month, year, now);
+      const { readings, places } = chartReadings(day, month, year, name, now);
       showReadings(readings, places);
     } catch (error) {
       // The chart stands; only its readings' tables and working are missing.
@@ -205,40 +230,59 @@ function keepDigits(field, next) {
 // A whole date pasted or dropped into any field fills all three as the
 // engine reads it (the window's rule: the day and the month as leaving them
 // would show them, the year as written, two digits of it as the latest such
-// year); the year takes the focus, ready for Enter. Any other text comes in
-// as before. A paste before the engine is there waits for it, and then
-// comes in as it would have.
-function takeWholeDate(input) {
-  const fill = ({ day, month, year }) => {
+// year); a whole line with a name before or after the date ("Jana Nováková
+// 29.12.1975") fills the name too. The year takes the focus, ready for
+// Enter. Any other text comes in as before. A paste before the engine is
+// there waits for it, and then comes in as it would have.
+function takePersonLine(input) {
+  const fill = ({ name, day, month, year }) => {
     [day, month, year].forEach((text, index) => { fields()[index].value = text; });
+    if (name !== '') nameField().value = name;
     focusWhole(field('Input3'));
   };
   const asBefore = (text, start, end, dropped) => {
+    if (input === nameField()) {
+      input.setRangeText(text, start, end, 'end');
+      return;
+    }
     if (dropped && !isDigits(text)) return;
     const room = input.maxLength - (input.value.length - (end - start));
     input.setRangeText(text.slice(0, Math.max(room, 0)), start, end, 'end');
   };
   const take = (event, data) => {
     const text = data?.getData('text/plain') ?? '';
-    const date = wholeDateNow(text);
-    if (date === null) return;
+    const person = personLineNow(text);
+    if (person === null) return;
     event.preventDefault();
-    if (date) {
-      fill(date);
+    if (person) {
+      fill(person);
       return;
     }
     const { selectionStart: start, selectionEnd: end } = input;
-    readWholeDate(text).catch(() => null)
+    readPersonLine(text).catch(() => null)
       .then((later) => (later ? fill(later) : asBefore(text, start, end, event.type === 'drop')));
   };
   input.addEventListener('paste', (event) => take(event, event.clipboardData));
   input.addEventListener('drop', (event) => take(event, event.dataTransfer));
 }
 
+// The name field: its text selected on focus as the date fields' is, Enter
+// on to the day.
+function setupNameField() {
+  const name = nameField();
+  selectOnFocus(name);
+  takePersonLine(name);
+  name.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.isComposing) return;
+    event.preventDefault();
+    field('Input1').focus();
+  });
+}
+
 function setupField(field, next) {
   keepDigits(field, next);
   selectOnFocus(field);
-  takeWholeDate(field);
+  takePersonLine(field);
   field.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || event.isComposing) return;
     event.preventDefault();
@@ -260,7 +304,9 @@ export function setupDateRow() {
   setupField(day, month);
   setupField(month, year);
   setupField(year, null);
+  setupNameField();
   byId('share').textContent = Texts.share;
+  byId('shareWithoutName').textContent = Texts.shareWithoutName;
   byId('Spust').addEventListener('click', spustClick);
   guardFocusedOnChart(byId('Novy'));
   byId('Novy').addEventListener('click', () => {
@@ -271,10 +317,11 @@ export function setupDateRow() {
 
 export const chartOnShow = () => !byId('chartRow').hidden;
 
-// A date from outside (the page's address), run as if typed and Enter;
-// resolves when the run is done.
-export function openDate(day, month, year) {
+// A date from outside (the page's address), with the name it names ('' for
+// none), run as if typed and Enter; resolves when the run is done.
+export function openDate(day, month, year, name = '') {
   fields().forEach((field, index) => { field.value = [day, month, year][index]; });
+  nameField().value = name;
   showDateEntry();
   return spustClick();
 }

@@ -36,7 +36,7 @@ function warmUp() {
   ];
   for (let left = WarmUpCharts; left > 0; left -= 1) {
     let svg = '';
-    steps.push(() => { ({ svg } = renderChart(String(left), String(left), String(1990 + left), chartMoment())); });
+    steps.push(() => { ({ svg } = renderChart(String(left), String(left), String(1990 + left), '', chartMoment())); });
     steps.push(() => { document.createElement('template').innerHTML = svg; });
   }
   // Done, or given up: the benchmark waits for this, as a user typing a date would.
@@ -138,26 +138,27 @@ export function chartMoment() {
     `${pad(d.getHours(), 2)}:${pad(d.getMinutes(), 2)}:${pad(d.getSeconds(), 2)}`;
 }
 
-// One calculation run on the digits of the three fields, for the screen:
-// the SVG without the face the page keeps once. The readings come with
-// their working, which the chart does not wait for: chartReadings.
-export function renderChart(day, month, year, now) {
+// One calculation run on the digits of the three fields and the name as
+// typed ('' for none), for the screen: the SVG without the face the page
+// keeps once. The readings come with their working, which the chart does
+// not wait for: chartReadings.
+export function renderChart(day, month, year, name, now) {
   /** @type {import('./numchart.mjs').RenderOptions} */
-  const request = { day, month, year, now, parts: ['svg'], fontFace: false };
+  const request = { day, month, year, name, now, parts: ['svg'], fontFace: false };
   return engine.render(request);
 }
 
 // The readings of the same chart with their working, and where each lies on
 // the chart, asked for once the chart is painted.
-export function chartReadings(day, month, year, now) {
-  const { readings, places } = engine.render({ day, month, year, now, parts: ['readings', 'places'] });
+export function chartReadings(day, month, year, name, now) {
+  const { readings, places } = engine.render({ day, month, year, name, now, parts: ['readings', 'places'] });
   return { readings, places };
 }
 
 // The same chart as a file: the SVG with its face inside, made when a save
 // asks for it.
-export function chartFile(day, month, year, now) {
-  return engine.render({ day, month, year, now, parts: ['svg'] }).svg;
+export function chartFile(day, month, year, name, now) {
+  return engine.render({ day, month, year, name, now, parts: ['svg'] }).svg;
 }
 
 // Two people side by side, drawn for `now` (compare() of the module).
@@ -174,12 +175,6 @@ export function pairChart(person, now) {
   return { svg: svg ?? '', places: /** @type {import('./numchart.mjs').Places} */ (places) };
 }
 
-// A name and a whole date on one line, read by the engine's rule; null for
-// none, and while the engine is not there yet.
-export function personLineNow(text) {
-  return engine ? engine.personLine(text, chartMoment()) : null;
-}
-
 // A date written whole (pasted, dropped, in the address), read by the
 // engine's rule, the window's: the fields as they stand after a paste, or
 // null where it is none. Undefined while the engine is not there yet.
@@ -191,4 +186,17 @@ export function wholeDateNow(text) {
 export async function readWholeDate(text) {
   await loadEngine();
   return engine.wholeDate(text, chartMoment());
+}
+
+// A person on one line ("Jana Nováková 29.12.1975", either way round, or a
+// date alone), read by the engine's rule: the name and the date fields, or
+// null where it is none. Undefined while the engine is not there yet.
+export function personLineNow(text) {
+  return engine ? engine.personLine(text, chartMoment()) : undefined;
+}
+
+// The same once the engine is there.
+export async function readPersonLine(text) {
+  await loadEngine();
+  return engine.personLine(text, chartMoment());
 }

@@ -10,16 +10,16 @@ import { tlacClick, ulozClick } from './output.js';
 import { shareClick } from './share.js';
 import { setupWorking } from './working.js';
 import { setupClientList } from './client_list.js';
-import { setupPairView } from './pair_view.js';
+import { leavePair, setupPairView, showPair } from './pair_view.js';
 import { setupPairChoice } from './pair_choice.js';
 
 function openFields() {
-  for (const id of ['Input1', 'Input2', 'Input3', 'Spust']) {
+  for (const id of ['Meno', 'Input1', 'Input2', 'Input3', 'Spust']) {
     /** @type {HTMLInputElement | HTMLButtonElement} */ (document.getElementById(id)).disabled = false;
   }
   formCreate();
   performance.mark('numchart-fields-ready');
-  setupAddress({ openDate, showDateEntry, chartOnShow });
+  setupAddress({ openDate, showDateEntry, chartOnShow, openPair: showPair, leavePair });
 }
 
 // Fields and engine ready: tests wait for this before they type.
@@ -38,7 +38,8 @@ function start() {
   setupClientList();
   document.getElementById('Tlac').addEventListener('click', tlacClick);
   document.getElementById('Uloz').addEventListener('click', ulozClick);
-  document.getElementById('share').addEventListener('click', shareClick);
+  document.getElementById('share').addEventListener('click', () => shareClick(true));
+  document.getElementById('shareWithoutName').addEventListener('click', () => shareClick(false));
   setupPairView({ onLeave: () => document.getElementById('compare').focus() });
   setupPairChoice({ person: lastChart });
   if (!clockFixed()) {

@@ -123,9 +123,14 @@ export async function ulozClick() {
   }
 }
 
-// The chart's file name, without its extension.
-export const chartName = (chart) => formFacts().savedChartStem
-  .replace('{day}', chart.day).replace('{month}', chart.month).replace('{year}', chart.year);
+// The chart's file name, without its extension; with a name, the name as
+// the chart writes it (ASCII), its words joined by hyphens, before the date.
+export function chartName(chart) {
+  const stem = formFacts().savedChartStem
+    .replace('{day}', chart.day).replace('{month}', chart.month).replace('{year}', chart.year);
+  const name = chart.nameOnChart.replace(/ /g, '-');
+  return name ? stem.replace('-', `-${name}-`) : stem;
+}
 
 // The JPEG as a download, where there is no picker to ask.
 async function downloadJpeg(chart, name) {

@@ -9,6 +9,7 @@ import { readingsList } from './readings_list.js';
 import { showBox } from './message_box.js';
 import { prepare } from './chart_view.js';
 import { download } from './output.js';
+import { pairLeft, pairShown } from './address.js';
 
 const byId = (id) => document.getElementById(id);
 const percent = (value, whole) => `${(100 * value) / whole}%`;
@@ -16,12 +17,14 @@ const percent = (value, whole) => `${(100 * value) / whole}%`;
 /** @typedef {{ day: string, month: string, year: string, name?: string }} Person */
 
 // The views of a single chart, hidden while the pair is on show.
-const SingleViews = ['chartArea', 'dateRow', 'chartRow', 'readingsPart', 'shareNote'];
+const SingleViews = ['chartArea', 'dateRow', 'chartRow', 'readingsPart', 'shareNote', 'clientsPart'];
 
 /** @type {{ left: Person, right: Person, svg: string, now: string } | null} */
 let shown = null;
 /** @type {(() => void) | null} */
 let leftPair = null;
+// The single chart's title, given back when the pair is left.
+let singleTitle = '';
 
 export const pairOnShow = () => shown !== null;
 
@@ -147,8 +150,12 @@ function showViews(pair) {
 
 // The pair of `left` and `right`, drawn for `now`; false when a date or a
 // name is refused (its boxes said why, naming the person).
-/** @param {Person} left @param {Person} right */
-export async function showPair(left, right, now = chartMoment()) {
+/**
+ * @param {Person} left @param {Person} right
+ * @param {{ fromHistory?: boolean }} [options] fromHistory: the pair's entry is there already
+ */
+export async function showPair(left, right, { fromHistory = false } = {}) {
+  const now = chartMoment();
   const result = comparePeople(left, right, now);
   const people = [left, right];
   for (let i = 0; i < 2; ++i) {
@@ -164,9 +171,11 @@ export async function showPair(left, right, now = chartMoment()) {
   byId('pairTitle').textContent = Texts.pairTitle(titles[0], titles[1]);
   byId('pairCount').textContent = result.text.split('\n')[0];
   fillTable(result.text, titles[0], titles[1]);
+  if (!shown) singleTitle = document.title;
   shown = { left, right, svg: result.svg, now };
   showViews(true);
   document.title = Texts.pairPageTitle(titles[0], titles[1]);
+  if (!fromHistory) pairShown(left, right);
   byId('pairBack').focus();
   return true;
 }
@@ -176,7 +185,14 @@ export function leavePair() {
   if (!shown) return;
   shown = null;
   showViews(false);
+  document.title = singleTitle;
   leftPair?.();
+}
+
+// "Späť": the pair left, and its entry in the history with it.
+function backClick() {
+  leavePair();
+  pairLeft();
 }
 
 const stem = (person) => `${person.day}-${person.month}-${person.year}`;
@@ -194,7 +210,7 @@ export function setupPairView({ onLeave } = {}) {
   const right = /** @type {HTMLElement} */ (byId('pairLeft').cloneNode(true));
   right.id = 'pairRight';
   byId('pairLeft').after(right);
-  byId('pairBack').addEventListener('click', leavePair);
+  byId('pairBack').addEventListener('click', backClick);
   byId('pairPrint').addEventListener('click', () => window.print());
   byId('pairSave').addEventListener('click', savePair);
 }

@@ -25,25 +25,31 @@ export function selectOnFocus(field) {
   // into the field keeps it selected, as an address bar's first click does;
   // a later press places the caret.
   let untouched = false;
+  // A press that selects the whole text when it ends, unless it dragged a
+  // selection of its own: one that gives the field the focus, or the first
+  // one into the untouched text.
+  let selectingPress = false;
   field.addEventListener('focus', () => {
     const returning = leftWithPage === field;
     leftWithPage = null;
     if (returning) return;
-    selectAll(field);
     untouched = true;
+    // The press's end selects; selected now, the press would drag the text.
+    if (!selectingPress) selectAll(field);
   });
   field.addEventListener('blur', () => {
+    selectingPress = false;
     if (!document.hasFocus()) leftWithPage = field;
   });
   // On-screen keyboards and input methods may type without a key event.
   for (const type of ['keydown', 'input']) field.addEventListener(type, () => { untouched = false; });
-  // A press places the caret when it starts, or, pressed on the selected
-  // text, when it ends: the whole text is kept selected as the press ends,
-  // unless it dragged a selection of its own.
-  let selectingPress = false;
   field.addEventListener('pointerdown', () => {
     selectingPress = untouched || document.activeElement !== field;
+    // A press on the selected text would drag it away: this one starts
+    // from a caret, so that a drag selects.
+    if (selectingPress && document.activeElement === field) field.setSelectionRange(field.value.length, field.value.length);
   });
+  field.addEventListener('pointercancel', () => { selectingPress = false; });
   field.addEventListener('mouseup', (event) => {
     if (!selectingPress) return;
     selectingPress = false;

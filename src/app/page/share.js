@@ -1,9 +1,12 @@
-// "Zdielat": the chart on show handed to the phone's share sheet (its link
+// "Zdieľať": the chart on show handed to the phone's share sheet (its link
 // and title, and the JPEG where files can be shared); where the browser has
-// no share sheet, its link is copied and a short line says so.
+// no share sheet, its link is copied and a short line says so. A chart with
+// a name is shared with it, or, by "Zdieľať bez mena", as its date's link
+// alone, without the picture that shows the name.
 import { Texts } from './texts.js';
 import { chartJpeg, chartName } from './output.js';
 import { lastChart } from './date_row.js';
+import { hashOf } from './address.js';
 
 const NoteShownMs = 4000;
 
@@ -46,23 +49,24 @@ async function copy(text) {
 
 // While a share runs, the page says so on its root element (data-sharing),
 // for those who drive it from outside.
-export async function shareClick() {
+export async function shareClick(withName = true) {
   const chart = lastChart();
   if (!chart) return;
   document.documentElement.dataset.sharing = '';
   try {
-    await share(chart);
+    await share(chart, withName || !chart.name);
   } finally {
     delete document.documentElement.dataset.sharing;
   }
 }
 
-async function share(chart) {
-  const link = location.href;
+async function share(chart, withName) {
+  const link = withName ? location.href : new URL(hashOf([chart.day, chart.month, chart.year]), location.href).href;
+  const title = withName ? document.title : Texts.chartPageTitle(`${chart.day}.${chart.month}.${chart.year}`);
   if (typeof navigator.share === 'function') {
     try {
-      const files = await jpegToShare(chart);
-      await navigator.share({ title: document.title, url: link, ...(files ? { files } : {}) });
+      const files = withName ? await jpegToShare(chart) : null;
+      await navigator.share({ title, url: link, ...(files ? { files } : {}) });
       return;
     } catch (error) {
       if (error instanceof DOMException && error.name === 'AbortError') return;  // the sheet closed by the user

@@ -1,26 +1,28 @@
-// Every text the page shows, in Slovak. The window's own texts keep its
-// spelling without diacritics; the texts only the page has are written
-// with them. The captions it shares with the window are the engine's
-// (its form facts), written into the page by the build.
+// Every text the page shows, in Slovak with its diacritics, as the
+// window's are. The captions it shares with the window are the engine's
+// (its form facts), written into the page by the build, in the window's
+// spelling.
 export const Texts = {
   dayLabel: 'Deň',
   monthLabel: 'Mesiac',
   yearLabel: 'Rok',
-  share: 'Zdielat',
+  share: 'Zdieľať',
+  shareWithoutName: 'Zdieľať bez mena',
   linkCopied: 'Odkaz na mapu je skopírovaný.',
   linkNotCopied: (link) => `Odkaz sa nepodarilo skopírovať: ${link}`,
   ok: 'OK',
   errorCaption: 'numchart',
-  notAnInteger: (text) => `'${text}' nie je platne cele cislo`,
-  saveFailed: (file) => `Obrazok sa nepodarilo ulozit do suboru '${file}'.\nPricina: chyba vstupu/vystupu.`,
-  runFailed: 'Vypocet zlyhal.',
-  engineFailed: 'Vypoctovy modul sa nepodarilo nacitat.',
+  notAnInteger: (text) => `'${text}' nie je platné celé číslo`,
+  saveFailed: (file) => `Obrázok sa nepodarilo uložiť do súboru '${file}'.\nPríčina: chyba vstupu/výstupu.`,
+  runFailed: 'Výpočet zlyhal.',
+  engineFailed: 'Výpočtový modul sa nepodarilo načítať.',
   badNow: (now) => `Čas v adrese (now=${now}) nie je platný; mapa použije hodiny počítača.`,
   noDateInAddress: (hash) => `Adresa „${hash}“ neobsahuje dátum.`,
   pageTitle: 'numchart',
-  chartPageTitle: (date) => `numchart – ${date}`,
+  // With a name, the name as typed names the chart too.
+  chartPageTitle: (date, name = '') => (name ? `numchart – ${name}, ${date}` : `numchart – ${date}`),
   emptyChartTitle: 'Prázdna numerologická mapa',
-  chartTitle: (date) => `Numerologická mapa pre dátum ${date}`,
+  chartTitle: (date, name = '') => (name ? `Numerologická mapa: ${name}, dátum ${date}` : `Numerologická mapa pre dátum ${date}`),
   showAsText: 'Zobraziť ako text',
   hideText: 'Skryť text',
   readingsCaption: 'Hodnoty mapy',
@@ -31,12 +33,12 @@ export const Texts = {
   levelsCaption: 'Tabuľka úrovní',
   pyramidCaption: 'Pyramída',
   // The working behind each reading.
-  working: 'Postup vypoctu',
+  working: 'Postup výpočtu',
   workingOf: (name, text) => `${name}: ${text}`,
-  readingsOnChart: 'Cisla mapy',
-  previousReading: 'Predosle cislo',
-  nextReading: 'Dalsie cislo',
-  closeWorking: 'Zavriet',
+  readingsOnChart: 'Čísla mapy',
+  previousReading: 'Predošlé číslo',
+  nextReading: 'Ďalšie číslo',
+  closeWorking: 'Zavrieť',
   // The clients kept on this device.
   clients: 'Klienti',
   clientCount: (count) => (count === 1 ? '1 klient' : count >= 2 && count <= 4 ? `${count} klienti` : `${count} klientov`),

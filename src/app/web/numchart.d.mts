@@ -28,7 +28,8 @@ export interface RenderOptions {
  * A reading's working, from the date to the shown text: arithmetic lines
  * ("2+9+1+2+1+9+7+5 = 36") and named look-ups, in Slovak without diacritics;
  * the last one ends with the shown text after " = " or " -> ". Empty where
- * the text is empty, for headers and for a rejected date.
+ * the text is empty (but for the Chinese sign after the table's last day,
+ * whose one step says so), for headers and for a rejected date.
  */
 export type Steps = string[];
 

@@ -1,5 +1,9 @@
 #include "app/window/chart_date.h"
 
+#include <string>
+
+#include "text/blanks.h"
+
 namespace numchart {
 
 namespace {
@@ -14,8 +18,8 @@ QString Digits(const QString& text) {
 
 }  // namespace
 
-ChartDate ChartDateOf(const QString& day, const QString& month, const QString& year) {
-  return {Digits(day), Digits(month), Digits(year)};
+ChartDate ChartDateOf(const QString& day, const QString& month, const QString& year, const QString& name) {
+  return {Digits(day), Digits(month), Digits(year), QString::fromStdString(std::string(TrimBlanks(name.toStdString())))};
 }
 
 }  // namespace numchart

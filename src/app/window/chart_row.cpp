@@ -25,17 +25,18 @@ ChartRow::ChartRow(QWidget& window, const ChartView& view, Clock clock)
     : Tlac(PlaceButton(window, "Tlac")),
       Novy(PlaceButton(window, "Novy")),
       Uloz(PlaceButton(window, "Uloz")),
+      Porovnat(PlaceButton(window, "Porovnat")),
       view_(view),
       clock_(std::move(clock)) {
-  for (QPushButton* button : {Tlac, Novy, Uloz}) {
+  for (QPushButton* button : {Tlac, Novy, Uloz, Porovnat}) {
     button->hide();
     button->installEventFilter(this);
   }
   auto* copy = new QShortcut(QKeySequence::Copy, &window);
   QObject::connect(copy, &QShortcut::activated, &window, [this] { CopyReadings(); });
-  shortcuts_ = {copy, ButtonShortcut(window, Tlac, QKeySequence::Print, "Vytlacit graf"),
-                ButtonShortcut(window, Uloz, QKeySequence::Save, "Ulozit graf do suboru"),
-                ButtonShortcut(window, Novy, QKeySequence::New, "Zadat novy datum")};
+  shortcuts_ = {copy, ButtonShortcut(window, Tlac, QKeySequence::Print, "Vytlačiť graf"),
+                ButtonShortcut(window, Uloz, QKeySequence::Save, "Uložiť graf do súboru"),
+                ButtonShortcut(window, Novy, QKeySequence::New, "Zadať nový dátum")};
   for (QShortcut* shortcut : shortcuts_) shortcut->setEnabled(false);
 }
 
@@ -44,7 +45,7 @@ QShortcut* ChartRow::ButtonShortcut(QWidget& window, QPushButton* button, QKeySe
   auto* shortcut = new QShortcut(key, &window);
   QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
   button->setToolTip(
-      QStringLiteral("%1 (%2)").arg(QLatin1String(what), shortcut->key().toString(QKeySequence::NativeText)));
+      QStringLiteral("%1 (%2)").arg(QString::fromUtf8(what), shortcut->key().toString(QKeySequence::NativeText)));
   return shortcut;
 }
 
@@ -53,7 +54,7 @@ void ChartRow::SetShown(bool shown) {
     shownAt_ = clock_();
     keyFromBefore_ = true;  // a key down now went down before the row stood
   }
-  for (QPushButton* button : {Tlac, Novy, Uloz}) button->setVisible(shown);
+  for (QPushButton* button : {Tlac, Novy, Uloz, Porovnat}) button->setVisible(shown);
   for (QShortcut* shortcut : shortcuts_) shortcut->setEnabled(shown);
 }
 

@@ -29,6 +29,7 @@ class ChartRow : public QObject {
   QPushButton* const Tlac;
   QPushButton* const Novy;
   QPushButton* const Uloz;
+  QPushButton* const Porovnat;  // two people side by side
 
   void SetShown(bool shown);
   // Ctrl+C in the chart state: the readings as plain text.

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/export/chart_file.h"
+#include "app/export/saved_file.h"
 #include "app/window/io_error_text.h"
 #include "files/io_error.h"
 
@@ -13,8 +14,9 @@ namespace numchart {
 
 ChartSaver::ChartSaver(const FormServices& services, QWidget* parent) : services_(services), parent_(parent) {}
 
-SaveChoice ChartSaver::Offer(const ChartDate& date) const {
-  const QString stem = SuggestedSaveStem(date);
+SaveChoice ChartSaver::Offer(const ChartDate& date) const { return OfferFor(SuggestedSaveStem(date)); }
+
+SaveChoice ChartSaver::OfferFor(const QString& stem) const {
   if (lastSave_.name.isEmpty()) {
     return {QDir::current().filePath(stem + QLatin1String(".jpg")), SaveFilterOf(ChartFormat::Jpeg)};
   }
@@ -26,7 +28,11 @@ SaveChoice ChartSaver::Offer(const ChartDate& date) const {
 }
 
 void ChartSaver::Save(const ChartImage& chart, const ChartDate& date) {
-  SaveChoice offered = Offer(date);
+  Save(SuggestedSaveStem(date), [&chart](ChartFormat format) { return EncodeChart(chart, format); });
+}
+
+void ChartSaver::Save(const QString& stem, const Encoder& encode) {
+  SaveChoice offered = OfferFor(stem);
   for (;;) {
     const SaveChoice choice = services_.askSaveName(parent_, offered);
     if (choice.name.isEmpty()) return;
@@ -37,15 +43,15 @@ void ChartSaver::Save(const ChartImage& chart, const ChartDate& date) {
       continue;
     }
     lastSave_ = choice;
-    lastSavedStem_ = SuggestedSaveStem(date);
-    Write(chart, target);
+    lastSavedStem_ = stem;
+    Write(encode, target);
     return;
   }
 }
 
-void ChartSaver::Write(const ChartImage& chart, const SaveTarget& target) {
+void ChartSaver::Write(const Encoder& encode, const SaveTarget& target) {
   try {
-    SaveChartFile(chart, target.format, QFile::encodeName(target.path).toStdString());
+    SaveUserFile(QFile::encodeName(target.path).toStdString(), encode(target.format));
   } catch (const IoError& error) {
     services_.showError(parent_, IoErrorText(error, FileTask::Save));
   } catch (const std::exception& error) {

@@ -63,7 +63,7 @@ std::optional<QString> NormaliseFieldText(const QString& text) {
 }
 
 QString NotAnIntegerText(const QString& text) {
-  return QStringLiteral("'%1' nie je platne cele cislo").arg(QString::fromStdString(ShownText(text.toUtf8().toStdString())));
+  return QStringLiteral("'%1' nie je platné celé číslo").arg(QString::fromStdString(ShownText(text.toUtf8().toStdString())));
 }
 
 }  // namespace numchart

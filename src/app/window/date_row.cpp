@@ -21,23 +21,38 @@
 #include "app/window/placed_control.h"
 #include "run/calculation_run.h"
 #include "run/form_facts.h"
+#include "run/person_line.h"
 #include "run/whole_date.h"
 
 namespace numchart {
 
 namespace {
 
-QLabel* PlacePrompt(QWidget& window) {
-  auto* label = PlaceControl<QLabel>(window, "Napis", CaptionText("Napis"));
+// The name's label stands against its field; the date's prompt as stored.
+QLabel* PlacePrompt(QWidget& window, const char* name, Qt::Alignment side = Qt::AlignLeft) {
+  auto* label = PlaceControl<QLabel>(window, name, CaptionText(name));
   label->setFont(FormFont(15));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAlignment(side | Qt::AlignTop);
   return label;
+}
+
+// Focus from the keyboard or from the program selects the whole text, so
+// that typing replaces it; a click places the caret where it was, and a
+// closing menu or another window going away leaves the selection as it was.
+void SelectOnFocus(QLineEdit& field, const QFocusEvent& focus) {
+  const Qt::FocusReason reason = focus.reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
+      reason == Qt::OtherFocusReason) {
+    field.selectAll();
+  }
 }
 
 }  // namespace
 
 DateRow::DateRow(QWidget& window, const FormServices& services, std::function<void()> run)
-    : Napis(PlacePrompt(window)),
+    : NameLabel(PlacePrompt(window, "NameLabel", Qt::AlignRight)),
+      NameField(PlaceField(window, "NameField", kNameMaxLength)),
+      Napis(PlacePrompt(window, "Napis")),
       Spust(PlaceButton(window, "Spust")),
       Input1(PlaceField(window, "Input1", kDayFieldLength)),
       Input2(PlaceField(window, "Input2", kMonthFieldLength)),
@@ -45,7 +60,8 @@ DateRow::DateRow(QWidget& window, const FormServices& services, std::function<vo
       window_(window),
       services_(services),
       run_(std::move(run)) {
-  for (QLineEdit* field : {Input1, Input2, Input3}) field->installEventFilter(this);
+  NameLabel->setBuddy(NameField);
+  for (QLineEdit* field : {NameField, Input1, Input2, Input3}) field->installEventFilter(this);
   Spust->installEventFilter(this);
   connect(Spust, &QPushButton::clicked, this, [this] { run_(); });
 }
@@ -57,7 +73,7 @@ void DateRow::SetDefaults(const QDate& today) {
 }
 
 void DateRow::SetShown(bool shown) {
-  for (QWidget* control : std::initializer_list<QWidget*>{Input1, Input2, Input3, Napis, Spust}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{NameLabel, NameField, Input1, Input2, Input3, Napis, Spust}) {
     control->setVisible(shown);
   }
 }
@@ -66,6 +82,15 @@ bool DateRow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Spust && event->type() == QEvent::MouseButtonPress && swallowPress_) {
     swallowPress_ = false;
     return true;
+  }
+  if (watched == NameField) {
+    if (event->type() == QEvent::KeyPress) return NameKeyPress(static_cast<const QKeyEvent&>(*event));
+    if (event->type() == QEvent::FocusIn) SelectOnFocus(*NameField, *static_cast<QFocusEvent*>(event));
+    if (event->type() == QEvent::ContextMenu) {
+      OpenFieldMenu(NameField, static_cast<QContextMenuEvent&>(*event));
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
   }
   if (watched != Input1 && watched != Input2 && watched != Input3) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
@@ -92,14 +117,7 @@ bool DateRow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::FocusIn) {
-    // Focus from the keyboard or from the program selects the whole text, so
-    // that typing replaces it; a click places the caret where it was, and a
-    // closing menu or another window going away leaves the selection as it was.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
-        reason == Qt::OtherFocusReason) {
-      static_cast<QLineEdit*>(watched)->selectAll();
-    }
+    SelectOnFocus(*static_cast<QLineEdit*>(watched), *static_cast<QFocusEvent*>(event));
     return false;
   }
   if (event->type() == QEvent::FocusOut) {
@@ -148,6 +166,17 @@ bool DateRow::DateKeyPress(const QKeyEvent& key, QLineEdit* next) {
   return true;
 }
 
+// Any text goes into the name: the run folds it or says what it cannot
+// take. A whole line with a date fills every field; Enter moves on to the day.
+bool DateRow::NameKeyPress(const QKeyEvent& key) {
+  if (key.matches(QKeySequence::Paste)) return FillWholeDate(QGuiApplication::clipboard()->text());
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    Input1->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  return false;
+}
+
 bool DateRow::Input1KeyPress(const QKeyEvent& key) { return DateKeyPress(key, Input2); }
 bool DateRow::Input2KeyPress(const QKeyEvent& key) { return DateKeyPress(key, Input3); }
 bool DateRow::Input3KeyPress(const QKeyEvent& key) { return DateKeyPress(key, nullptr); }
@@ -186,8 +215,13 @@ void DateRow::OpenFieldMenu(QLineEdit* field, const QContextMenuEvent& event) {
 bool DateRow::FillWholeDate(const QString& text) {
   // The two-digit year is read in the window's clock's year.
   const int thisYear = services_.now ? services_.now->year : QDate::currentDate().year();
-  const std::optional<DateFields> whole = ParseWholeDate(text.toStdString(), thisYear);
-  if (!whole) return false;
+  std::optional<DateFields> whole = ParseWholeDate(text.toStdString(), thisYear);
+  if (!whole) {
+    const std::optional<PersonLine> person = ParsePersonLine(text.toStdString(), thisYear);
+    if (!person) return false;
+    NameField->setText(QString::fromStdString(person->name));
+    whole = person->date;
+  }
   Input1->setText(QString::fromStdString(whole->day));
   Input2->setText(QString::fromStdString(whole->month));
   Input3->setText(QString::fromStdString(whole->year));
@@ -205,6 +239,11 @@ void DateRow::SelectFocusedField() {
   for (QLineEdit* field : {Input1, Input2, Input3}) {
     if (focused == field) field->selectAll();
   }
+}
+
+void DateRow::SelectName() {
+  NameField->setFocus(Qt::OtherFocusReason);
+  NameField->selectAll();
 }
 
 void DateRow::BackToField(DateField field) {

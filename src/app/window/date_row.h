@@ -1,6 +1,6 @@
 #pragma once
-// The date entry row: the prompt, the day, month and year fields and
-// "Prepocitaj". It keeps typing to digits, moves on with Enter, normalises
+// The date entry row: the name field with its label, the prompt, the day,
+// month and year fields and "Prepocitaj". It keeps typing to digits, moves on with Enter, normalises
 // a field when it is left, takes a whole date from a paste, a drop or the
 // fields' own menu, and asks for a run by the button or by Enter in the
 // year field. It knows nothing of the run itself.
@@ -27,6 +27,8 @@ class DateRow : public QObject {
   // every run the user asks for.
   DateRow(QWidget& window, const FormServices& services, std::function<void()> run);
 
+  QLabel* const NameLabel;
+  QLineEdit* const NameField;  // optional; as typed, the run folds it
   QLabel* const Napis;
   QPushButton* const Spust;
   QLineEdit* const Input1;
@@ -38,6 +40,7 @@ class DateRow : public QObject {
   void SetShown(bool shown);
 
   // Key handlers: true when the key is discarded.
+  bool NameKeyPress(const QKeyEvent& key);
   bool Input1KeyPress(const QKeyEvent& key);
   bool Input2KeyPress(const QKeyEvent& key);
   bool Input3KeyPress(const QKeyEvent& key);
@@ -52,6 +55,8 @@ class DateRow : public QObject {
   void BackToField(DateField field);
   // The standard error box, then the focused field selected.
   void ShowError(const QString& text);
+  // After the box of a refused name: the name ready to be typed over.
+  void SelectName();
 
   // While the window switches its rows, hiding the focused field leaves it;
   // its exit handler waits until the new row stands alone, so that its error
@@ -74,7 +79,8 @@ class DateRow : public QObject {
   bool DateKeyPress(const QKeyEvent& key, QLineEdit* next);
   void FieldExit(QLineEdit* field);
   void OpenFieldMenu(QLineEdit* field, const QContextMenuEvent& event);
-  // A whole date into the three fields, the focus on the year; false for any other text.
+  // A whole date into the three fields, the focus on the year, and a name
+  // written before or after it into the name field; false for any other text.
   bool FillWholeDate(const QString& text);
 
   QWidget& window_;

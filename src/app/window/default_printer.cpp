@@ -29,7 +29,7 @@ struct FreeDestInfo {
 };
 
 QString JobFailureText(const char* what) {
-  return QStringLiteral("%1\nPricina: %2.").arg(QString::fromLatin1(what), QString::fromUtf8(cupsLastErrorString()));
+  return QStringLiteral("%1\nPríčina: %2.").arg(QString::fromUtf8(what), QString::fromUtf8(cupsLastErrorString()));
 }
 
 // The paper the destination prints on unless a job says otherwise: the
@@ -86,15 +86,15 @@ QString DefaultPrinterTarget::Print(const PrintJob& job) {
   std::unique_ptr<cups_dest_t, FreeDest> dest(lookup_(QString()));
   if (!dest) {
     const QStringList installed = installed_();
-    if (installed.isEmpty()) return QString::fromLatin1(NoPrinterText);
+    if (installed.isEmpty()) return QString::fromUtf8(NoPrinterText);
     const QString chosen = job.choosePrinter ? job.choosePrinter(installed, chosen_) : QString();
     if (chosen.isEmpty()) return {};
     chosen_ = chosen;
     dest.reset(lookup_(chosen));
-    if (!dest) return QStringLiteral("Tlaciaren %1 sa neda pouzit.").arg(chosen);
+    if (!dest) return QStringLiteral("Tlačiareň %1 sa nedá použiť.").arg(chosen);
   }
   const std::unique_ptr<cups_dinfo_t, FreeDestInfo> info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
-  if (!info) return QStringLiteral("Tlaciaren %1 sa neda pouzit.").arg(QString::fromUtf8(dest->name));
+  if (!info) return QStringLiteral("Tlačiareň %1 sa nedá použiť.").arg(QString::fromUtf8(dest->name));
 
   // Made before the job exists, so that an encoder error leaves no empty job.
   const QByteArray pdf = job.pdfFor(DefaultPage(dest.get(), info.get()));
@@ -110,11 +110,11 @@ QString DefaultPrinterTarget::Print(const PrintJob& job) {
   const ipp_status_t created =
       cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest.get(), info.get(), &jobId, title.constData(), optionCount, options);
   cupsFreeOptions(optionCount, options);
-  if (created > IPP_STATUS_OK_CONFLICTING) return JobFailureText("Tlac sa nepodarilo zacat.");
+  if (created > IPP_STATUS_OK_CONFLICTING) return JobFailureText("Tlač sa nepodarilo začať.");
 
   if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), jobId, title.constData(), CUPS_FORMAT_PDF, 0, nullptr,
                             1) != HTTP_STATUS_CONTINUE) {
-    const QString why = JobFailureText("Tlac sa nepodarilo zacat.");
+    const QString why = JobFailureText("Tlač sa nepodarilo začať.");
     cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), jobId);
     return why;
   }
@@ -123,7 +123,7 @@ QString DefaultPrinterTarget::Print(const PrintJob& job) {
   // Finishing reads the server's answer, after a failed write too.
   const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get());
   if (written && finished <= IPP_STATUS_OK_CONFLICTING) return {};
-  const QString why = JobFailureText("Tlac sa nepodarilo dokoncit.");
+  const QString why = JobFailureText("Tlač sa nepodarilo dokončiť.");
   cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), jobId);
   return why;
 }

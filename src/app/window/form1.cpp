@@ -11,6 +11,7 @@
 #include "app/window/chart_saver.h"
 #include "app/window/chart_view.h"
 #include "app/window/date_row.h"
+#include "app/window/pair_flow.h"
 #include "app/window/placed_control.h"
 #include "app/window/screen_fitter.h"
 #include "app/window/window_layout.h"
@@ -42,19 +43,22 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
   Tlac = chartRow_->Tlac;
   Novy = chartRow_->Novy;
   Uloz = chartRow_->Uloz;
-  QWidget* tabOrder[] = {Input1, Input2, Input3, Spust, Tlac, Novy, Uloz};
+  Porovnat = chartRow_->Porovnat;
+  QWidget* tabOrder[] = {dateRow_->NameField, Input1, Input2, Input3, Spust, Tlac, Novy, Uloz, Porovnat, Image};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   connect(Tlac, &QPushButton::clicked, this, &TForm1::TlacClick);
   connect(Novy, &QPushButton::clicked, this, &TForm1::NovyClick);
   connect(Uloz, &QPushButton::clicked, this, &TForm1::UlozClick);
+  connect(Porovnat, &QPushButton::clicked, this, &TForm1::PorovnatClick);
 
   runHost_ = std::make_unique<WindowRunHost>(
-      services_, RunFields{Input1, Input2, Input3},
+      services_, RunFields{Input1, Input2, Input3, dateRow_->NameField},
       RunWindow{this, Image, [this] { ShowRow(true); }, [this] { dateRow_->SelectFocusedField(); },
-                [this](DateField field) { dateRow_->BackToField(field); }});
+                [this](DateField field) { dateRow_->BackToField(field); }, [this] { dateRow_->SelectName(); }});
   saver_ = std::make_unique<ChartSaver>(services_, this);
   printer_ = std::make_unique<ChartPrinter>(services_, this);
   fitter_ = std::make_unique<ScreenFitter>(*this);
+  pair_ = std::make_unique<PairFlow>(services_, this);
 
   Input1->setFocus();
   FormCreate();
@@ -83,16 +87,25 @@ void TForm1::NovyClick() { ShowRow(false); }
 void TForm1::TlacClick() { printer_->Print(Image->chart(), runHost_->chartDate()); }
 void TForm1::UlozClick() { saver_->Save(Image->chart(), runHost_->chartDate()); }
 
+void TForm1::PorovnatClick() {
+  const ChartDate date = runHost_->chartDate();
+  pair_->Compare(
+      {{date.name.toStdString(), date.day.toStdString(), date.month.toStdString(), date.year.toStdString()}, Image->chart()});
+}
+
 void TForm1::ShowRow(bool chart) {
   const DateRow::Switch switching(*dateRow_);
   // Show the new row first, so the focus never falls on a hidden field.
   if (chart) {
     chartRow_->SetShown(true);
     dateRow_->SetShown(false);
+    // Tab reaches the chart's readings while a chart is on show.
+    Image->setFocusPolicy(Qt::StrongFocus);
     Novy->setFocus(Qt::OtherFocusReason);
   } else {
     dateRow_->SetShown(true);
     chartRow_->SetShown(false);
+    Image->setFocusPolicy(Qt::NoFocus);
     // Focus from the program: the day ready to be typed over, however the
     // focus came there while the chart row went.
     Input1->setFocus(Qt::OtherFocusReason);

@@ -21,6 +21,7 @@ class ChartRow;
 class ChartSaver;
 class ChartView;
 class DateRow;
+class PairFlow;
 class ScreenFitter;
 class WindowRunHost;
 
@@ -40,6 +41,7 @@ class TForm1 : public QWidget {
   QPushButton* Tlac;
   QPushButton* Novy;
   QPushButton* Uloz;
+  QPushButton* Porovnat;
   QLineEdit* Input1;
   QLineEdit* Input2;
   QLineEdit* Input3;
@@ -49,6 +51,7 @@ class TForm1 : public QWidget {
   void NovyClick();
   void TlacClick();
   void UlozClick();
+  void PorovnatClick();
 
  protected:
   bool event(QEvent* event) override;
@@ -65,6 +68,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<ChartSaver> saver_;
   std::unique_ptr<ChartPrinter> printer_;
   std::unique_ptr<ScreenFitter> fitter_;
+  std::unique_ptr<PairFlow> pair_;
 };
 
 }  // namespace numchart

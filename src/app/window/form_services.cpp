@@ -47,7 +47,7 @@ bool AskReplace(QWidget* parent, const QString& path) {
                   QMessageBox::NoButton, parent);
   box.setObjectName(QStringLiteral("ReplaceQuestion"));
   // Qt's own Yes and No would be translated with diacritics.
-  QPushButton* yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+  QPushButton* yes = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
   // A file is lost only by a deliberate choice.
   box.setDefaultButton(no);

@@ -14,18 +14,18 @@ namespace numchart {
 QString IoReasonText(const IoError& error) {
   switch (error.errorNumber()) {
     case ENOENT:
-      return QStringLiteral("subor alebo priecinok neexistuje");
+      return QStringLiteral("súbor alebo priečinok neexistuje");
     case EACCES:
     case EPERM:
-      return QStringLiteral("pristup zamietnuty");
+      return QStringLiteral("prístup zamietnutý");
     case ENOSPC:
-      return QStringLiteral("disk je plny");
+      return QStringLiteral("disk je plný");
     case EFBIG:
-      return QStringLiteral("subor je prilis velky");
+      return QStringLiteral("súbor je príliš veľký");
     case EROFS:
-      return QStringLiteral("suborovy system je len na citanie");
+      return QStringLiteral("súborový systém je len na čítanie");
     case EIO:
-      return QStringLiteral("chyba vstupu/vystupu");
+      return QStringLiteral("chyba vstupu/výstupu");
     default:
       return QString::fromLocal8Bit(error.osText());
   }
@@ -35,9 +35,9 @@ namespace {
 
 // The file's name as it stands on the disk, shown safely.
 QString FailureText(FileTask task, std::string_view fileName, const QString& reason) {
-  const QString what = task == FileTask::Run ? QStringLiteral("Vypocet zlyhal pri praci so suborom '%1'.")
-                                             : QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.");
-  return what.arg(QString::fromStdString(ShownText(fileName))) + QStringLiteral("\nPricina: ") + reason + QLatin1Char('.');
+  const QString what = task == FileTask::Run ? QStringLiteral("Výpočet zlyhal pri práci so súborom '%1'.")
+                                             : QStringLiteral("Obrázok sa nepodarilo uložiť do súboru '%1'.");
+  return what.arg(QString::fromStdString(ShownText(fileName))) + QStringLiteral("\nPríčina: ") + reason + QLatin1Char('.');
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ QString FileTaskFailureText(FileTask task, const QString& file, const QString& r
 }
 
 QString ReadOnlyFolderText(const std::string& folder, const QString& reason) {
-  return QStringLiteral("Vypocet zlyhal: numchart nemoze zapisovat svoje pracovne subory do priecinka '%1'.\n"
-                        "Pricina: %2.\nSpustite numchart v priecinku, do ktoreho mozete zapisovat.")
+  return QStringLiteral("Výpočet zlyhal: numchart nemôže zapisovať svoje pracovné súbory do priečinka '%1'.\n"
+                        "Príčina: %2.\nSpustite numchart v priečinku, do ktorého môžete zapisovať.")
       .arg(QString::fromStdString(ShownText(folder)), reason);
 }
 
@@ -60,7 +60,7 @@ QString IoErrorText(const IoError& error, FileTask task) {
     return ReadOnlyFolderText(WorkingFolderName(), IoReasonText(error));
   }
   if (task == FileTask::Run && err == EWOULDBLOCK) {
-    return QStringLiteral("Iny vypocet v priecinku '%1' neskoncil do %2 sekund.\nSkuste to znova neskor.")
+    return QStringLiteral("Iný výpočet v priečinku '%1' neskončil do %2 sekúnd.\nSkúste to znova neskôr.")
         .arg(QString::fromStdString(ShownText(error.fileName())))
         .arg(FolderWaitLimit.count());
   }

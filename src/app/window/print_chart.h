@@ -33,13 +33,17 @@ class PrintTarget {
   virtual QString Print(const PrintJob& job) = 0;
 };
 
-inline constexpr const char* NoPrinterText = "Nie je nainstalovana ziadna tlaciaren.";
+inline constexpr const char* NoPrinterText = "Nie je nainštalovaná žiadna tlačiareň.";
 
 // The chart's PDF page to target, under the job's title with its chooser.
 // Returns an empty string, or the reason it failed.
 QString PrintChart(PrintTarget& target, const ChartImage& chart, PrintJob job);
 
-// The job's title: "numchart 29.12.1975", from the date as the run took it.
+// Any document the job makes (a pair's page), the same way.
+QString PrintDocument(PrintTarget& target, const PrintJob& job);
+
+// The job's title: "numchart 29.12.1975", or with a name
+// "numchart Jana Nováková, 29.12.1975", from the date as the run took it.
 QString PrintJobTitle(const ChartDate& date);
 
 }  // namespace numchart

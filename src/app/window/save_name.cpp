@@ -15,12 +15,13 @@ SaveTarget SaveTargetOf(const QString& chosen, ChartFormat filterFormat) {
 }
 
 QString SuggestedSaveStem(const ChartDate& date) {
-  return QString::fromStdString(SavedChartStem(date.day.toStdString(), date.month.toStdString(), date.year.toStdString()));
+  return QString::fromStdString(
+      SavedChartStem(date.day.toStdString(), date.month.toStdString(), date.year.toStdString(), date.name.toStdString()));
 }
 
 QString ReplaceQuestionText(const QString& path) {
   const std::string name = QFile::encodeName(QFileInfo(path).fileName()).toStdString();
-  return QStringLiteral("Subor %1 uz existuje. Chcete ho nahradit?").arg(QString::fromStdString(ShownText(name)));
+  return QStringLiteral("Súbor %1 už existuje. Chcete ho nahradiť?").arg(QString::fromStdString(ShownText(name)));
 }
 
 }  // namespace numchart

@@ -20,7 +20,7 @@ struct SaveTarget {
 SaveTarget SaveTargetOf(const QString& chosen, ChartFormat filterFormat);
 
 // The name the dialog suggests for a chart, without its extension:
-// "numchart-29-12-1975".
+// "numchart-29-12-1975", "numchart-Jana-Novakova-29-12-1975".
 QString SuggestedSaveStem(const ChartDate& date);
 
 // The question before an existing file is replaced, with its name.

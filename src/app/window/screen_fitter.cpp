@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 
 #include "app/window/screen_fit.h"
@@ -45,6 +46,7 @@ void ScreenFitter::Handled(QEvent::Type type) {
   // manager need not move it.
   if (type == QEvent::Show) {
     paintedSinceShow_ = false;
+    largestScale_.reset();
     settling_ = true;
   }
   if (type == QEvent::Paint && !std::exchange(paintedSinceShow_, true)) {
@@ -62,14 +64,22 @@ void ScreenFitter::FitOnScreen() {
   const QRect frame = window_.frameGeometry(), client = window_.geometry();
   const QMargins known(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                        frame.bottom() - client.bottom());
-  // Until Qt knows the window manager's frame, room for a usual one.
+  // Until Qt knows the window manager's frame, room for a usual one; a
+  // frame that does not hold the window is none Qt knows yet.
+  const bool framed = !known.isNull() && frame.contains(client);
   const int title = window_.style()->pixelMetric(QStyle::PM_TitleBarHeight), border = 4;
-  const QMargins margins = known.isNull() ? QMargins(border, title + border, border, border) : known;
-  SetChartScale(ChartScaleToFit(ClientSize, ChartSize, margins, available.size()));
+  const QMargins margins = framed ? known : QMargins(border, title + border, border, border);
+  // A window once shown only ever gets smaller: a window manager may keep a
+  // window at the size it was shown at and leave Qt believing it grew
+  // (openbox does, now and then, when it is too large for the screen), and
+  // a chart drawn for the larger size would be cut off.
+  const double fit = ChartScaleToFit(ClientSize, ChartSize, margins, available.size());
+  largestScale_ = largestScale_ ? std::min(*largestScale_, fit) : fit;
+  SetChartScale(*largestScale_);
   const QRect outer = window_.geometry().marginsAdded(margins);
   const QPoint place = PlaceToFit(outer, available);
   if (place != outer.topLeft()) {
-    if (known.isNull()) {
+    if (!framed) {
       window_.windowHandle()->setPosition(place + QPoint(margins.left(), margins.top()));  // the client's place
     } else {
       window_.move(place);

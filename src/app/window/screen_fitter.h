@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QPoint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@ class ScreenFitter : public QObject {
   QWidget& window_;
   std::vector<QWidget*> pictures_;                      // drawn smaller together
   std::vector<std::pair<QWidget*, QPoint>> rowPlaces_;  // the rows' controls at their stored places
+  std::optional<double> largestScale_;  // of the chart since the window was shown
   bool settling_ = false;  // fitted again at every move and resize
   bool fitting_ = false;
   bool paintedSinceShow_ = false;

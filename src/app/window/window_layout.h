@@ -19,10 +19,11 @@ struct ControlPlace {
   int left, top, width, height;
 };
 
-// The client area that gives the stored outer size of 683 by 579 with a
-// usual frame, and the place the window is stored at on the screen.
+// The client area: the stored outer size of 683 by 579 with a usual frame,
+// one line taller for the name; and the place the window is stored at on
+// the screen.
 inline constexpr int kClientWidth = 667;
-inline constexpr int kClientHeight = 541;
+inline constexpr int kClientHeight = 573;
 inline constexpr int kStoredLeft = 235;
 inline constexpr int kStoredTop = 99;
 

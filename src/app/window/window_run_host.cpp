@@ -34,6 +34,12 @@ void WindowRunHost::Run() {
 std::string WindowRunHost::DayText() { return fields_.day->text().toStdString(); }
 std::string WindowRunHost::MonthText() { return fields_.month->text().toStdString(); }
 std::string WindowRunHost::YearText() { return fields_.year->text().toStdString(); }
+std::string WindowRunHost::NameText() { return fields_.name->text().toStdString(); }
+
+void WindowRunHost::NameRefused(std::string_view message) {
+  services_.showMessage(window_.window, ToQString(message), ToQString(kDateErrorCaption));
+  window_.nameRefused();
+}
 
 void WindowRunHost::ResetChart() {
   chart_.Reset();
@@ -43,7 +49,7 @@ void WindowRunHost::ResetChart() {
 void WindowRunHost::PaintChart(Working& working) {
   chart_.Draw(services_.now ? ChartClockAt(*services_.now) : LocalClockNow(), &working);
   window_.view->setChart(chart_);
-  chartDate_ = ChartDateOf(fields_.day->text(), fields_.month->text(), fields_.year->text());
+  chartDate_ = ChartDateOf(fields_.day->text(), fields_.month->text(), fields_.year->text(), fields_.name->text());
 }
 
 void WindowRunHost::ShowChart() {

@@ -32,6 +32,7 @@ struct RunFields {
   const QLineEdit* day;
   const QLineEdit* month;
   const QLineEdit* year;
+  const QLineEdit* name;
 };
 
 // What the run does to the window besides drawing.
@@ -43,6 +44,7 @@ struct RunWindow {
   // After a refused date: back to a field the date check refused, its text
   // ready to be typed over.
   std::function<void(DateField)> backToField;
+  std::function<void()> nameRefused;  // once the box of a refused name is closed
 };
 
 class WindowRunHost : public RunHost {
@@ -61,6 +63,10 @@ class WindowRunHost : public RunHost {
   std::string DayText() override;
   std::string MonthText() override;
   std::string YearText() override;
+  std::string NameText() override;
+  // Its box at once (the run has not begun), then the window stays in the
+  // date entry with the name selected.
+  void NameRefused(std::string_view message) override;
   void ResetChart() override;
   // The chart's tooltips show the working of each reading.
   bool RecordsWorking() override { return true; }

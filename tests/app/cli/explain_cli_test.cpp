@@ -36,10 +36,10 @@ TEST_F(ExplainCli, PrintsEveryReadingsStepsInTheOrderOfTheReadings) {
   const Outcome o = Run(QStringList{"29", "12", "1975", "--explain"} + kNow);
   ASSERT_EQ(o.status, 0) << o.err.toStdString();
   const std::string text = o.out.toStdString();
-  EXPECT_TRUE(text.starts_with("Zadany datum: 29.12.1975\n  den 29, mesiac 12, rok 1975 -> 29.12.1975\n\nČas výpočtu: 12:00:00\n"))
+  EXPECT_TRUE(text.starts_with("Zadany datum: 29.12.1975\n  deň 29, mesiac 12, rok 1975 -> 29.12.1975\n\nČas výpočtu: 12:00:00\n"))
       << text;
   for (const char* block : {"\nKarmicky sucet: 9(36)\n  2+9+1+2+1+9+7+5 = 36\n  3+6 = 9 -> 9(36)\n\n",
-                            "\nMriežka, číslica 9: 999\n  cifra 9 v datume: 2-krat\n",
+                            "\nMriežka, číslica 9: 999\n  cifra 9 v dátume: 2-krát\n",
                             "\nPyramída, vonkajší vrchol: 7\n", "\nÚroveň mentalna, den: 9,\n",
                             "\nMriežka, riadok 3, 6, 9: 9(36)\n", "\nDeväťročný životný cyklus 2: 2. od r. 2011"}) {
     EXPECT_NE(text.find(block), std::string::npos) << block;

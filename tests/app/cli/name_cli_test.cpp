@@ -2,6 +2,8 @@
 // a name, and a refused name with its message and exit status.
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "app/cli/render_process.h"
 
@@ -30,6 +32,27 @@ TEST_F(NameCli, ANameGoesOnTheChartIntoTheSheetTheReadingsAndTheText) {
   EXPECT_TRUE(explained.out.contains(QStringLiteral("Cislo samohlasok: 7\n  samohlásky: a→A=1, a→A=1, o→O=6, á→A=1, "
                                                     "o→O=6, á→A=1\n  1+1+6+1+6+1 = 16\n  1+6 = 7\n").toUtf8()))
       << explained.out.toStdString();
+}
+
+// The vector outputs carry the name's texts as text: the SVG's elements at
+// their places, the PDF page as poppler reads it back.
+TEST_F(NameCli, TheSvgAndThePrintedPageShowTheNameAndItsNumbers) {
+  ASSERT_EQ(Run(QStringList{"29.12.1975", "--name", "Jana Nováková", "-o", "c.svg"} + kNow).status, 0);
+  const QByteArray svg = Read("c.svg");
+  for (const char* text : {">Meno:<", ">Jana Novakova<", ">Cislo mena:<", ">1(37)<", ">Cislo krstneho mena:<"}) {
+    EXPECT_TRUE(svg.contains(text)) << text;
+  }
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+  ASSERT_EQ(Run(QStringList{"29.12.1975", "--name", "Jana Nováková", "-o", "c.pdf"} + kNow).status, 0);
+  QProcess p;
+  p.start(pdftotext, {"-layout", Path("c.pdf"), "-"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString page = QString::fromUtf8(p.readAllStandardOutput());
+  for (const char* text : {"Meno: Jana Novakova", "Cislo mena:", "1(37)", "Cislo samohlasok:", "Cislo spoluhlasok:",
+                           "Cislo krstneho mena:"}) {
+    EXPECT_TRUE(page.contains(QLatin1String(text))) << text << "\n" << page.toStdString();
+  }
 }
 
 TEST_F(NameCli, ARefusedNameSaysWhyExitsTwoAndWritesNothing) {

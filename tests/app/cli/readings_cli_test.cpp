@@ -62,7 +62,7 @@ TEST_F(ReadingsCli, StandardOutputIsJsonWithEveryDrawnText) {
   EXPECT_EQ(readings["slots"]["time"], Json({{"label", ""},
                                              {"name", "Čas výpočtu"},
                                              {"text", "12:00:00"},
-                                             {"steps", {"cas, pre ktory je graf nakresleny -> 12:00:00"}}}));
+                                             {"steps", {"čas, pre ktorý je graf nakreslený -> 12:00:00"}}}));
   EXPECT_EQ(readings["slots"].begin().key(), "date");
   EXPECT_EQ(readings["levels"][0], Json({"Uroven", "den", "mesiac", "rok", "KS", "medzi"}));
   EXPECT_EQ(readings["pyramid"][0], Json({"7"}));
@@ -81,7 +81,7 @@ TEST_F(ReadingsCli, DateAsTypedAndSlotsLeftEmptyStayInTheObject) {
             Json({{"label", "Cinsky zvieratnik:"},
                   {"name", "Cinsky zvieratnik"},
                   {"text", ""},
-                  {"steps", {"tabulka cinskeho noveho roka konci 10.2.2051: pre 1.3.2052 nie je znamenie"}}}));
+                  {"steps", {"tabuľka čínskeho nového roka končí 10.2.2051: pre 1.3.2052 nie je znamenie"}}}));
   EXPECT_EQ(readings["slots"].size(), 25u);
 }
 

@@ -8,14 +8,15 @@ import { axeViolations, boxOf, chartOf, pastedText, session } from './browser.mj
 test('labels, title and readings for a screen reader; no axe violation in either state', async () => {
   const s = await session('file');
   try {
-    const labelled = (id) => s.evaluate((i) => [...document.getElementById(i).labels].map((l) => l.textContent), id);
+    const labelled = (/** @type {FieldId} */ id) =>
+      s.evaluate((/** @type {FieldId} */ i) => [...(document.getElementById(i).labels ?? [])].map((l) => l.textContent), id);
     // The chart's accessible name: its role, and the text its title gives it.
     const imageName = () => s.evaluate(() => {
       const image = document.querySelector('[role="img"]');
-      return document.getElementById(image.getAttribute('aria-labelledby')).textContent;
+      return document.getElementById(image?.getAttribute('aria-labelledby') ?? '')?.textContent;
     });
     assert.deepEqual(await axeViolations(s), [], 'date entry');
-    for (const [label, id] of [['Deň', 'Input1'], ['Mesiac', 'Input2'], ['Rok', 'Input3']]) {
+    for (const [label, id] of /** @type {[string, FieldId][]} */ ([['Deň', 'Input1'], ['Mesiac', 'Input2'], ['Rok', 'Input3']])) {
       assert.deepEqual(await labelled(id), [label]);
     }
     assert.equal(await imageName(), 'Prázdna numerologická mapa');
@@ -35,7 +36,7 @@ test('labels, title and readings for a screen reader; no axe violation in either
     // A reading by its name, as a screen reader reads the row.
     const karma = await s.evaluate(() => {
       const row = [...document.querySelectorAll('#readings tr')].find((r) => r.querySelector('th')?.textContent === 'Karma');
-      return [...row.querySelectorAll('td')].map((td) => td.textContent);
+      return [...(row?.querySelectorAll('td') ?? [])].map((td) => td.textContent);
     });
     assert.deepEqual(karma, ['63']);
 
@@ -48,8 +49,8 @@ test('labels, title and readings for a screen reader; no axe violation in either
     await s.evaluate(() => {
       const range = document.createRange();
       range.selectNodeContents(document.getElementById('readings'));
-      getSelection().removeAllRanges();
-      getSelection().addRange(range);
+      getSelection()?.removeAllRanges();
+      getSelection()?.addRange(range);
     });
     await s.press('Control+C');
     // Pasted back into a text box of its own, what was copied.

@@ -7,13 +7,15 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { answerBox, chartOf, fieldValues, openBox, rowShown, session } from './browser.mjs';
 
+/** @param {import('./browser.mjs').Session} s */
 const state = (s) => s.evaluate(() => ({
   title: document.title,
   hash: location.hash,
   row: document.getElementById('chartRow').hidden ? 'date' : 'chart',
   chart: document.getElementById('chartTitle').textContent.replace('Numerologická mapa pre dátum ', ''),
 }));
-const shows = (s, title) => s.waitFor((t) => document.title === t && !document.getElementById('chartRow').hidden === t.includes('–'), title);
+/** @param {import('./browser.mjs').Session} s @param {string} title */
+const shows = (s, title) => s.waitFor((/** @type {string} */ t) => document.title === t && !document.getElementById('chartRow').hidden === t.includes('–'), title);
 
 test('a date typed into the address opens its chart; a bad one its boxes; back; the title', async () => {
   const s = await session('file');
@@ -46,7 +48,7 @@ test('a date typed into the address opens its chart; a bad one its boxes; back; 
     // And typed with the fields on show.
     await s.open(`${page}#5.13.1999`);
     await s.waitForSelector('#box[open]');
-    assert.equal((await openBox(s)).text, 'Chybne zadany mesiac!');
+    assert.equal((await openBox(s))?.text, 'Chybne zadany mesiac!');
     await answerBox(s);
     assert.deepEqual(await state(s), { title: 'numchart', hash: '', row: 'date', chart: 'Prázdna numerologická mapa' });
 

@@ -22,16 +22,19 @@ const FORMS = [
   ['#29.12.1975%', null],  // no percent-encoding
 ];
 
+/** @param {import('./browser.mjs').Session} s */
 const state = (s) => s.evaluate(() => ({
   row: document.getElementById('chartRow').hidden ? 'date' : 'chart',
   chart: document.getElementById('chartTitle').textContent.replace('Numerologická mapa pre dátum ', ''),
   note: document.getElementById('addressNote')?.textContent ?? '',
   hash: location.hash,
 }));
-const shows = (s, date) => s.waitFor((d) => !document.getElementById('chartRow').hidden &&
+/** @param {import('./browser.mjs').Session} s @param {string} date */
+const shows = (s, date) => s.waitFor((/** @type {string} */ d) => !document.getElementById('chartRow').hidden &&
   document.getElementById('chartTitle').textContent === `Numerologická mapa pre dátum ${d}`, date);
+/** @param {import('./browser.mjs').Session} s */
 const noted = (s) => s.waitFor(() => (document.getElementById('addressNote')?.textContent ?? '') !== '');
-const noDateNote = (hash) => `Adresa „${hash}“ neobsahuje dátum.`;
+const noDateNote = (/** @type {string} */ hash) => `Adresa „${hash}“ neobsahuje dátum.`;
 
 test('every form of a date in the address opens its chart; one without a date says so', async () => {
   const s = await session('file');
@@ -89,12 +92,12 @@ test('the address of every chart reopens it: an empty year, a year of two digits
       await s.press('Enter');
       const date = `19.12.${year}`;
       await shows(s, date);
-      const markup = await s.evaluate(() => document.querySelector('#Image svg').outerHTML);
+      const markup = await s.evaluate(() => document.querySelector('#Image svg')?.outerHTML);
       assert.equal(await s.evaluate(() => document.title), `numchart – ${date}`);
       assert.equal(await s.evaluate(() => location.hash), hash, `the year '${year}'`);
       await s.reload();
       await shows(s, date);
-      assert.equal(await s.evaluate(() => document.querySelector('#Image svg').outerHTML), markup, `${hash} reloaded`);
+      assert.equal(await s.evaluate(() => document.querySelector('#Image svg')?.outerHTML), markup, `${hash} reloaded`);
       assert.equal(await s.evaluate(() => location.hash), hash);
     }
   } finally {

@@ -4,11 +4,13 @@
 // check refuses shows the window's boxes. "Novy vypocet" clears the date.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Now, answerBox, chartOf, chartText, fieldValues, focusedId, openBox, rowShown, session } from './browser.mjs';
+import { Now, Ways, answerBox, chartOf, chartText, fieldValues, focusedId, openBox, rowShown, session } from './browser.mjs';
 
 const query = `now=${encodeURIComponent(Now)}`;
+/** @param {import('./browser.mjs').Session} s */
 const hashOf = (s) => s.evaluate(() => location.hash);
-const shows = (s, date) => s.waitFor((d) => document.getElementById('chartTitle').textContent.endsWith(` ${d}`), date);
+/** @param {import('./browser.mjs').Session} s @param {string} date */
+const shows = (s, date) => s.waitFor((/** @type {string} */ d) => document.getElementById('chartTitle').textContent.endsWith(` ${d}`), date);
 
 test('back returns to date entry; the address names the chart; Novy clears it', async () => {
   const s = await session('file');
@@ -35,7 +37,7 @@ test('back returns to date entry; the address names the chart; Novy clears it', 
 });
 
 // Back from a chart opened by its link: back_from_link.
-for (const way of ['file', 'http']) {
+for (const way of Ways) {
   test(`opened from ${way}: a link with a date opens its chart`, async () => {
     const s = await session(way, { hash: '#29.12.1975' });
     try {

@@ -2,9 +2,9 @@
 // goes to date entry on the page itself, not to what came before it.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { rowShown, session, unable } from './browser.mjs';
+import { Ways, rowShown, session, unable } from './browser.mjs';
 
-for (const way of ['file', 'http']) {
+for (const way of Ways) {
   test(`opened from ${way}: back from a chart opened by its link goes to date entry`, { skip: unable('backOverUngestured') ?? false }, async () => {
     const s = await session(way, { hash: '#29.12.1975' });
     try {

@@ -9,28 +9,34 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { chartOf, chartText, focusedId, session } from './browser.mjs';
 
+/** @param {import('./browser.mjs').Session} s */
 const rows = (s) => s.evaluate(() => [...document.querySelectorAll('#clientList .clientOpen')].map((b) => b.textContent));
+/** @param {import('./browser.mjs').Session} s */
 const count = (s) => s.evaluate(() => document.getElementById('clientCount').textContent);
+/** @param {import('./browser.mjs').Session} s */
 const note = (s) => s.evaluate(() => document.getElementById('clientNote').textContent);
 
 // The client files the page offers for download, kept as text as they are
 // made (the one-file page makes a blob of its engine too). The browser's own
 // download, whose dialog a test cannot answer, is left out.
 function keepDownloads() {
-  window.madeFiles = [];
+  /** @type {string[]} */
+  const made = [];
+  window.madeFiles = made;
   const follow = HTMLAnchorElement.prototype.click;
   HTMLAnchorElement.prototype.click = function click() {
     if (!this.download) follow.call(this);
   };
   const make = URL.createObjectURL.bind(URL);
   URL.createObjectURL = (blob) => {
-    if (blob instanceof Blob && /csv|json/.test(blob.type)) blob.text().then((text) => window.madeFiles.push(text));
+    if (blob instanceof Blob && /csv|json/.test(blob.type)) blob.text().then((text) => made.push(text));
     return make(blob);
   };
 }
 
 // The dialog of "Uložiť klienta", opened by keys from "Novy vypocet": the
 // name typed, the date as the chart has it, a note typed, saved with Enter.
+/** @param {import('./browser.mjs').Session} s @param {string} name @param {string} noteText */
 async function saveShown(s, name, noteText) {
   await s.focus('#clientSave');
   await s.press('Enter');
@@ -47,6 +53,7 @@ async function saveShown(s, name, noteText) {
   assert.match(await note(s), /^Klient .* je (uložený|upravený)\.$/);
 }
 
+/** @param {import('./browser.mjs').Session} s @param {string} text */
 async function typeSearch(s, text) {
   await s.focus('#clientSearch');
   await s.press('Control+a');
@@ -55,6 +62,7 @@ async function typeSearch(s, text) {
 }
 
 // "Novy vypocet" by its key, once the chart has stood long enough to take one.
+/** @param {import('./browser.mjs').Session} s */
 async function newCalculation(s) {
   await s.waitForSelector('html[data-chart-settled]');
   await s.focus('#Novy');
@@ -62,6 +70,7 @@ async function newCalculation(s) {
 }
 
 // Every address the page asked for so far: none may carry a client.
+/** @param {import('./browser.mjs').Session} s @param {string[]} texts */
 async function expectNoClientSent(s, texts) {
   const asked = await s.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name).join('\n'));
   const sent = decodeURIComponent(asked).toLowerCase();
@@ -95,6 +104,7 @@ test('clients saved, found, sorted, opened, edited, deleted and brought back, ke
     assert.deepEqual(await rows(s), ['CIERNA ZUZANA, 29. 12. 1975', ...Sorted.slice(1)]);
     assert.equal(await count(s), '3 klienti');
 
+    /** @type {[string, string[]][]} */
     const searches = [
       ['cierna', ['CIERNA ZUZANA, 29. 12. 1975']],
       ['HRUS', ['Hruška Ján, 1. 2. 1990']],
@@ -154,27 +164,27 @@ test('the list exported and imported as CSV and JSON, and forgotten after a ques
       await s.focus(`#${id}`);
       await s.press('Enter');
     }
-    await s.waitFor(() => window.madeFiles.length === 2);
+    await s.waitFor(() => window.madeFiles?.length === 2);
     const [csv, json] = await s.evaluate(() => window.madeFiles);
     assert.equal(csv, 'meno,den,mesiac,rok,poznamka\r\nĽudovít Štúr,29,12,1975,"\'=HYPERLINK(""x"")"\r\n');
     assert.deepEqual(JSON.parse(json), [{ meno: 'Ľudovít Štúr', den: '29', mesiac: '12', rok: '1975', poznamka: '=HYPERLINK("x")' }]);
 
     // A file picked in the file dialog: good rows imported, the bad ones named.
-    const picked = (text, name) => {
-      const input = /** @type {HTMLInputElement} */ (document.getElementById('clientImport'));
+    const picked = (/** @type {string} */ text, /** @type {string} */ name) => {
+      const input = document.getElementById('clientImport');
       const files = new DataTransfer();
       files.items.add(new File([text], name));
       input.files = files.files;
       input.dispatchEvent(new Event('change'));
     };
     await s.evaluate(picked, 'meno,den,mesiac,rok,poznamka\r\nľudovít štúr,29,12,1975,\r\nEva Malá,31,2,2000,\r\nJana Nováková,5,3,1980,\r\n', 'klienti.csv');
-    await s.waitFor(() => document.getElementById('clientNote').textContent.startsWith('Import'));
+    await s.waitFor(() => (document.getElementById('clientNote').textContent ?? '').startsWith('Import'));
     assert.equal(await note(s), 'Import: nových 1, už v zozname 1, odmietnutých riadkov 1.\n3. riadok: ten mesiac nemá toľko dní');
     assert.deepEqual(await rows(s), ['Jana Nováková, 5. 3. 1980', 'ľudovít štúr, 29. 12. 1975']);
     await s.evaluate(picked, '[{"meno":"Eva Malá","den":"1","mesiac":"1","rok":"2000","poznamka":""}]', 'klienti.json');
     await s.waitFor(() => document.querySelectorAll('#clientList li').length === 3);
     await s.evaluate(picked, 'meno;datum\r\n', 'zoznam.csv');
-    await s.waitFor(() => document.getElementById('clientNote').textContent.startsWith('zoznam.csv: Súbor nie je zoznam klientov'));
+    await s.waitFor(() => (document.getElementById('clientNote').textContent ?? '').startsWith('zoznam.csv: Súbor nie je zoznam klientov'));
     assert.equal(await count(s), '3 klienti');
 
     // "Zabudnúť všetkých" asks first; "Zrušiť" has the focus.

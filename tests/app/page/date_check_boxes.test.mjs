@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { answerBox, chartOf, chartText, expectChart, fieldValues, focusedId, openBox, rowShown, selectionOf, session, typeInto } from './browser.mjs';
 
+/** @type {[string, string, string[], FieldId, string[]][]} */
 const cases = [
   // day, month, the boxes in order, the field selected after them, what mends it
   ['5', '13', ['Chybne zadany mesiac!'], 'Input2', ['12']],
@@ -42,7 +43,7 @@ test('the date-check boxes, in order, then the date as typed with the wrong fiel
       assert.deepEqual(await fieldValues(s), [day, month, '1999'], `${date}: as typed`);
       assert.equal(await rowShown(s), 'date');
       assert.equal(await focusedId(s), wrong, `${date}: the wrong field`);
-      const text = await s.evaluate((id) => document.getElementById(id).value, wrong);
+      const text = await s.evaluate((/** @type {FieldId} */ id) => document.getElementById(id).value, wrong);
       assert.deepEqual(await selectionOf(s, wrong), [0, text.length], `${date}: its text selected`);
       assert.equal(await s.evaluate(() => document.getElementById('chartTitle').textContent), 'Prázdna numerologická mapa');
       assert.equal(await s.evaluate(() => document.title), 'numchart');

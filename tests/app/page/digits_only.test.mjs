@@ -9,6 +9,7 @@ import { inputValue, session, typeInto } from './browser.mjs';
 test('typed keys: digits pass, letters, blanks and signs do not; the fields stop at their length', async () => {
   const s = await session('file');
   try {
+    /** @type {[FieldId, string, string][]} */
     const cases = [
       // field, keys typed over its text, text afterwards
       ['Input1', 'a1b', '1'],

@@ -12,7 +12,7 @@ test('a whole date dropped into a field fills the three', { skip: unable('devtoo
     const box = await boxOf(s, '#Input2');
     const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
     const data = { items: [{ mimeType: 'text/plain', data: '29. 12. 1975' }], dragOperationsMask: 1 };
-    for (const type of ['dragEnter', 'dragOver', 'drop']) await cdp.send('Input.dispatchDragEvent', { type, ...at, data });
+    for (const type of /** @type {const} */ (['dragEnter', 'dragOver', 'drop'])) await cdp.send('Input.dispatchDragEvent', { type, ...at, data });
     assert.deepEqual(await fieldValues(s), ['29', '12', '1975']);
     assert.equal(await focusedId(s), 'Input3');
   } finally {

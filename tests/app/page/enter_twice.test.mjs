@@ -13,6 +13,7 @@ const DoublePressGapMs = 150;
 
 // Tab after the Enters: once it has moved the focus, the Enters before it
 // have been handled.
+/** @param {import('./browser.mjs').Session} s */
 async function settledAfterKeys(s) {
   await s.press('Tab');
   assert.equal(await focusedId(s), 'Uloz', 'the Tab after the Enters');
@@ -22,6 +23,7 @@ async function settledAfterKeys(s) {
 test('Enter twice, or held, in the year field: the chart stays; a later Enter or a click goes back', async () => {
   const s = await session('file');
   try {
+    /** @type {[string, () => Promise<void>, () => Promise<void>][]} */
     const presses = [
       // how Enter is pressed in the year field, how the chart is left
       ['twice', async () => {

@@ -1,26 +1,25 @@
 // What a user meets when something fails: Enter before the engine is there
 // waits for it; an engine that cannot load says so; a run that fails inside
-// the engine shows "Vypocet zlyhal." and the next chart works; a bad clock in
+// the engine shows "Výpočet zlyhal." and the next chart works; a bad clock in
 // the address is one box at once, not a failed run on every Enter; a box that
 // cannot open does not keep every later box away. Stand-ins in the page hold
 // back or break the engine's WebAssembly, or a box, as a browser could.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Now, answerBox, chartOf, chartText, expectEngineCannotLoad, fieldValues, inSession, openBox, rowShown, session } from './browser.mjs';
+import {
+  Now, answerBox, chartOf, chartText, expectEngineCannotLoad, fieldValues, holdEngine, inSession, openBox, rowShown, session,
+} from './browser.mjs';
 
-// The engine's WebAssembly waits until the test releases it.
-function holdEngine() {
-  window.engineGate = new Promise((resolve) => { window.releaseEngine = resolve; });
-  for (const name of ['instantiate', 'instantiateStreaming']) {
-    const original = WebAssembly[name];
-    WebAssembly[name] = (...args) => window.engineGate.then(() => original.apply(WebAssembly, args));
-  }
-}
+// The engine's two ways to an instance, whatever their arguments, which the
+// stand-ins below replace.
+/** @typedef {Record<'instantiate' | 'instantiateStreaming', (...args: unknown[]) => Promise<unknown>>} Makers */
+
 
 // The engine's WebAssembly cannot be made.
 function breakEngine() {
-  for (const name of ['instantiate', 'instantiateStreaming']) {
-    WebAssembly[name] = () => Promise.reject(new Error('planted: no WebAssembly'));
+  const makers = /** @type {Makers} */ (/** @type {unknown} */ (WebAssembly));
+  for (const name of /** @type {const} */ (['instantiate', 'instantiateStreaming'])) {
+    makers[name] = () => Promise.reject(new Error('planted: no WebAssembly'));
   }
 }
 
@@ -28,25 +27,30 @@ function breakEngine() {
 // call. The module's exports have minified names: every call of three or
 // more arguments has them read as texts in the engine's memory.
 function failingRuns() {
-  const wrap = (result) => {
+  const wrap = (/** @type {WebAssembly.Instance | WebAssembly.WebAssemblyInstantiatedSource} */ result) => {
     const instance = result instanceof WebAssembly.Instance ? result : result.instance;
     const memory = Object.values(instance.exports).find((value) => value instanceof WebAssembly.Memory);
-    const text = (at) => {
+    if (!(memory instanceof WebAssembly.Memory)) throw new Error('the engine exports no memory');
+    const text = (/** @type {unknown} */ at) => {
+      if (typeof at !== 'number') return '';
       const bytes = new Uint8Array(memory.buffer);
       return at > 0 && at < bytes.length ? new TextDecoder().decode(bytes.subarray(at, bytes.indexOf(0, at))) : '';
     };
+    /** @type {Record<string, WebAssembly.ExportValue>} */
     const exports = {};
     for (const [name, value] of Object.entries(instance.exports)) {
-      exports[name] = typeof value !== 'function' ? value : (...args) => {
+      exports[name] = typeof value !== 'function' ? value : (/** @type {unknown[]} */ ...args) => {
         if (window.failingText && args.length >= 3 && args.map(text).includes(window.failingText)) throw new Error('planted: run failed');
         return value(...args);
       };
     }
     return result instanceof WebAssembly.Instance ? { exports } : { module: result.module, instance: { exports } };
   };
-  for (const name of ['instantiate', 'instantiateStreaming']) {
-    const original = WebAssembly[name];
-    WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(wrap);
+  const makers = /** @type {Makers} */ (/** @type {unknown} */ (WebAssembly));
+  for (const name of /** @type {const} */ (['instantiate', 'instantiateStreaming'])) {
+    const original = makers[name];
+    makers[name] = (...args) => original.apply(WebAssembly, args)
+      .then((result) => wrap(/** @type {WebAssembly.Instance | WebAssembly.WebAssemblyInstantiatedSource} */ (result)));
   }
 }
 
@@ -65,6 +69,7 @@ function firstBoxFails() {
   };
 }
 
+/** @param {import('./browser.mjs').Session} s */
 const title = (s) => s.evaluate(() => document.getElementById('chartTitle').textContent);
 
 test('Enter before the engine is there: the chart comes once it is, once', async () => {
@@ -76,7 +81,7 @@ test('Enter before the engine is there: the chart comes once it is, once', async
     await s.press('Enter');  // again, while the first waits
     assert.equal(await rowShown(s), 'date');
     assert.equal(await s.evaluate(() => 'ready' in document.documentElement.dataset), false, 'the engine is held back');
-    await s.evaluate(() => window.releaseEngine());
+    await s.evaluate(() => window.releaseEngine?.());
     await s.waitFor(() => document.getElementById('chartTitle').textContent.includes('29.12.1975'));
     assert.equal(await rowShown(s), 'chart');
     assert.match(await chartText(s), /29\.12\.1975/);
@@ -95,13 +100,13 @@ test('an engine that cannot load: said at once, and a box on Enter', async () =>
   }
 });
 
-test('a run that fails in the engine: "Vypocet zlyhal.", date entry as it was, then the next chart', async () => {
+test('a run that fails in the engine: "Výpočet zlyhal.", date entry as it was, then the next chart', async () => {
   const s = await session('file', { init: failingRuns });
   try {
     await s.evaluate(() => { window.failingText = '1975'; });
     await chartOf(s, '29', '12', '1975');
     await s.waitForSelector('#box[open]');
-    assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Vypocet zlyhal.', button: 'OK', modal: true });
+    assert.deepEqual(await openBox(s), { caption: 'numchart', text: 'Výpočet zlyhal.', button: 'OK', modal: true });
     await answerBox(s);
     assert.equal(await rowShown(s), 'date');
     assert.deepEqual(await fieldValues(s), ['29', '12', '1975']);
@@ -119,8 +124,8 @@ test('a bad clock in the address: one box at once, then charts by the computer\'
   try {
     await s.waitForSelector('#box[open]');
     const box = await openBox(s);
-    assert.equal(box.caption, 'numchart');
-    assert.match(box.text, /now=2024-13-45 99:00:00/);
+    assert.equal(box?.caption, 'numchart');
+    assert.match(box?.text ?? '', /now=2024-13-45 99:00:00/);
     await answerBox(s);
     const today = new Date();
     const [day, month] = await fieldValues(s);
@@ -153,9 +158,10 @@ test('a run that fails while the clock in the address is checked: the clock is k
 
 // The box with this text on show; a box that never comes fails the test by
 // its own text.
+/** @param {import('./browser.mjs').Session} s @param {string} text */
 async function expectBox(s, text) {
   try {
-    await s.waitFor((t) => document.getElementById('box').open && document.getElementById('boxText').textContent === t, text);
+    await s.waitFor((/** @type {string} */ t) => document.getElementById('box').open && document.getElementById('boxText').textContent === t, text);
   } catch {
     assert.fail(`the box "${text}" never came (on show: ${JSON.stringify(await openBox(s))})`);
   }

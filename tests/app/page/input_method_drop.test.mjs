@@ -1,8 +1,9 @@
 // An input method and text dropped from outside bring their digits only
-// into the fields. Both are driven through the DevTools protocol.
+// into the fields, and an input method's text, which comes without a key,
+// counts as typing. Both are driven through the DevTools protocol.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { boxOf, fieldValues, inputValue, session, unable } from './browser.mjs';
+import { boxOf, fieldValues, inputValue, selectionOf, session, unable } from './browser.mjs';
 
 test('an input method and a drop from outside bring their digits only', { skip: unable('devtools') ?? false }, async () => {
   const s = await session('file');
@@ -21,9 +22,26 @@ test('an input method and a drop from outside bring their digits only', { skip: 
     const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
     for (const [text, expected] of [['a2', '1'], ['3', '13']]) {
       const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
-      for (const type of ['dragEnter', 'dragOver', 'drop']) await cdp.send('Input.dispatchDragEvent', { type, ...at, data });
+      for (const type of /** @type {const} */ (['dragEnter', 'dragOver', 'drop'])) await cdp.send('Input.dispatchDragEvent', { type, ...at, data });
       assert.equal((await fieldValues(s))[0], expected, `dropped ${text}`);
     }
+  } finally {
+    await s.done();
+  }
+});
+
+test('an input method types into the field the page focused, then a press: the caret, nothing selected', { skip: unable('devtools') ?? false }, async () => {
+  const s = await session('file');
+  try {
+    // The page's focus at the start, the day field's whole text selected:
+    // the input method composes over it and commits, with no key event.
+    const cdp = await s.devtools();
+    await cdp.send('Input.imeSetComposition', { text: '2', selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.insertText', { text: '2' });
+    assert.equal(await inputValue(s, 'Input1'), '2');
+    await s.click('#Input1');
+    const [start, end] = await selectionOf(s, 'Input1');
+    assert.equal(start, end, 'nothing selected');
   } finally {
     await s.done();
   }

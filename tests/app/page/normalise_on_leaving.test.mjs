@@ -8,6 +8,7 @@ import { fieldValues, focusedId, selectionOf, session, typeInto } from './browse
 test('Tab, Shift+Tab and a click leave a field normalised', async () => {
   const s = await session('file');
   try {
+    /** @type {[FieldId, string, string, string, string][]} */
     const cases = [
       // field, text, how it is left, text afterwards, focus afterwards
       ['Input2', '', 'Tab', '0', 'Input3'],

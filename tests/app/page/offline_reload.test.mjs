@@ -16,7 +16,10 @@ test('icons for a home screen, then reloaded and used with the server stopped', 
     // On a home screen: PNG icons of 192 and 512 pixels, one maskable, the
     // icon for Apple's home screen, and the theme colour.
     const icons = await s.evaluate(async () => {
-      const manifest = await (await fetch(document.querySelector('link[rel="manifest"]').href)).json();
+      const link = document.querySelector('link[rel="manifest"]');
+      if (!(link instanceof HTMLLinkElement)) throw new Error('no manifest linked');
+      /** @type {{ icons: { src: string, sizes: string, type: string, purpose: string }[] }} */
+      const manifest = await (await fetch(link.href)).json();
       const sizes = [];
       for (const icon of manifest.icons.filter((i) => i.type === 'image/png')) {
         const picture = await createImageBitmap(await (await fetch(icon.src)).blob());
@@ -25,13 +28,14 @@ test('icons for a home screen, then reloaded and used with the server stopped', 
       return {
         sizes,
         apple: document.querySelector('link[rel="apple-touch-icon"]')?.getAttribute('href'),
-        theme: document.querySelector('meta[name="theme-color"]')?.content,
+        theme: document.querySelector('meta[name="theme-color"]')?.getAttribute('content'),
       };
     });
     assert.deepEqual(icons.sizes, [['192x192', 'any', '192x192'], ['512x512', 'maskable', '512x512']]);
     assert.equal(icons.apple, 'icon-192.png');
     assert.equal(icons.theme, '#f0f0f0');
 
+    assert.ok(s.server, 'opened from a server');
     await s.server.close();  // closing it again at the end does nothing
     await s.reload();
     await s.waitForSelector('html[data-ready]');

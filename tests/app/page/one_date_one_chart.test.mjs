@@ -26,13 +26,16 @@ const ROWS = [
 
 const env = { ...process.env, LC_ALL: 'sk_SK.UTF-8', LANG: 'sk_SK.UTF-8' };
 // Options, then the date's arguments after '--'.
+/** @param {string[]} options @param {string[]} date @param {string} cwd */
 const render = (options, date, cwd) => execFileSync(renderBin, [...options, '--now', Now, '--', ...date], { env, cwd });
 
 // The SVG numchart-render writes for a date's arguments, and for a batch of one line.
+/** @param {string[]} date @param {string} work */
 function svgOf(date, work) {
   render(['-o', 'chart.svg'], date, work);
   return fs.readFileSync(path.join(work, 'chart.svg'), 'utf8');
 }
+/** @param {string} line @param {string} work */
 function batchSvgOf(line, work) {
   fs.writeFileSync(path.join(work, 'dates.txt'), line.endsWith('\n') ? line : `${line}\n`);
   fs.rmSync(path.join(work, 'out'), { recursive: true, force: true });
@@ -42,10 +45,14 @@ function batchSvgOf(line, work) {
   return fs.readFileSync(path.join(work, 'out', file), 'utf8');
 }
 
+/** @param {import('./browser.mjs').Session} s */
 const title = (s) => s.evaluate(() => document.getElementById('chartTitle').textContent);
-const pageSvg = (s) => s.evaluate(() => document.querySelector('#Image svg').outerHTML);
-const shows = (s, date) => s.waitFor((d) => !document.getElementById('chartRow').hidden &&
+/** @param {import('./browser.mjs').Session} s */
+const pageSvg = (s) => s.evaluate(() => document.querySelector('#Image svg')?.outerHTML);
+/** @param {import('./browser.mjs').Session} s @param {string} date */
+const shows = (s, date) => s.waitFor((/** @type {string} */ d) => !document.getElementById('chartRow').hidden &&
   document.getElementById('chartTitle').textContent === `Numerologická mapa pre dátum ${d}`, date);
+/** @param {import('./browser.mjs').Session} s */
 const toDateEntry = async (s) => {
   if ((await rowShown(s)) === 'chart') await s.click('#Novy');
   await s.waitFor(() => !document.getElementById('dateRow').hidden);
@@ -79,7 +86,8 @@ test('typed, pasted, in the address, as an argument and on a batch line: one cha
       if (typed) {
         ways.unshift(['typed', async () => {
           await toDateEntry(s);
-          await chartOf(s, ...typed);
+          const [day, month, year] = typed;
+          await chartOf(s, day, month, year);
         }]);
       }
       let first = null;

@@ -8,47 +8,11 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { Now, answerBox, axeViolations, chartOf, focusedId, openBox, renderBin, session } from './browser.mjs';
 import { execFileSync } from 'node:child_process';
+import { PairHash, compareWith, expectNamedPair, pairState } from './pair_page.mjs';
 
+/** @param {string} left @param {string} right @returns {string} */
 const cliCount = (left, right) => execFileSync(renderBin, ['--compare', left, right, '--now', Now], { encoding: 'utf8' })
   .split('\n')[0];
-
-// From the chart row, "Porovnať" by the keyboard, and the second person
-// typed into its dialog field by field.
-async function compareWith(s, name, day, month, year) {
-  await s.focus('#compare');
-  await s.press('Enter');
-  await s.waitForSelector('#compareBox[open]');
-  assert.equal(await focusedId(s), 'compareName');
-  await s.type(name);
-  for (const text of [day, month, year]) {
-    await s.press('Tab');
-    await s.type(text);
-  }
-  await s.press('Enter');
-}
-
-const pairState = (s) => s.evaluate(() => {
-  const box = (selector) => {
-    const r = document.querySelector(selector).getBoundingClientRect();
-    return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width };
-  };
-  const rows = [...document.querySelectorAll('#pairReadings tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent));
-  return {
-    shown: !document.getElementById('pairView').hidden,
-    singleHidden: document.getElementById('chartArea').hidden && document.getElementById('chartRow').hidden,
-    title: document.title,
-    count: document.getElementById('pairCount').textContent,
-    captions: [...document.querySelectorAll('.pairChart figcaption')].map((c) => c.textContent),
-    left: box('#pairLeft .pairImage'),
-    right: box('#pairRight .pairImage'),
-    viewport: document.documentElement.clientWidth,
-    shared: [...document.querySelectorAll('.pairChart')].map((f) => f.querySelectorAll('.reading.shared').length),
-    sharedLabel: document.querySelector('#pairLeft .reading.shared')?.getAttribute('aria-label') ?? '',
-    apartLabel: document.querySelector('#pairLeft .reading:not(.shared)')?.getAttribute('aria-label') ?? '',
-    outline: getComputedStyle(document.querySelector('#pairLeft .reading.shared')).outlineStyle,
-    rows,
-  };
-});
 
 test('a laptop: the second person by keyboard, both side by side, the shared marked and counted', async () => {
   const s = await session('file', { width: 1400, height: 900 });
@@ -78,17 +42,21 @@ test('a laptop: the second person by keyboard, both side by side, the shared mar
     await s.click('#pairRight .reading[data-reading="karmicSum"]');
     const working = await s.evaluate(() => {
       const panel = document.querySelector('#pairRight .pairWorking');
+      if (!(panel instanceof HTMLElement)) throw new Error('no working panel on the right');
       return { hidden: panel.hidden, heading: panel.querySelector('h2')?.textContent, steps: panel.querySelectorAll('li').length };
     });
     assert.equal(working.hidden, false);
     assert.match(working.heading ?? '', /^Karmicky sucet: 8\(26\) \(rozdielne\)$/);
     assert.ok(working.steps >= 2);
     assert.deepEqual(await axeViolations(s), []);
+    assert.equal(await s.evaluate(() => location.hash), '#29.12.1975+5.3.1980/Peter%20Kov%C3%A1%C4%8D');
     // Back to the single chart, the focus where the pair was asked from.
     await s.click('#pairBack');
     assert.equal(await s.evaluate(() => document.getElementById('pairView').hidden), true);
     assert.equal(await s.evaluate(() => document.getElementById('chartRow').hidden), false);
     assert.equal(await focusedId(s), 'compare');
+    assert.equal(await s.evaluate(() => location.hash), '#29.12.1975');
+    assert.equal(await s.evaluate(() => document.title), 'numchart – 29.12.1975');
     await s.done();
   } finally {
     await s.close();
@@ -122,10 +90,22 @@ test('a refused date names the second person and keeps what was typed', async ()
     assert.equal((await openBox(s))?.text, 'Druhá osoba: Chybne zadany den!');
     await answerBox(s);
     await s.waitForSelector('#compareBox[open]');
-    const typed = await s.evaluate(() => ['compareName', 'compareDay', 'compareMonth', 'compareYear']
+    const typed = await s.evaluate(() => /** @type {const} */ (['compareName', 'compareDay', 'compareMonth', 'compareYear'])
       .map((id) => document.getElementById(id).value));
     assert.deepEqual(typed, ['Ema', '31', '4', '2000']);
     assert.equal(await s.evaluate(() => document.getElementById('pairView').hidden), true);
+    await s.done();
+  } finally {
+    await s.close();
+  }
+});
+
+test("the pair's address opens the pair, and a reload keeps it", async () => {
+  const s = await session('http', { width: 1400, height: 900, hash: PairHash });
+  try {
+    await expectNamedPair(s, 'opened');
+    await s.reload();
+    await expectNamedPair(s, 'reloaded');
     await s.done();
   } finally {
     await s.close();

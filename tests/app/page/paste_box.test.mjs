@@ -1,6 +1,6 @@
 // A pasted text may hold other characters than digits, as the window's
 // context menu lets them in: leaving the field then shows the box
-// "'19a5' nie je platne cele cislo" and keeps the text. With Enter in the
+// "'19a5' nie je platné celé číslo" and keeps the text. With Enter in the
 // year the run takes the text's digits, and the box comes over the chart row.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -14,7 +14,7 @@ test('a pasted non-integer: the box on leaving, the text kept', async () => {
     assert.equal(await openBox(s), null);
     await s.press('Tab');
     await s.waitForSelector('#box[open]');
-    assert.deepEqual(await openBox(s), { caption: 'numchart', text: "'1a' nie je platne cele cislo", button: 'OK', modal: true });
+    assert.deepEqual(await openBox(s), { caption: 'numchart', text: "'1a' nie je platné celé číslo", button: 'OK', modal: true });
     await answerBox(s);
     assert.equal(await openBox(s), null);
     assert.equal(await inputValue(s, 'Input1'), '1a');
@@ -32,7 +32,7 @@ test('a pasted non-integer: the box on leaving, the text kept', async () => {
     await pasteInto(s, 'Input3', '19x5');
     await s.click('#Spust');
     await s.waitForSelector('#box[open]');
-    assert.equal((await openBox(s)).text, "'19x5' nie je platne cele cislo");
+    assert.equal((await openBox(s))?.text, "'19x5' nie je platné celé číslo");
     assert.equal(await rowShown(s), 'date');
     await answerBox(s);
     assert.equal(await rowShown(s), 'date');
@@ -50,7 +50,7 @@ test("'19a5' and Enter in the year: the chart of 195, then the box over the char
     assert.equal(await inputValue(s, 'Input3'), '19a5');
     await s.press('Enter');
     await s.waitForSelector('#box[open]');
-    assert.equal((await openBox(s)).text, "'19a5' nie je platne cele cislo");
+    assert.equal((await openBox(s))?.text, "'19a5' nie je platné celé číslo");
     assert.equal(await rowShown(s), 'chart');
     assert.match(await chartText(s), /29\.12\.195\b/);
     await answerBox(s);

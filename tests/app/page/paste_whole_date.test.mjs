@@ -7,11 +7,13 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { answerBox, fieldValues, focusedId, openBox, pasteInto, rowShown, session } from './browser.mjs';
 
+/** @param {import('./browser.mjs').Session} s */
 const title = (s) => s.evaluate(() => document.getElementById('chartTitle').textContent);
 
 test('a table of pasted texts: whole dates fill the three fields, others only their own', async () => {
   const s = await session('file');
   try {
+    /** @type {[FieldId, string, string | string[]][]} */
     const cases = [
       // pasted into, text, the three fields afterwards (null: only that field takes the paste)
       ['Input1', '29.12.1975', ['29', '12', '1975']],
@@ -48,12 +50,13 @@ test('a table of pasted texts: whole dates fill the three fields, others only th
       }
     }
 
-    // Letters: no whole date, the box on leaving as before.
-    await pasteInto(s, 'Input2', 'nar. 5.3.1980');
+    // Letters, and no date at either end (a person's line: paste_person_line):
+    // the box on leaving as before.
+    await pasteInto(s, 'Input2', 'nar. 5.3.1980, Žilina');
     assert.equal((await fieldValues(s))[1], 'na');
     await s.press('Tab');
     await s.waitForSelector('#box[open]');
-    assert.equal((await openBox(s)).text, "'na' nie je platne cele cislo");
+    assert.equal((await openBox(s))?.text, "'na' nie je platné celé číslo");
     await answerBox(s);
 
     // A whole date and Enter: its chart.

@@ -10,12 +10,15 @@ import { chartOf, magick, session, tempDir, unable } from './browser.mjs';
 
 const Margin = 12.7;
 const Dpi = 300;
-const mm = (pixels) => (pixels * 25.4) / Dpi;
+const mm = (/** @type {number} */ pixels) => (pixels * 25.4) / Dpi;
 
 // The box of everything not white in a picture: x, y, width, height.
+/** @param {string} file @returns {import('./browser.mjs').Box} */
 function inkBox(file) {
   const geometry = magick('convert', [file, '-format', '%@', 'info:']);
-  const [width, height, x, y] = /^(\d+)x(\d+)\+(\d+)\+(\d+)$/.exec(geometry.trim()).slice(1).map(Number);
+  const found = /^(\d+)x(\d+)\+(\d+)\+(\d+)$/.exec(geometry.trim());
+  assert.ok(found, `convert said: ${geometry}`);
+  const [width, height, x, y] = found.slice(1).map(Number);
   return { x, y, width, height };
 }
 
@@ -33,12 +36,13 @@ test('the PDF holds one page with the chart in the print rectangle, as text', { 
     assert.match(info, /^Pages:\s+1$/m);
     const [, widthPt, heightPt] = /^Page size:\s+([\d.]+) x ([\d.]+) pts \(A4\)/m.exec(info) ?? [];
     assert.ok(Number(widthPt) < Number(heightPt), `an A4 portrait page: ${info}`);
-    const paperSize = { width: (widthPt * 25.4) / 72, height: (heightPt * 25.4) / 72 };
+    const paperSize = { width: (Number(widthPt) * 25.4) / 72, height: (Number(heightPt) * 25.4) / 72 };
     assert.equal(magick('pdfimages', ['-list', pdf]).trim().split('\n').length, 2, 'no picture: vectors and text');
 
     // Every drawn text can be found in the PDF's text.
-    const drawn = await s.evaluate(() => [...document.querySelectorAll('#Image svg text')].map((t) => t.textContent));
-    const squeeze = (text) => text.replace(/\s+/g, '');
+    /** @type {string[]} */
+    const drawn = await s.evaluate(() => [...document.querySelectorAll('#Image svg text')].map((t) => t.textContent ?? ''));
+    const squeeze = (/** @type {string} */ text) => text.replace(/\s+/g, '');
     const pdfText = squeeze(magick('pdftotext', [pdf, '-']));
     for (const text of drawn.filter((t) => t.trim())) assert.ok(pdfText.includes(squeeze(text)), `"${text}" is in the PDF`);
 
@@ -50,7 +54,7 @@ test('the PDF holds one page with the chart in the print rectangle, as text', { 
     const sx = rect.width / 640;
     const sy = rect.height / 480;
     const expected = { x: rect.x + chart.x * sx, y: rect.y + chart.y * sy, width: chart.width * sx, height: chart.height * sy };
-    for (const key of ['x', 'y', 'width', 'height']) {
+    for (const key of /** @type {const} */ (['x', 'y', 'width', 'height'])) {
       assert.ok(Math.abs(mm(paper[key]) - expected[key]) <= 1, `${key}: ${mm(paper[key]).toFixed(2)} mm on paper, ${expected[key].toFixed(2)} mm expected`);
     }
   } finally {

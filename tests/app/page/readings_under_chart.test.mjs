@@ -5,6 +5,7 @@
 import { test } from 'node:test';
 import { Closed, Open, expectReadingsView } from './readings_view.mjs';
 
+/** @type {[number, import('./readings_view.mjs').View][]} */
 const cases = [
   // viewport width, the view after Enter
   [600, Open],

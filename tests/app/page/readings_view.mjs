@@ -3,16 +3,22 @@
 import assert from 'node:assert/strict';
 import { boxOf, chartOf, rowShown, session } from './browser.mjs';
 
+/** @typedef {{ toggle: string | null, expanded: string | null, shown: boolean }} View */
+
+/** @type {(s: import('./browser.mjs').Session) => Promise<View>} */
 const view = (s) => s.evaluate(() => ({
   toggle: document.getElementById('showText').textContent,
   expanded: document.getElementById('showText').getAttribute('aria-expanded'),
   shown: !document.getElementById('readings').classList.contains('visually-hidden'),
 }));
+/** @type {View} */
 export const Open = { toggle: 'Skryť text', expanded: 'true', shown: true };
+/** @type {View} */
 export const Closed = { toggle: 'Zobraziť ako text', expanded: 'false', shown: false };
 
 // The chart of 29.12.1975 at this width: the view after Enter as expected,
 // and, where it opens, under the chart, which stays whole, until "Skryť text".
+/** @param {number} width @param {View} expected */
 export async function expectReadingsView(width, expected) {
   const s = await session('file', { width, height: 740 });
   try {

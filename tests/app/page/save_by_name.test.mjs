@@ -14,24 +14,30 @@ import { answerBox, chartOf, magick, openBox, rowShown, session, tempDir } from 
 // window.fileBytes bytes already (0: the picker made it), and keeps what is
 // written (window.written) and whether it was removed (window.removed).
 function namingPicker() {
-  window.showSaveFilePicker = async () => ({
-    name: window.typedName,
-    async getFile() { return new File([new Uint8Array(window.fileBytes ?? 0)], window.typedName); },
-    async remove() { window.removed = true; },
-    async createWritable() {
-      const parts = [];
-      return {
-        async write(data) { parts.push(data); },
-        async abort() {},
-        async close() {
-          window.written = { type: parts[0].type, bytes: [...new Uint8Array(await new Blob(parts).arrayBuffer())] };
-        },
-      };
-    },
-  });
+  window.showSaveFilePicker = async () => {
+    const name = window.typedName ?? '';
+    // The part of a file handle and its stream that the page uses.
+    const handle = {
+      name,
+      async getFile() { return new File([new Uint8Array(window.fileBytes ?? 0)], name); },
+      async remove() { window.removed = true; },
+      async createWritable() {
+        /** @type {Blob[]} */
+        const parts = [];
+        return {
+          async write(/** @type {Blob} */ data) { parts.push(data); },
+          async abort() {},
+          async close() {
+            window.written = { type: parts[0].type, bytes: [...new Uint8Array(await new Blob(parts).arrayBuffer())] };
+          },
+        };
+      },
+    };
+    return /** @type {FileSystemFileHandle} */ (/** @type {unknown} */ (handle));
+  };
 }
 
-const notWritten = (name) => `Súbor „${name}“ stránka neuloží. ` +
+const notWritten = (/** @type {string} */ name) => `Súbor „${name}“ stránka neuloží. ` +
   'Ukladá: Obrázok JPEG (.jpg, .jpeg), Obrázok PNG (.png), Obrázok SVG (.svg). PDF urobí tlačidlo „Tlac“.';
 
 test('the typed name picks the format: .png a PNG, .svg the SVG, .jpg a JPEG; .pdf is said, never written', async () => {
@@ -40,6 +46,7 @@ test('the typed name picks the format: .png a PNG, .svg the SVG, .jpg a JPEG; .p
   try {
     await chartOf(s, '29', '12', '1975');
     // The typed name, the type of the data written (null: nothing written, the box)
+    /** @type {[string, 'image/png' | 'image/jpeg' | 'image/svg+xml' | null][]} */
     const cases = [
       ['klient.png', 'image/png'],
       ['KLIENT.PNG', 'image/png'],
@@ -54,7 +61,7 @@ test('the typed name picks the format: .png a PNG, .svg the SVG, .jpg a JPEG; .p
     // What the bytes themselves are, whatever they are called.
     const identified = { 'image/png': /^PNG 640x480$/, 'image/jpeg': /^JPEG 640x480$/ };
     for (const [name, type] of cases) {
-      await s.evaluate((n) => { window.typedName = n; window.written = undefined; window.removed = false; }, name);
+      await s.evaluate((/** @type {string} */ n) => { window.typedName = n; window.written = undefined; window.removed = false; }, name);
       await s.click('#Uloz');
       await s.waitFor(() => window.written !== undefined || document.getElementById('box').open);
       if (type) {

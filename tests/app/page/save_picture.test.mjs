@@ -7,11 +7,18 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { answerBox, blurredRmse, chartOf, engine, magick, openBox, rowShown, runRender, session, tempDir } from './browser.mjs';
+import {
+  answerBox, chartOf, engine, magick, maskedRmse, openBox, rowShown, runRender, session, tempDir, whereDatesDiffer,
+} from './browser.mjs';
 
-// Between the saved picture's scores against the screen and against another
-// date, in every engine (see the report of each run).
-const Threshold = 0.045;
+// The saved picture's scores, inside where the command line's pictures of
+// 29.12.1975 and 30.12.1975 differ, against the screen and against the
+// picture of 30.12.1975, measured in each engine: chromium 0.0044 and 0.226,
+// firefox 0.0038 and 0.227, webkit 0.0045 and 0.218. Over the whole picture
+// they were 0.003 to 0.006 and 0.061 to 0.074, where the control is mostly
+// how an engine draws the labels: WebKit's saved picture scored 0.062
+// against the command line's of the same date, above the old 0.045.
+const Threshold = 0.05;
 
 // The page's download, caught as the link is clicked: its name and bytes.
 // MiniBrowser saves downloads by itself, with no driver command to find
@@ -53,10 +60,13 @@ test('without a save-file picker: numchart-29-12-1975.jpg, 640 by 480, baseline,
     // the command line's picture of another date.
     const screen = path.join(work, 'screen.png');
     await s.screenshot(screen, '#Image');
+    const same = path.join(work, 'same.png');
+    runRender(['29', '12', '1975'], same);
     const other = path.join(work, 'other.png');
     runRender(['30', '12', '1975'], other);
-    const rmse = blurredRmse(saved, screen, work);
-    const control = blurredRmse(saved, other, work);
+    const mask = whereDatesDiffer(same, other, work);
+    const rmse = maskedRmse(saved, screen, mask, work);
+    const control = maskedRmse(saved, other, mask, work);
     console.log(`${engine}: RMSE ${rmse} against the screen, ${control} against another date`);
     assert.ok(rmse <= Threshold, `RMSE ${rmse} against the screen`);
     assert.ok(control > Threshold, `RMSE ${control} against another date`);
@@ -71,16 +81,20 @@ test('without a save-file picker: numchart-29-12-1975.jpg, 640 by 480, baseline,
 // it is empty) and keeps what is written to it; writing to 'full.jpg' fails
 // as on a full disk, and an aborted stream says so (window.aborted).
 function fakePicker() {
-  window.pickerCalls = [];
+  /** @type {PickerOptions[]} */
+  const calls = [];
+  window.pickerCalls = calls;
   window.showSaveFilePicker = async (options) => {
-    window.pickerCalls.push(JSON.parse(JSON.stringify(options)));
+    calls.push(JSON.parse(JSON.stringify(options)));
     if (!window.pickedName) throw new DOMException('cancelled', 'AbortError');
-    return {
+    // The part of a file handle and its stream that the page uses.
+    const handle = {
       name: window.pickedName,
       async createWritable() {
+        /** @type {Blob[]} */
         const parts = [];
         return {
-          async write(data) {
+          async write(/** @type {Blob} */ data) {
             if (window.pickedName === 'full.jpg') throw new DOMException('planted', 'QuotaExceededError');
             parts.push(data);
           },
@@ -92,6 +106,7 @@ function fakePicker() {
         };
       },
     };
+    return /** @type {FileSystemFileHandle} */ (/** @type {unknown} */ (handle));
   };
 }
 
@@ -112,10 +127,11 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
     assert.equal(jpeg.type, 'image/jpeg');
     fs.writeFileSync(path.join(work, 'chart.jpg'), Buffer.from(jpeg.bytes));
     assert.match(magick('identify', [path.join(work, 'chart.jpg')]), /JPEG 640x480/);
+    /** @type {PickerOptions[]} */
     const [options] = await s.evaluate(() => window.pickerCalls);
     assert.equal(options.suggestedName, 'numchart-5-3-1980.jpg');
-    assert.deepEqual(options.types.map((t) => Object.keys(t.accept)[0]), ['image/jpeg', 'image/png', 'image/svg+xml']);
-    assert.deepEqual(options.types.map((t) => t.description), ['Obrázok JPEG', 'Obrázok PNG', 'Obrázok SVG']);
+    assert.deepEqual((options.types ?? []).map((t) => Object.keys(t.accept)[0]), ['image/jpeg', 'image/png', 'image/svg+xml']);
+    assert.deepEqual((options.types ?? []).map((t) => t.description), ['Obrázok JPEG', 'Obrázok PNG', 'Obrázok SVG']);
 
     await s.evaluate(() => { window.pickedName = 'chart.svg'; });
     await s.click('#Uloz');
@@ -128,7 +144,7 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
     await s.evaluate(() => { window.pickedName = ''; });
     await s.click('#Uloz');
     // The page says when a save is over (data-saving goes); nothing was written.
-    await s.waitFor(() => window.pickerCalls.length === 3 && !('saving' in document.documentElement.dataset));
+    await s.waitFor(() => window.pickerCalls?.length === 3 && !('saving' in document.documentElement.dataset));
     assert.equal(await s.evaluate(() => window.written === undefined), true, 'nothing written');
     assert.equal(await openBox(s), null, 'a cancelled picker shows no box');
 
@@ -138,7 +154,7 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
     await s.waitForSelector('#box[open]');
     assert.deepEqual(await openBox(s), {
       caption: 'numchart',
-      text: "Obrazok sa nepodarilo ulozit do suboru 'full.jpg'.\nPricina: chyba vstupu/vystupu.",
+      text: "Obrázok sa nepodarilo uložiť do súboru 'full.jpg'.\nPríčina: chyba vstupu/výstupu.",
       button: 'OK',
       modal: true,
     });
@@ -155,9 +171,9 @@ test('with a save-file picker: JPEG offered first, SVG when chosen, nothing when
 // A picker that fails as window.pickerError names: a DOMException of that
 // name, or a TypeError.
 function failingPicker() {
-  window.pickerCalls = 0;
+  window.pickerTries = 0;
   window.showSaveFilePicker = async () => {
-    window.pickerCalls += 1;
+    window.pickerTries = (window.pickerTries ?? 0) + 1;
     throw window.pickerError === 'TypeError' ? new TypeError('planted') : new DOMException('planted', window.pickerError);
   };
 }
@@ -168,7 +184,7 @@ test('a picker that fails: cancelled saves nothing, one that cannot open gives t
     await chartOf(s, '29', '12', '1975');
     const failedBox = {
       caption: 'numchart',
-      text: "Obrazok sa nepodarilo ulozit do suboru 'numchart-29-12-1975.jpg'.\nPricina: chyba vstupu/vystupu.",
+      text: "Obrázok sa nepodarilo uložiť do súboru 'numchart-29-12-1975.jpg'.\nPríčina: chyba vstupu/výstupu.",
       button: 'OK',
       modal: true,
     };
@@ -180,10 +196,10 @@ test('a picker that fails: cancelled saves nothing, one that cannot open gives t
       ['TypeError', [], failedBox],
     ];
     for (const [error, downloads, box] of cases) {
-      await s.evaluate((e) => { window.pickerError = e; window.pickerCalls = 0; window.downloadsAsked = []; }, error);
+      await s.evaluate((e) => { window.pickerError = e; window.pickerTries = 0; window.downloadsAsked = []; }, error);
       await s.click('#Uloz');
       // The save is over (data-saving goes) or stands at its box.
-      await s.waitFor(() => window.pickerCalls === 1 &&
+      await s.waitFor(() => window.pickerTries === 1 &&
         (!('saving' in document.documentElement.dataset) || document.getElementById('box').open));
       assert.deepEqual(await openBox(s), box, `${error}: the box`);
       if (box) await answerBox(s);

@@ -9,6 +9,7 @@ import { expectChart, fieldValues, focusedId, selectionOf, session } from './bro
 test('a whole date typed into the day field, with each separator, fills the three fields', async () => {
   const s = await session('file');
   try {
+    /** @type {[string, string[]][]} */
     const cases = [
       // keys typed from the day field, the fields afterwards
       ['29.12.1975', ['29', '12', '1975']],

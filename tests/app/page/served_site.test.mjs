@@ -16,6 +16,7 @@ import { test } from 'node:test';
 import zlib from 'node:zlib';
 import { serveFolder } from '../../../scripts/serve_site.mjs';
 
+/** @type {Record<string, string | Buffer>} */
 const files = {
   'index.html': `<!doctype html><title>x</title>${'<p>numchart</p>'.repeat(200)}`,
   'numchart.mjs': `export default 1;${' '.repeat(500)}`,
@@ -25,9 +26,13 @@ const files = {
 };
 const Secret = 'secret outside the site';
 
+/** @typedef {{ status: number | undefined, headers: http.IncomingHttpHeaders, body: Buffer }} Answer */
+
+/** @param {string} url @param {http.OutgoingHttpHeaders} headers @returns {Promise<Answer>} */
 function get(url, headers = {}) {
   return new Promise((resolve, reject) => {
     http.get(url, { headers }, (response) => {
+      /** @type {Buffer[]} */
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
       response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
@@ -37,10 +42,12 @@ function get(url, headers = {}) {
 
 // A request line sent as it is, bytes and all, which http.get would refuse
 // or tidy: the status and the body that came back.
+/** @param {string} url @param {string} target @returns {Promise<{ status: number, text: string }>} */
 function raw(url, target) {
   const { port } = new URL(url);
   return new Promise((resolve, reject) => {
     const socket = net.connect(Number(port), '127.0.0.1');
+    /** @type {Buffer[]} */
     const chunks = [];
     socket.on('data', (chunk) => chunks.push(chunk));
     socket.on('end', () => {
@@ -53,10 +60,12 @@ function raw(url, target) {
   });
 }
 
+/** @type {Record<string, (body: Buffer) => Buffer>} */
 const decoders = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, none: (body) => body };
 
 // The site folder, with folders beside it that hold what no request may
 // reach; one has a name that begins with the site folder's.
+/** @param {(url: string, dir: string) => Promise<void>} check */
 async function withSite(check) {
   const top = fs.mkdtempSync(path.join(os.tmpdir(), 'numchart-served-'));
   const dir = path.join(top, 'site');
@@ -110,7 +119,7 @@ test('every answer is checked again, an unchanged file costs a 304, and ranges a
   const first = await get(`${url}numchart.wasm`, { 'accept-encoding': 'br' });
   assert.equal(first.headers['cache-control'], 'no-cache');
   assert.equal(first.headers.vary, 'Accept-Encoding');
-  assert.match(first.headers.etag, /^(W\/)?"[^"]+"$/);
+  assert.match(first.headers.etag ?? '', /^(W\/)?"[^"]+"$/);
   const again = await get(`${url}numchart.wasm`, { 'accept-encoding': 'br', 'if-none-match': first.headers.etag });
   assert.equal(again.status, 304);
   assert.equal(again.body.length, 0);
@@ -180,11 +189,13 @@ test('a file replaced while it is being served', () => withSite(async (url, dir)
   const old = crypto.randomBytes(4 << 20);
   const fresh = crypto.randomBytes((4 << 20) + 1);
   fs.writeFileSync(file, old);
+  /** @type {{ headers: http.IncomingHttpHeaders, body: Buffer }} */
   const served = await new Promise((resolve, reject) => {
     http.get(`${url}big.wasm`, (response) => {
       // The headers come with the first bytes, so the file is open by now.
       fs.writeFileSync(`${file}.new`, fresh);
       fs.renameSync(`${file}.new`, file);
+      /** @type {Buffer[]} */
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
       response.on('end', () => resolve({ headers: response.headers, body: Buffer.concat(chunks) }));
@@ -205,18 +216,19 @@ test('a burst of parallel requests is served whole', () => withSite(async (url) 
   const answers = await Promise.all(Array.from({ length: 300 }, (_, i) => {
     const name = names[i % names.length];
     const encoding = encodings[i % encodings.length];
-    return new Promise((resolve, reject) => {
+    return /** @type {Promise<{ name: string, response: http.IncomingMessage, body: Buffer }>} */ (new Promise((resolve, reject) => {
       http.get(url + name, { agent, headers: { 'accept-encoding': encoding } }, (response) => {
+        /** @type {Buffer[]} */
         const chunks = [];
         response.on('data', (chunk) => chunks.push(chunk));
         response.on('end', () => resolve({ name, response, body: Buffer.concat(chunks) }));
       }).on('error', reject);
-    });
+    }));
   }));
   agent.destroy();
   for (const { name, response, body } of answers) {
     assert.equal(response.statusCode, 200, name);
-    const decode = decoders[response.headers['content-encoding'] ?? 'none'];
+    const decode = decoders[String(response.headers['content-encoding'] ?? 'none')];
     assert.deepEqual(decode(body), Buffer.from(files[name]), name);
   }
 }));

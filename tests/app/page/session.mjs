@@ -63,7 +63,7 @@ export const Now = '2024-06-01 12:00:00';
 //
 // The session: open(address?), reload(), back(), evaluate(fn, ...args),
 // waitFor(fn, ...args), waitForSelector(selector), focus(selector),
-// click(selector), clickAt(x, y), type(text), press('Shift+Tab'),
+// click(selector), clickAt(x, y), drag(from, to), type(text), press('Shift+Tab'),
 // screenshot(file, selector?), pdf(file), devtools() (chromium),
 // otherWindow(); address, server, engine,
 // problems; done() checks that nothing went wrong and closes, close() closes

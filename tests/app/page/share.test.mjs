@@ -1,4 +1,4 @@
-// "Zdielat", the last of the chart row's buttons: where the browser has a
+// "Zdieľať", the last of the chart row's buttons: where the browser has a
 // share sheet (the Web Share API, stood in for here, as no engine under test
 // has one), the chart's link and title, with its JPEG where files can be
 // shared; elsewhere the link is copied, and a short line says so and goes
@@ -14,25 +14,27 @@ function shareSheet() {
   window.shared = [];
   window.filesShared = true;
   window.shareAnswer = null;
-  Navigator.prototype.canShare = function canShare(data) {
-    return !data.files || window.filesShared;
+  Navigator.prototype.canShare = function canShare(/** @type {ShareData} */ data = {}) {
+    return !data.files || window.filesShared === true;
   };
-  Navigator.prototype.share = async function share(data) {
+  Navigator.prototype.share = async function share(/** @type {ShareData} */ data = {}) {
     const files = (data.files ?? []).map((file) => ({ name: file.name, type: file.type, jpeg: file.size > 1000 }));
-    window.shared.push({ title: data.title, url: data.url, files });
+    (window.shared ??= []).push({ title: data.title, url: data.url, files });
     if (window.shareAnswer) throw new DOMException('closed', window.shareAnswer);
   };
 }
 
 function noShareSheet() {
-  delete Navigator.prototype.share;
-  delete Navigator.prototype.canShare;
+  Reflect.deleteProperty(Navigator.prototype, 'share');
+  Reflect.deleteProperty(Navigator.prototype, 'canShare');
 }
 
+/** @param {import('./browser.mjs').Session} s */
 const note = (s) => s.evaluate(() => document.getElementById('shareNote').textContent);
 const Copied = 'Odkaz na mapu je skopírovaný.';
 
-// The chart row's buttons in tab order from "Novy vypocet", ending at "Zdielat".
+// The chart row's buttons in tab order from "Novy vypocet", ending at "Zdieľať".
+/** @param {import('./browser.mjs').Session} s */
 async function tabToShare(s) {
   assert.equal(await focusedId(s), 'Novy');
   const order = [];
@@ -41,7 +43,7 @@ async function tabToShare(s) {
     order.push(await focusedId(s));
   }
   assert.deepEqual(order, ['Uloz', 'share']);
-  assert.equal(await s.evaluate(() => document.getElementById('share').textContent), 'Zdielat');
+  assert.equal(await s.evaluate(() => document.getElementById('share').textContent), 'Zdieľať');
   await s.press('Shift+Tab');
   await s.press('Tab');
 }

@@ -9,7 +9,7 @@ const Phone = { width: 360, height: 740, scale: 3, touch: true };
 test('on a touch screen every control is at least 32 pixels high', { skip: unable('touch') ?? false }, async () => {
   const s = await session('file', Phone);
   try {
-    const high = async (ids) => {
+    const high = async (/** @type {string[]} */ ids) => {
       for (const id of ids) {
         const box = await boxOf(s, `#${id}`);
         assert.ok(box.height >= 32, `${id} ${box.height} high`);

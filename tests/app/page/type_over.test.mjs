@@ -9,6 +9,7 @@ import { test } from 'node:test';
 import { answerBox, byClicks, expectChart, fieldValues, focusedId, session } from './browser.mjs';
 
 // Enter on "Novy vypocet", pressed once the chart stands (enter_twice).
+/** @param {import('./browser.mjs').Session} s */
 async function novyByEnter(s) {
   await s.waitForSelector('html[data-chart-settled]');
   await s.press('Enter');
@@ -17,6 +18,7 @@ async function novyByEnter(s) {
 const query = `now=${encodeURIComponent('2024-06-16 12:00:00')}`;
 
 // The date by keys from the day field where the focus is, Enter after each.
+/** @param {import('./browser.mjs').Session} s @param {string[]} date */
 async function byKeys(s, date) {
   for (const text of date) {
     await s.type(text);
@@ -28,6 +30,7 @@ test('typed over the prefilled fields: from the start, after Novy vypocet, after
   const s = await session('file', { query });
   try {
     assert.deepEqual(await fieldValues(s), ['16', '6', '2000']);
+    /** @type {[string, () => Promise<void>, string[], typeof byKeys][]} */
     const steps = [
       // how the fields come to be typed into, the date typed, how it is typed
       ['the start', async () => {}, ['29', '5', '1980'], byKeys],

@@ -10,10 +10,12 @@ import { answerBox, chartOf, chartText, rowShown, session } from './browser.mjs'
 
 // What the page tells as warnings, kept in window.warnings.
 function recordWarnings() {
-  window.warnings = [];
+  /** @type {string[]} */
+  const warnings = [];
+  window.warnings = warnings;
   const warn = console.warn.bind(console);
   console.warn = (...args) => {
-    window.warnings.push(args.join(' '));
+    warnings.push(args.join(' '));
     warn(...args);
   };
 }
@@ -21,12 +23,15 @@ function recordWarnings() {
 function failingParse() {
   window.parseFails = true;
   const inner = Object.getOwnPropertyDescriptor(Element.prototype, 'innerHTML');
+  const get = inner?.get;
+  const set = inner?.set;
+  if (!get || !set) throw new Error('innerHTML is no accessor here');
   Object.defineProperty(HTMLTemplateElement.prototype, 'innerHTML', {
     configurable: true,
-    get() { return inner.get.call(this); },
-    set(text) {
+    get() { return get.call(this); },
+    set(/** @type {string} */ text) {
       if (window.parseFails) throw new Error('the parse fails (test)');
-      inner.set.call(this, text);
+      set.call(this, text);
     },
   });
 }
@@ -34,7 +39,7 @@ function failingParse() {
 test('a failing warm-up chart is caught and told, and the next chart works', async () => {
   const s = await session('file', { init: [recordWarnings, failingParse] });
   try {
-    await s.waitFor(() => window.warnings.length > 0);
+    await s.waitFor(() => (window.warnings?.length ?? 0) > 0);
     assert.deepEqual(await s.evaluate(() => window.warnings),
       ['numchart: warming up the engine failed: the parse fails (test)']);
     await s.assertClean();  // nothing uncaught

@@ -17,7 +17,7 @@ test('the command line gives the steps the tests compare with', () => {
 });
 
 test('a click on a reading shows its steps beside the chart, or below it on a narrower screen', async () => {
-  for (const [width, where] of [[1200, 'beside'], [800, 'below']]) {
+  for (const [width, where] of /** @type {[number, string][]} */ ([[1200, 'beside'], [800, 'below']])) {
     const s = await session('file', { width, height: 900 });
     try {
       await chartWithTargets(s);
@@ -25,7 +25,7 @@ test('a click on a reading shows its steps beside the chart, or below it on a na
       for (const [id, name, steps] of Readings) {
         await s.click(target(id));
         assert.deepEqual(await panel(s), { name, steps }, `${id} at ${width}`);
-        assert.equal(await s.evaluate((sel) => document.querySelector(sel).getAttribute('aria-expanded'), target(id)), 'true');
+        assert.equal(await s.evaluate((/** @type {string} */ sel) => document.querySelector(sel)?.getAttribute('aria-expanded'), target(id)), 'true');
       }
       const chart = await boxOf(s, '#Image');
       const shown = await boxOf(s, '#working');
@@ -39,7 +39,7 @@ test('a click on a reading shows its steps beside the chart, or below it on a na
       assert.deepEqual(await panel(s), { name: `${cliReadings.names.pyramid[0][0]}: 7`, steps: cliReadings.pyramidSteps[0][0] });
 
       // Clicked again (the second click of a double click) it stays open;
-      // Enter on its target, or "Zavriet", closes it.
+      // Enter on its target, or "Zavrieť", closes it.
       await s.click(target('pyramid-0-0'));
       assert.deepEqual(await panel(s), { name: `${cliReadings.names.pyramid[0][0]}: 7`, steps: cliReadings.pyramidSteps[0][0] }, 'kept open by a second click');
       assert.equal(await readingFocused(s), 'pyramid-0-0');
@@ -59,8 +59,9 @@ test('a click on a reading shows its steps beside the chart, or below it on a na
 // or an entry each), and a click on a drawn text of the table's readings
 // opens a reading that shows that text, whichever target the click lands on.
 test('each target covers its own drawn text, and a click on a drawn text opens its reading', async () => {
-  const middle = (box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
-  const inside = ({ x, y }, box) => x > box.x && x < box.x + box.width && y > box.y && y < box.y + box.height;
+  /** @typedef {import('./browser.mjs').Box} Box */
+  const middle = (/** @type {Box} */ box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
+  const inside = (/** @type {{ x: number, y: number }} */ { x, y }, /** @type {Box} */ box) => x > box.x && x < box.x + box.width && y > box.y && y < box.y + box.height;
   for (const width of [1200, 800]) {
     const s = await session('file', { width, height: 900 });
     try {
@@ -121,7 +122,7 @@ test('by keyboard alone: to the readings, along them with the panel, into the pa
     assert.equal(await focusedId(s), 'workingNext');
     await s.press('Enter');
     await s.press('Enter');
-    assert.equal((await panel(s)).name, `${'Vonkajsi tarot'}: ${cliReadings.slots.outerTarot.text}`);
+    assert.equal((await panel(s))?.name, `${'Vonkajsi tarot'}: ${cliReadings.slots.outerTarot.text}`);
     // Escape closes it, and the reading it showed has the focus.
     await s.press('Escape');
     assert.equal(await panel(s), null);
@@ -130,7 +131,7 @@ test('by keyboard alone: to the readings, along them with the panel, into the pa
     await s.press('End');
     assert.equal(await readingFocused(s), 'pyramid-3-2');
     await s.press('Enter');
-    assert.equal((await panel(s)).name, `${cliReadings.names.pyramid[3][2]}: ${cliReadings.pyramid[3][2]}`);
+    assert.equal((await panel(s))?.name, `${cliReadings.names.pyramid[3][2]}: ${cliReadings.pyramid[3][2]}`);
     await s.press('Escape');
     assert.equal(await panel(s), null);
     assert.equal(await readingFocused(s), 'pyramid-3-2');
@@ -173,14 +174,16 @@ test('for a screen reader: the open reading described by its steps, the steps sa
 });
 
 // Every reading's steps in the command line's order.
+/** @param {import('./working_panel.mjs').Readings} readings */
 const allSteps = (readings) => [
   ...Object.values(readings.slots).filter((slot) => slot.steps.length > 0).map((slot) => slot.steps),
-  ...['grid', 'levels', 'pyramid'].flatMap((key) => readings[`${key}Steps`].flat().filter((steps) => steps.length > 0)),
+  ...[readings.gridSteps, readings.levelsSteps, readings.pyramidSteps].flatMap((steps) => steps.flat().filter((cell) => cell.length > 0)),
 ];
 
+/** @type {(s: import('./browser.mjs').Session) => Promise<import('./working_panel.mjs').ShownPanel[]>} */
 const listedWorking = (s) => s.evaluate(() => [...document.querySelectorAll('#readings .readingsWorking > li')].map((item) => ({
-  name: item.querySelector('p').textContent,
-  steps: [...item.querySelectorAll('li')].map((li) => li.textContent),
+  name: item.querySelector('p')?.textContent ?? '',
+  steps: [...item.querySelectorAll('li')].map((li) => li.textContent ?? ''),
 })));
 
 test('the text view lists every reading with its steps; the next chart brings its own', async () => {
@@ -199,13 +202,13 @@ test('the text view lists every reading with its steps; the next chart brings it
     await s.click(target('karmicSum'));
     await s.click('#Novy');
     await chartOf(s, '5', '3', '1980');
-    await s.waitFor(() => /5\.3\.1980/.test(document.getElementById('chartTitle').textContent));
+    await s.waitFor(() => /5\.3\.1980/.test(document.getElementById('chartTitle').textContent ?? ''));
     assert.equal(await panel(s), null, 'the last chart\'s panel is gone');
     const next = readingsOf('5', '3', '1980');
-    await s.waitFor((text) => document.querySelector('#readingTargets [data-reading="karmicSum"]')?.getAttribute('aria-label') === text,
+    await s.waitFor((/** @type {string} */ text) => document.querySelector('#readingTargets [data-reading="karmicSum"]')?.getAttribute('aria-label') === text,
       `Karmicky sucet: ${next.slots.karmicSum.text}`);
     await s.click(target('karmicSum'));
-    assert.deepEqual((await panel(s)).steps, next.slots.karmicSum.steps);
+    assert.deepEqual((await panel(s))?.steps, next.slots.karmicSum.steps);
     assert.deepEqual((await listedWorking(s)).map((item) => item.steps), allSteps(next));
   } finally {
     await s.done();

@@ -6,20 +6,13 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { engine, session, unable } from './browser.mjs';
-import { Readings, chartWithTargets, panel, target } from './working_panel.mjs';
+import { Readings, chartWithTargets, countClosings, panel, target } from './working_panel.mjs';
 
 // Whether the panel's top stands on the screen.
+/** @param {import('./browser.mjs').Session} s */
 const panelInView = (s) => s.evaluate(() => {
   const r = document.getElementById('working').getBoundingClientRect();
   return r.height > 0 && r.top >= 0 && r.top < innerHeight;
-});
-
-// Counts every closing of the panel from now on.
-const countClosings = (s) => s.evaluate(() => {
-  window.panelClosings = 0;
-  new MutationObserver(() => {
-    if (document.getElementById('working').hidden) window.panelClosings += 1;
-  }).observe(document.getElementById('working'), { attributes: true, attributeFilter: ['hidden'] });
 });
 
 test('844 by 390: each tap on another number brings the panel into view; a double tap keeps it open', async () => {

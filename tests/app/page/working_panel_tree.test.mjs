@@ -11,21 +11,27 @@ import { chartWithTargets, cliReadings, target } from './working_panel.mjs';
 // readings' buttons by name, the open one expanded and described by its
 // steps, the panel a region named by the reading with the steps as a list,
 // and the steps said in the live region.
+/** @typedef {import('devtools-protocol').Protocol.Accessibility.AXNode} AXNode */
+/** @param {import('./browser.mjs').Session} s */
 async function accessibilityTree(s) {
   const cdp = await s.devtools();
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  /** @param {AXNode} node @param {'role' | 'name' | 'description'} key @returns {string} */
   const value = (node, key) => node[key]?.value ?? '';
+  /** @param {AXNode} node @param {string} name */
   const property = (node, name) => node.properties?.find((p) => p.name === name)?.value?.value;
+  /** @param {AXNode | undefined} node @returns {string[]} */
   const texts = (node) => {
     if (!node) return [];
     if (value(node, 'role') === 'StaticText') return [value(node, 'name')];
     return (node.childIds ?? []).flatMap((id) => texts(byId.get(id)));
   };
   return {
-    find: (role, name) => nodes.find((node) => value(node, 'role') === role && value(node, 'name') === name && !node.ignored),
+    find: (/** @type {string} */ role, /** @type {string} */ name) =>
+      nodes.find((node) => value(node, 'role') === role && value(node, 'name') === name && !node.ignored),
     texts,
-    items: (node) => (node?.childIds ?? []).map((id) => byId.get(id)),
+    items: (/** @type {AXNode | undefined} */ node) => (node?.childIds ?? []).map((id) => byId.get(id)),
     value,
     property,
     all: nodes,

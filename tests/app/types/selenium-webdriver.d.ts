@@ -4,6 +4,8 @@ declare module 'selenium-webdriver' {
   export interface Actions {
     move(options: { x: number; y: number; origin: 'viewport' | 'pointer' }): Actions;
     click(): Actions;
+    press(): Actions;
+    release(): Actions;
     keyDown(key: string): Actions;
     keyUp(key: string): Actions;
     sendKeys(...keys: string[]): Actions;

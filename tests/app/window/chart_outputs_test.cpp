@@ -148,7 +148,7 @@ class ChartOutputsTest : public QObject {
     });
     fx.runWithEnter("29", "12", "1975");
     QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors, QStringList{QString::fromLatin1(NoPrinterText)});
+    QCOMPARE(fx.recorded.errors, QStringList{QString::fromUtf8(NoPrinterText)});
     QVERIFY(fx.recorded.printerChoices.isEmpty());
     QVERIFY(fx.form->Tlac->isVisible());
   }
@@ -178,7 +178,7 @@ class ChartOutputsTest : public QObject {
     QCOMPARE(looked, QStringList{QString()});
     QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);  // PDF, which cannot be found here
     QCOMPARE(looked, (QStringList{QString(), QString(), QStringLiteral("PDF")}));
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Tlaciaren PDF sa neda pouzit.")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Tlačiareň PDF sa nedá použiť.")});
     QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
     QCOMPARE(fx.recorded.printerChoices,
              (QList<QStringList>{{"Kancelaria", "PDF"}, {"Kancelaria", "PDF"}, {"Kancelaria", "PDF"}}));
@@ -200,7 +200,7 @@ class ChartOutputsTest : public QObject {
     });
     fx.runWithEnter("29", "12", "1975");
     QTest::mouseClick(fx.form->Tlac, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Tlaciaren nowhere sa neda pouzit.")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Tlačiareň nowhere sa nedá použiť.")});
     QVERIFY(fx.form->Tlac->isVisible());
   }
 
@@ -267,13 +267,13 @@ class ChartOutputsTest : public QObject {
     }
   }
 
-  // numchart's own box: the name, Ano and Nie, and Nie unless Ano is chosen.
+  // numchart's own box: the name, Áno and Nie, and Nie unless Áno is chosen.
   void replaceQuestionIsNumchartsOwnBox() {
     FormFixture probe;
     const struct {
       const char* button;  // pressed; nullptr: Escape
       bool replace;
-    } cases[] = {{"Ano", true}, {"Nie", false}, {nullptr, false}};
+    } cases[] = {{"Áno", true}, {"Nie", false}, {nullptr, false}};
     for (const auto& c : cases) {
       QString text;
       QStringList buttons;
@@ -289,13 +289,13 @@ class ChartOutputsTest : public QObject {
           return;
         }
         for (QAbstractButton* b : box->buttons()) {
-          if (b->text() == QLatin1String(c.button)) b->click();
+          if (b->text() == QString::fromUtf8(c.button)) b->click();
         }
       });
       const bool replace = DefaultFormServices().askReplace(probe.form.get(), QStringLiteral("/tmp/x/moje.jpg"));
-      QCOMPARE(text, QStringLiteral("Subor moje.jpg uz existuje. Chcete ho nahradit?"));
+      QCOMPARE(text, QStringLiteral("Súbor moje.jpg už existuje. Chcete ho nahradiť?"));
       buttons.sort();
-      QCOMPARE(buttons, (QStringList{"Ano", "Nie"}));
+      QCOMPARE(buttons, (QStringList{QStringLiteral("Nie"), QStringLiteral("Áno")}));
       QCOMPARE(defaultButton, QStringLiteral("Nie"));
       QCOMPARE(replace, c.replace);
     }
@@ -415,7 +415,7 @@ class ChartOutputsTest : public QObject {
       QString chosen, written, reason;
     } cases[] = {
         {QStringLiteral("missing/chart"), QStringLiteral("missing/chart.jpg"),
-         QStringLiteral("subor alebo priecinok neexistuje")},
+         QStringLiteral("súbor alebo priečinok neexistuje")},
         {fifo, fifo, QStringLiteral("no process reads this FIFO")},
     };
     for (const auto& c : cases) {
@@ -424,8 +424,8 @@ class ChartOutputsTest : public QObject {
       fx.runWithEnter("29", "12", "1975");
       fx.recorded.saveAnswers = {fx.path(c.chosen)};
       QTest::mouseClick(fx.form->Uloz, Qt::LeftButton);
-      QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.\n"
-                                                              "Pricina: %2.")
+      QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Obrázok sa nepodarilo uložiť do súboru '%1'.\n"
+                                                              "Príčina: %2.")
                                                    .arg(fx.path(c.written), c.reason)});
       QVERIFY(!QFile::exists(fx.path(QStringLiteral("missing/chart.jpg"))));
       QVERIFY(QFileInfo(fx.path(fifo)).isFile() == false && QFileInfo::exists(fx.path(fifo)));

@@ -62,11 +62,11 @@ class DateKeysTest : public QObject {
       QVERIFY2(normal.has_value() == (c.expected != nullptr), c.text);
       if (c.expected) QCOMPARE(*normal, QString::fromLatin1(c.expected));
     }
-    QCOMPARE(NotAnIntegerText(QStringLiteral("12a")), QStringLiteral("'12a' nie je platne cele cislo"));
+    QCOMPARE(NotAnIntegerText(QStringLiteral("12a")), QStringLiteral("'12a' nie je platné celé číslo"));
     // A pasted text shows its control characters escaped, and no more than a line of it.
-    QCOMPARE(NotAnIntegerText(QStringLiteral("19\x1b[2J")), QStringLiteral("'19\\x1b[2J' nie je platne cele cislo"));
+    QCOMPARE(NotAnIntegerText(QStringLiteral("19\x1b[2J")), QStringLiteral("'19\\x1b[2J' nie je platné celé číslo"));
     QCOMPARE(NotAnIntegerText(QString(70, QLatin1Char('9'))),
-             QStringLiteral("'%1...' nie je platne cele cislo").arg(QString(60, QLatin1Char('9'))));
+             QStringLiteral("'%1...' nie je platné celé číslo").arg(QString(60, QLatin1Char('9'))));
   }
 };
 

@@ -37,9 +37,9 @@ void Write(const QString& path, const QByteArray& bytes) {
 // Every planted fault is the plain input/output error, on one of the run's
 // scratch files, on the working folder it locks, or on the saved picture.
 const QRegularExpression kRunIoText(QStringLiteral(
-    "^Vypocet zlyhal pri praci so suborom '(os\\.123|vydata\\.123|hodina\\.dat|/[^']+)'\\.\nPricina: chyba vstupu/vystupu\\.$"));
+    "^Výpočet zlyhal pri práci so súborom '(os\\.123|vydata\\.123|hodina\\.dat|/[^']+)'\\.\nPríčina: chyba vstupu/výstupu\\.$"));
 QString SaveIoText(const QString& path) {
-  return QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.\nPricina: chyba vstupu/vystupu.").arg(path);
+  return QStringLiteral("Obrázok sa nepodarilo uložiť do súboru '%1'.\nPríčina: chyba vstupu/výstupu.").arg(path);
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ class FaultTest : public QObject {
       encode_faults::Disarm();
       QVERIFY2(fx.recorded.errors.size() == 1, at);
       QVERIFY2(fx.recorded.errors.takeFirst() ==
-                   QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '%1'.\nPricina: JPEG encoder: "
+                   QStringLiteral("Obrázok sa nepodarilo uložiť do súboru '%1'.\nPríčina: JPEG encoder: "
                                   "Insufficient memory (case 10).")
                        .arg(target),
                at);

@@ -90,15 +90,18 @@ class Form1Test : public QObject {
     };
     const Row rows[] = {
         {"Image", {16, 8, 640, 480}, {}},
-        {"Napis", {104, 504, 126, 17}, QStringLiteral(u"Zadajte dátum:")},
+        {"Napis", {104, 536, 126, 17}, QStringLiteral(u"Zadajte dátum:")},
         {"Basic_image", {16, 8, 640, 480}, {}},
-        {"Spust", {408, 501, 91, 25}, "Prepocitaj"},
+        {"Spust", {408, 533, 91, 25}, "Prepocitaj"},
         {"Tlac", {97, 504, 75, 25}, "Tlac"},
         {"Novy", {273, 504, 115, 25}, "Novy vypocet"},
         {"Uloz", {489, 504, 75, 25}, "Uloz"},
-        {"Input1", {242, 500, 21, 24}, {}},
-        {"Input2", {274, 500, 21, 24}, {}},
-        {"Input3", {306, 500, 39, 24}, {}},
+        {"Input1", {242, 532, 21, 24}, {}},
+        {"Input2", {274, 532, 21, 24}, {}},
+        {"Input3", {306, 532, 39, 24}, {}},
+        // The name's line above the date's: the window one line taller.
+        {"NameLabel", {104, 504, 126, 17}, "Meno:"},
+        {"NameField", {242, 500, 272, 24}, {}},
     };
     for (const Row& row : rows) {
       auto* control = fx.form->findChild<QWidget*>(QLatin1String(row.name));
@@ -109,11 +112,12 @@ class Form1Test : public QObject {
       const QFont font = control->font();
       QCOMPARE(font.family(), QStringLiteral("Courier New"));
       QVERIFY(font.bold());
-      QCOMPARE(font.pixelSize(), control == fx.form->Napis ? 15 : 12);
+      QCOMPARE(font.pixelSize(), qobject_cast<QLabel*>(control) ? 15 : 12);
     }
     QCOMPARE(fx.form->Input1->maxLength(), 2);
     QCOMPARE(fx.form->Input2->maxLength(), 2);
     QCOMPARE(fx.form->Input3->maxLength(), 4);
+    QCOMPARE(fx.form->findChild<QLineEdit*>("NameField")->maxLength(), 38);
     // Every control fits in the client area.
     const QRect client = fx.form->rect();
     for (auto* child : fx.form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -123,14 +127,16 @@ class Form1Test : public QObject {
 
   void tabPassesOverHiddenControls() {
     FormFixture fx;
-    QWidget* expected[] = {fx.form->Input2, fx.form->Input3, fx.form->Spust, fx.form->Input1};
+    QWidget* const name = fx.form->findChild<QLineEdit*>("NameField");
+    QWidget* expected[] = {fx.form->Input2, fx.form->Input3, fx.form->Spust, name, fx.form->Input1};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
     }
     fx.runWithEnter("29", "12", "1975");
     QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
-    QWidget* chartRow[] = {fx.form->Uloz, fx.form->Tlac, fx.form->Novy};
+    // The chart's readings come after the row's buttons.
+    QWidget* chartRow[] = {fx.form->Uloz, fx.form->Porovnat, fx.form->Image, fx.form->Tlac, fx.form->Novy};
     for (QWidget* next : chartRow) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -277,6 +283,59 @@ class Form1Test : public QObject {
     QCOMPARE(month->text(), QStringLiteral("16"));
   }
 
+  // A line with a name and a whole date, pasted into the name field or a
+  // date field, fills the name and all three date fields; other text pasted
+  // into the name is the name's, as typed.
+  void aPastedLineWithANameFillsTheNameAndTheDate() {
+    struct Case {
+      const char* text;
+      int field;  // 0 the name, 1..3 a date field
+      bool menu;
+      const char* name;
+      const char* date;  // "day month year"; nullptr: the defaults stay
+    };
+    const Case cases[] = {
+        {"Jana Nováková 29.12.1975", 0, false, "Jana Nováková", "29 12 1975"},
+        {"29. 12. 1975 Anna-Mária", 1, false, "Anna-Mária", "29 12 1975"},
+        {"Jana Nováková 05.03.75", 2, true, "Jana Nováková", "5 3 1975"},
+        {"Ema Ďurčová", 0, false, "Ema Ďurčová", nullptr},
+        {"Ema Ďurčová", 0, true, "Ema Ďurčová", nullptr},
+    };
+    for (const auto& c : cases) {
+      FormFixture fx(SixteenthOfJune);
+      auto* name = fx.form->findChild<QLineEdit*>("NameField");
+      QLineEdit* fields[] = {name, fx.form->Input1, fx.form->Input2, fx.form->Input3};
+      QLineEdit* field = fields[c.field];
+      const QString text = QString::fromUtf8(c.text);
+      while (QApplication::focusWidget() != field) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QGuiApplication::clipboard()->setText(text);
+      if (c.menu) {
+        QVERIFY2(PasteThroughContextMenu(field, text), c.text);
+      } else {
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      }
+      QCOMPARE(name->text(), QString::fromUtf8(c.name));
+      const QStringList shown{fx.form->Input1->text(), fx.form->Input2->text(), fx.form->Input3->text()};
+      const QStringList defaults = {QStringLiteral("16"), QStringLiteral("6"), QStringLiteral("2000")};
+      const QStringList expected = c.date ? QString::fromLatin1(c.date).split(' ') : defaults;
+      QCOMPARE(shown, expected);
+    }
+  }
+
+  // Enter in the name moves on to the day, whose text is then selected.
+  void enterInTheNameMovesOnToTheDay() {
+    FormFixture fx(SixteenthOfJune);
+    auto* name = fx.form->findChild<QLineEdit*>("NameField");
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input1);
+    QTest::keyClick(fx.form->Input1, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClicks(name, QStringLiteral("Jan"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), fx.form->Input1);
+    QCOMPARE(fx.form->Input1->selectedText(), QStringLiteral("16"));
+    QCOMPARE(name->text(), QStringLiteral("Jan"));
+  }
+
   // A whole date pasted or dropped into any field fills all three and the
   // focus waits on the year for Enter; any other text is pasted as before:
   // the paste keys refuse it, the context menu puts it into the field.
@@ -374,7 +433,7 @@ class Form1Test : public QObject {
     fx.form->Input1->setFocus(Qt::TabFocusReason);
     fx.form->Input1->setText(QStringLiteral("1a"));  // as the context menu pastes it
     QTest::keyClick(fx.form->Input1, Qt::Key_Tab);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'1a' nie je platne cele cislo")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'1a' nie je platné celé číslo")});
     QCOMPARE(fx.form->Input1->text(), QStringLiteral("1a"));
   }
 
@@ -383,7 +442,7 @@ class Form1Test : public QObject {
     fx.form->Input3->setFocus(Qt::TabFocusReason);
     fx.form->Input3->setText(QStringLiteral("19x5"));
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19x5' nie je platne cele cislo")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19x5' nie je platné celé číslo")});
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(!fx.form->Spust->isDown());
     QCOMPARE(fx.form->Input3->text(), QStringLiteral("19x5"));
@@ -409,7 +468,7 @@ class Form1Test : public QObject {
     QVERIFY(fx.recorded.errors.isEmpty());
 
     QTest::keyClick(fx.form->Input3, Qt::Key_Return);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19a5' nie je platne cele cislo")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("'19a5' nie je platné celé číslo")});
     QCOMPARE(fx.recorded.rowAtBox, (QList<std::optional<Row>>{Row::Chart}));
     QVERIFY(ChartShown(*fx.form));
     QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
@@ -620,8 +679,8 @@ class Form1Test : public QObject {
     });
     testing_support::OutsideLock other;
     fx.runWithEnter("29", "12", "1975");
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Iny vypocet v priecinku '%1' neskoncil do 10 sekund.\n"
-                                                            "Skuste to znova neskor.")
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Iný výpočet v priečinku '%1' neskončil do 10 sekúnd.\n"
+                                                            "Skúste to znova neskôr.")
                                                  .arg(QDir::currentPath())});
     QVERIFY(DateEntryShown(*fx.form));
     QCOMPARE(fx.form->Image->image(), BackgroundImage());
@@ -648,8 +707,8 @@ class Form1Test : public QObject {
     QVERIFY(QDir(fx.path(QString())).rmdir(QStringLiteral("gone")));
 
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
-    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Vypocet zlyhal pri praci so suborom 'vydata.123'.\n"
-                                                            "Pricina: subor alebo priecinok neexistuje.")});
+    QCOMPARE(fx.recorded.errors, QStringList{QStringLiteral("Výpočet zlyhal pri práci so súborom 'vydata.123'.\n"
+                                                            "Príčina: súbor alebo priečinok neexistuje.")});
     QVERIFY(DateEntryShown(*fx.form));
     QVERIFY(fx.form->isVisible());
     QCOMPARE(fx.form->Image->image(), BackgroundImage());
@@ -670,10 +729,10 @@ class Form1Test : public QObject {
     QTest::mouseClick(fx.form->Spust, Qt::LeftButton);
     QCOMPARE(fx.recorded.errors.size(), 1);
     const QString error = fx.recorded.errors.first();
-    QVERIFY2(error.startsWith(QStringLiteral("Vypocet zlyhal: numchart nemoze zapisovat svoje pracovne subory do "
-                                             "priecinka '%1'.\nPricina: ").arg(QDir::currentPath())),
+    QVERIFY2(error.startsWith(QStringLiteral("Výpočet zlyhal: numchart nemôže zapisovať svoje pracovné súbory do "
+                                             "priečinka '%1'.\nPríčina: ").arg(QDir::currentPath())),
              qPrintable(error));
-    QVERIFY2(error.endsWith(QStringLiteral(".\nSpustite numchart v priecinku, do ktoreho mozete zapisovat.")),
+    QVERIFY2(error.endsWith(QStringLiteral(".\nSpustite numchart v priečinku, do ktorého môžete zapisovať.")),
              qPrintable(error));
     QVERIFY2(!error.contains(QStringLiteral(".123")) && !error.contains(QStringLiteral("hodina")), qPrintable(error));
     QVERIFY(DateEntryShown(*fx.form));
@@ -699,11 +758,11 @@ class Form1Test : public QObject {
       Qt::Key key;
       const char* tooltip;
     } cases[] = {
-        {form.Tlac, Qt::Key_P, "Vytlacit graf (Ctrl+P)"},
-        {form.Uloz, Qt::Key_S, "Ulozit graf do suboru (Ctrl+S)"},
-        {form.Novy, Qt::Key_N, "Zadat novy datum (Ctrl+N)"},
+        {form.Tlac, Qt::Key_P, "Vytlačiť graf (Ctrl+P)"},
+        {form.Uloz, Qt::Key_S, "Uložiť graf do súboru (Ctrl+S)"},
+        {form.Novy, Qt::Key_N, "Zadať nový dátum (Ctrl+N)"},
     };
-    for (const auto& c : cases) QCOMPARE(c.button->toolTip(), QString::fromLatin1(c.tooltip));
+    for (const auto& c : cases) QCOMPARE(c.button->toolTip(), QString::fromUtf8(c.tooltip));
 
     // In date entry as the window opens, and as Ctrl+N leaves the chart:
     // no job and no dialog beyond those so far, and the day as it was.

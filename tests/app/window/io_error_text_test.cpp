@@ -19,13 +19,13 @@ class IoErrorTextTest : public QObject {
       int errorNumber;
       QString reason;
     } cases[] = {
-        {ENOENT, "subor alebo priecinok neexistuje"},
-        {EACCES, "pristup zamietnuty"},
-        {EPERM, "pristup zamietnuty"},
-        {ENOSPC, "disk je plny"},
-        {EFBIG, "subor je prilis velky"},
-        {EROFS, "suborovy system je len na citanie"},
-        {EIO, "chyba vstupu/vystupu"},
+        {ENOENT, "súbor alebo priečinok neexistuje"},
+        {EACCES, "prístup zamietnutý"},
+        {EPERM, "prístup zamietnutý"},
+        {ENOSPC, "disk je plný"},
+        {EFBIG, "súbor je príliš veľký"},
+        {EROFS, "súborový systém je len na čítanie"},
+        {EIO, "chyba vstupu/výstupu"},
         {EISDIR, QString::fromLocal8Bit(std::strerror(EISDIR))},
         {ENOTDIR, QString::fromLocal8Bit(std::strerror(ENOTDIR))},
         {EBADF, QString::fromLocal8Bit(std::strerror(EBADF))},
@@ -44,32 +44,32 @@ class IoErrorTextTest : public QObject {
       QString text;
     } cases[] = {
         {IoError("vydata.123", ENOENT), FileTask::Run,
-         "Vypocet zlyhal pri praci so suborom 'vydata.123'.\nPricina: subor alebo priecinok neexistuje."},
+         "Výpočet zlyhal pri práci so súborom 'vydata.123'.\nPríčina: súbor alebo priečinok neexistuje."},
         {IoError("os.123", EIO), FileTask::Run,
-         "Vypocet zlyhal pri praci so suborom 'os.123'.\nPricina: chyba vstupu/vystupu."},
+         "Výpočet zlyhal pri práci so súborom 'os.123'.\nPríčina: chyba vstupu/výstupu."},
         {IoError("/media/usb/graf.jpg", ENOSPC), FileTask::Save,
-         "Obrazok sa nepodarilo ulozit do suboru '/media/usb/graf.jpg'.\nPricina: disk je plny."},
+         "Obrázok sa nepodarilo uložiť do súboru '/media/usb/graf.jpg'.\nPríčina: disk je plný."},
         // A name as the file system holds it, in UTF-8, and with a percent sign.
         {IoError("/tmp/d\xc3\xa1tum 100%1.jpg", EROFS), FileTask::Save,
-         QStringLiteral(u"Obrazok sa nepodarilo ulozit do suboru '/tmp/dátum 100%1.jpg'.\n"
-                        u"Pricina: suborovy system je len na citanie.")},
+         QStringLiteral(u"Obrázok sa nepodarilo uložiť do súboru '/tmp/dátum 100%1.jpg'.\n"
+                        u"Príčina: súborový systém je len na čítanie.")},
     };
     for (const auto& c : cases) QCOMPARE(IoErrorText(c.error, c.task), c.text);
     // A name with control characters or bytes that are no UTF-8, escaped.
     QCOMPARE(IoErrorText(IoError("/tmp/\x1b]0;x\x07\xff.jpg", EACCES), FileTask::Save),
-             QStringLiteral("Obrazok sa nepodarilo ulozit do suboru '/tmp/\\x1b]0;x\\x07\\xff.jpg'.\n"
-                            "Pricina: pristup zamietnuty."));
+             QStringLiteral("Obrázok sa nepodarilo uložiť do súboru '/tmp/\\x1b]0;x\\x07\\xff.jpg'.\n"
+                            "Príčina: prístup zamietnutý."));
     QCOMPARE(FileTaskFailureText(FileTask::Save, QStringLiteral("a\tb.jpg"), QStringLiteral("PNG encoder: x")),
-             QStringLiteral("Obrazok sa nepodarilo ulozit do suboru 'a\\x09b.jpg'.\nPricina: PNG encoder: x."));
+             QStringLiteral("Obrázok sa nepodarilo uložiť do súboru 'a\\x09b.jpg'.\nPríčina: PNG encoder: x."));
   }
 
   // A working folder the run may not write: the folder, the reason and what
   // to do; no scratch file's name.
   void readOnlyFolderNamesTheFolderAndWhatToDo() {
-    QCOMPARE(ReadOnlyFolderText("/home/jana/Stiahnut\x07", QStringLiteral("pristup zamietnuty")),
-             QStringLiteral("Vypocet zlyhal: numchart nemoze zapisovat svoje pracovne subory do priecinka "
-                            "'/home/jana/Stiahnut\\x07'.\nPricina: pristup zamietnuty.\n"
-                            "Spustite numchart v priecinku, do ktoreho mozete zapisovat."));
+    QCOMPARE(ReadOnlyFolderText("/home/jana/Stiahnut\x07", QStringLiteral("prístup zamietnutý")),
+             QStringLiteral("Výpočet zlyhal: numchart nemôže zapisovať svoje pracovné súbory do priečinka "
+                            "'/home/jana/Stiahnut\\x07'.\nPríčina: prístup zamietnutý.\n"
+                            "Spustite numchart v priečinku, do ktorého môžete zapisovať."));
   }
 
   // numchart-render prints what() on standard error: it stays English.

@@ -28,6 +28,7 @@ export const Locale = { LANG: 'sk_SK.UTF-8', LC_ALL: 'sk_SK.UTF-8', LANGUAGE: 's
  * @property {(selector: string) => Promise<void>} focus
  * @property {(selector: string) => Promise<void>} click
  * @property {(x: number, y: number) => Promise<void>} clickAt
+ * @property {(from: { x: number, y: number }, to: { x: number, y: number }) => Promise<void>} drag the mouse pressed at one point and released at another
  * @property {(text: string) => Promise<void>} type
  * @property {(combo: string) => Promise<void>} press keys joined by '+', as 'Shift+Tab'
  * @property {(key: string) => Promise<void>} keyDown a key pressed and held (again: its repeat)

@@ -128,6 +128,12 @@ async function pageOf(browser, profile, options, address, scripts) {
       else await page.click(selector);
     },
     async clickAt(x, y) { await page.mouse.click(x, y); },
+    async drag(from, to) {
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move(to.x, to.y, { steps: 5 });
+      await page.mouse.up();
+    },
     type: (text) => page.keyboard.type(text),
     press: (combo) => keys(combo, (key) => page.keyboard.press(key)),
     keyDown: (key) => page.keyboard.down(/** @type {import('puppeteer-core').KeyInput} */ (key)),

@@ -88,6 +88,10 @@ export async function webkitSession(options) {
     async clickAt(x, y) {
       await driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' }).click().perform();
     },
+    async drag(from, to) {
+      const at = (/** @type {{ x: number, y: number }} */ p) => ({ x: Math.round(p.x), y: Math.round(p.y), origin: /** @type {const} */ ('viewport') });
+      await driver.actions().move(at(from)).press().move(at(to)).release().perform();
+    },
     async type(text) { await driver.actions().sendKeys(...text).perform(); },
     async press(combo) {
       const parts = combo.split('+').map((k) => KeyOf[k] ?? k.toLowerCase());
