@@ -18,6 +18,7 @@
 // With --site the engine stays outside, in numchart.mjs and numchart.wasm
 // beside the page (page.sh puts them there), and the page links its web app
 // manifest (manifest.webmanifest) and so registers its service worker (sw.js).
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -160,4 +161,29 @@ replaceOnce(/<link rel="icon"[^>]*>/, `<link rel="icon" href="${icon}" type="ima
 replaceOnce(/<link rel="stylesheet" href="style.css">/, `<style>\n${fontFace}${factsCss}${css}</style>`);
 replaceOnce(/<div id="Image"([^>]*)><\/div>/, html.match(/<div id="Image"[^>]*>/)?.[0] + background.trim() + '</div>');
 replaceOnce(/<script type="module" src="main.js"><\/script>\n/, `<script type="module">\n${script}</script>\n` + engineBlocks);
+// The page's content policy: it reaches no other origin. Inline code runs
+// by its hash (the module script, the manifest's line, the styles and the
+// chart face's style that the background carries), never as inline code
+// at large; the engine's data blocks are no code. The one file draws its
+// engine from a blob: and its wasm from a data: URL; the site from its
+// own files, with its service worker and manifest. serve_site.mjs sends
+// the same policy as a header.
+const hashes = (pattern) => [...html.matchAll(pattern)].map(([, body]) =>
+  `'sha256-${crypto.createHash('sha256').update(body, 'utf8').digest('base64')}'`);
+const scriptHashes = hashes(/<script(?: type="module")?>([\s\S]*?)<\/script>/g);
+const styleHashes = hashes(/<style>([\s\S]*?)<\/style>/g);
+const policy = [
+  "default-src 'none'",
+  `script-src ${site ? "'self' " : 'blob: '}${scriptHashes.join(' ')} 'wasm-unsafe-eval'`,
+  `style-src ${styleHashes.join(' ')}`,
+  `img-src ${site ? "'self' " : ''}data: blob:`,
+  'font-src data:',
+  `connect-src ${site ? "'self'" : 'data:'} blob:`,
+  ...(site ? ["worker-src 'self'", "manifest-src 'self'"] : []),
+  "form-action 'none'",
+  "base-uri 'none'",
+  "object-src 'none'",
+].join('; ');
+if (/["<>]/.test(policy)) fail('the content policy holds a character that would end its attribute');
+replaceOnce(/<meta charset="utf-8">\n/, `<meta charset="utf-8">\n<meta http-equiv="Content-Security-Policy" content="${policy}">\n`);
 fs.writeFileSync(outPath, html);

@@ -5,7 +5,8 @@
 // Ours are only what sirv does not know: every answer is checked again
 // (no-cache: the files keep their names from one build to the next), the
 // encoding goes by the browser's q values, no link leads out of the folder,
-// and the tests' page stand-ins. Used by `scripts/web.sh --serve`, by the
+// and the tests' page stand-ins; every answer carries the page's content
+// policy (the one its index.html declares), no referrer and no sniffing. Used by `scripts/web.sh --serve`, by the
 // page's tests and by its benchmarks.
 //   node scripts/serve_site.mjs DIR   prints the address and serves until stopped
 import fs from 'node:fs';
@@ -56,11 +57,23 @@ function leavesFolder(realRoot, file) {
   return real !== realRoot && !real.startsWith(realRoot + path.sep);
 }
 
+// The content policy that the folder's page declares in its meta element;
+// none for a folder without one.
+export function declaredPolicy(root) {
+  try {
+    const page = fs.readFileSync(path.join(root, 'index.html'), 'utf8');
+    return /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(page)?.[1] ?? null;
+  } catch {
+    return null;
+  }
+}
+
 // `transform(file, data)`, if given, may change the bytes of a page (.html)
 // on their way out: the tests' stand-ins for what a driver cannot inject.
 export function serveFolder(folder, { transform } = {}) {
   const root = path.resolve(folder);
   const realRoot = fs.realpathSync(root);
+  const policy = declaredPolicy(root);
   const files = sirv(root, { dev: true, etag: true, brotli: true, gzip: true, extensions: ['html'], dotfiles: false });
 
   const isFile = (name) => {
@@ -75,6 +88,9 @@ export function serveFolder(folder, { transform } = {}) {
       .find((name) => name.endsWith('.html') && isFile(name));
     if (!file) return false;
     const body = transform(file, fs.readFileSync(file));
+    // A stand-in's own scripts come before its policy's meta element, which
+    // keeps its policy: the header would refuse them.
+    response.removeHeader('content-security-policy');
     response.writeHead(200, { 'content-type': 'text/html;charset=utf-8', 'cache-control': 'no-store', 'content-length': body.length });
     response.end(body);
     return true;
@@ -86,6 +102,9 @@ export function serveFolder(folder, { transform } = {}) {
         response.writeHead(405, { allow: 'GET, HEAD' }).end();
         return;
       }
+      if (policy) response.setHeader('content-security-policy', policy);
+      response.setHeader('referrer-policy', 'no-referrer');
+      response.setHeader('x-content-type-options', 'nosniff');
       const pathname = requestPath(request.url);
       if (answering(root, pathname).some((file) => leavesFolder(realRoot, file))) {
         response.writeHead(404).end();

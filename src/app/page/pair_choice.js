@@ -4,6 +4,7 @@
 import { personLineNow } from './engine.js';
 import { selectOnFocus } from './select_on_focus.js';
 import { showPair } from './pair_view.js';
+import { listClients } from './client_store.js';
 
 const byId = (id) => document.getElementById(id);
 const input = (id) => /** @type {HTMLInputElement} */ (byId(id));
@@ -26,6 +27,37 @@ function takeWholeLine(event) {
   if (person.name !== '') input('compareName').value = person.name;
   [person.day, person.month, person.year].forEach((value, i) => { input(FieldIds[i]).value = value; });
   input('compareYear').focus();
+}
+
+const collator = new Intl.Collator('sk');
+
+// The clients kept on this device, by name in Slovak order; picking one
+// fills the fields. None kept, or no storage: the list stays away.
+async function offerClients() {
+  let kept = [];
+  try {
+    kept = (await listClients()).map(([, client]) => client);
+  } catch {
+    kept = [];
+  }
+  kept.sort((a, b) => collator.compare(a.name, b.name));
+  const select = /** @type {HTMLSelectElement} */ (byId('compareClient'));
+  const none = document.createElement('option');
+  none.value = '';
+  none.textContent = '–';
+  select.replaceChildren(none, ...kept.map((client, i) => {
+    const option = document.createElement('option');
+    option.value = String(i);
+    option.textContent = `${client.name}, ${client.day}.${client.month}.${client.year}`;
+    return option;
+  }));
+  select.onchange = () => {
+    const client = kept[Number(select.value)];
+    if (select.value === '' || !client) return;
+    input('compareName').value = client.name;
+    [client.day, client.month, client.year].forEach((value, i) => { input(FieldIds[i]).value = value; });
+  };
+  byId('compareClients').hidden = kept.length === 0;
 }
 
 async function compare(event) {
@@ -52,7 +84,8 @@ export function setupPairChoice({ person }) {
   for (const id of ['compareName', ...FieldIds]) input(id).addEventListener('paste', takeWholeLine);
   byId('compareForm').addEventListener('submit', compare);
   byId('compareCancel').addEventListener('click', () => /** @type {HTMLDialogElement} */ (byId('compareBox')).close());
-  byId('compare').addEventListener('click', () => {
+  byId('compare').addEventListener('click', async () => {
+    await offerClients();
     /** @type {HTMLDialogElement} */ (byId('compareBox')).showModal();
     input('compareName').focus();
   });

@@ -288,7 +288,8 @@ const axeSource = () => fs.readFileSync(createRequire(import.meta.url).resolve('
 // What axe-core finds wrong with the page as it stands, one line per rule.
 /** @param {Session} s @returns {Promise<string[]>} */
 export async function axeViolations(s) {
-  await s.evaluate((/** @type {string} */ source) => { (0, eval)(source); }, axeSource());
+  // axe's source run as the driver's own script: the page's content policy refuses eval.
+  await s.evaluate(`${axeSource()}\n;`);
   /** @type {{ id: string, targets: string[] }[]} */
   const found = await s.evaluate(async () => {
     if (!window.axe) throw new Error('axe-core did not load');

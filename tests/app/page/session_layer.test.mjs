@@ -27,8 +27,11 @@ test('a request to http://ORIGIN@elsewhere is a request beyond the page', async 
       picture.src = address;
     }), elsewhere);
     await s.collect?.();
-    assert.deepEqual(s.problems.map((problem) => new URL(problem.replace(/^network: /, '')).host), [new URL(other.url).host],
-      s.problems.join('; '));
+    // Asked for, or refused by the page's content policy first: each
+    // problem names the other server.
+    const hosts = s.problems.map((problem) => new URL(/https?:\/\/[^\s'"]+/.exec(problem)?.[0] ?? 'none:').host);
+    assert.ok(hosts.length > 0, 'nothing was reported: ' + JSON.stringify(s.problems));
+    assert.deepEqual([...new Set(hosts)], [new URL(other.url).host], s.problems.join('; '));
     s.problems.length = 0;
   } finally {
     await s.close();

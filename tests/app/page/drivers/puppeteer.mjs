@@ -90,6 +90,10 @@ async function pageOf(browser, profile, options, address, scripts) {
   });
   // Headless chromium takes its JavaScript locale from no flag.
   if (engine === 'chromium') await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: 'sk-SK' });
+  // What the page's content policy refused: Firefox tells its console only as a warning.
+  await page.evaluateOnNewDocument(() => {
+    addEventListener('securitypolicyviolation', (event) => console.error(`refused: ${event.blockedURI} (${event.violatedDirective})`));
+  });
   for (const script of scripts) await page.evaluateOnNewDocument(script);
 
   /**
