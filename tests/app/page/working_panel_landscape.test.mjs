@@ -8,11 +8,14 @@ import { test } from 'node:test';
 import { engine, session, unable } from './browser.mjs';
 import { Readings, chartWithTargets, countClosings, panel, target } from './working_panel.mjs';
 
-// Whether the panel's top stands on the screen.
+// Back to the top of the page, as a finger scrolls it, until the panel is
+// out of sight (at once: Firefox may glide there otherwise, and a scroll of
+// its own may still come after the panel's).
 /** @param {import('./browser.mjs').Session} s */
-const panelInView = (s) => s.evaluate(() => {
-  const r = document.getElementById('working').getBoundingClientRect();
-  return r.height > 0 && r.top >= 0 && r.top < innerHeight;
+const scrollToTop = (s) => s.waitFor(() => {
+  scrollTo({ top: 0, behavior: 'instant' });
+  const panel = document.getElementById('working');
+  return panel.hidden || panel.getBoundingClientRect().top >= innerHeight;
 });
 
 test('844 by 390: each tap on another number brings the panel into view; a double tap keeps it open', async () => {
@@ -21,9 +24,8 @@ test('844 by 390: each tap on another number brings the panel into view; a doubl
     await chartWithTargets(s);
     await countClosings(s);
     for (const [id, name, steps] of Readings) {
-      // Back up to the chart, where the next number is.
-      assert.equal(await s.evaluate(() => { scrollTo(0, 0); return scrollY; }), 0);
-      assert.equal(await panelInView(s), false, `${id}: the panel out of sight before the tap`);
+      // Back up to the chart, where the next number is: the panel out of sight.
+      await scrollToTop(s);
       await s.click(target(id));
       await s.waitFor((n) => document.getElementById('workingName').textContent === n, name);
       assert.deepEqual(await panel(s), { name, steps });
@@ -33,13 +35,13 @@ test('844 by 390: each tap on another number brings the panel into view; a doubl
       });
     }
     // A double tap on a number: open, and still open.
-    await s.evaluate(() => scrollTo(0, 0));
+    await scrollToTop(s);
     const [id, name] = Readings[0];
     await s.click(target(id));
     await s.click(target(id));
     // A tap on another number after it shows that both taps were taken.
     const [otherId, otherName] = Readings[1];
-    await s.evaluate(() => scrollTo(0, 0));
+    await scrollToTop(s);
     assert.notEqual(await panel(s), null, 'the double tap left its panel open');
     await s.waitFor((n) => document.getElementById('workingName').textContent === n, name);
     await s.click(target(otherId));
