@@ -3,3 +3,5 @@ export function serveFolder(
   folder: string,
   options?: { transform?: (file: string, data: Buffer) => Buffer },
 ): Promise<{ url: string; close(): Promise<void> }>;
+// The content policy that the folder's index.html declares; null for none.
+export function declaredPolicy(root: string): string | null;

@@ -7,7 +7,10 @@
 // question. No request leaves the page with a client in it.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { chartOf, chartText, focusedId, session } from './browser.mjs';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { chartOf, chartText, focusedId, renderBin, session, tempDir } from './browser.mjs';
 
 /** @param {import('./browser.mjs').Session} s */
 const rows = (s) => s.evaluate(() => [...document.querySelectorAll('#clientList .clientOpen')].map((b) => b.textContent));
@@ -151,6 +154,48 @@ test('clients saved, found, sorted, opened, edited, deleted and brought back, ke
     assert.deepEqual((await rows(s)).sort(), ['CIERNA ZUZANA, 29. 12. 1975', 'Chalupa Peter, 5. 3. 1980', 'Hrušková Jana, 1. 2. 1990']);
   } finally {
     await s.done();
+  }
+});
+
+// numchart-render's list in a data folder of its own (the window's list).
+/** @param {string} data @param {string[]} args */
+function shell(data, args, input = '') {
+  return execFileSync(renderBin, args, { env: { ...process.env, XDG_DATA_HOME: data }, input, encoding: 'utf8' });
+}
+
+// A file picked in the page's file dialog, as the browser hands it over.
+/** @param {string} text @param {string} name */
+function pickFile(text, name) {
+  const input = /** @type {HTMLInputElement} */ (document.getElementById('clientImport'));
+  const files = new DataTransfer();
+  files.items.add(new File([text], name));
+  input.files = files.files;
+  input.dispatchEvent(new Event('change'));
+}
+
+test('a round trip: a list from the shell and the window, as CSV into the page, out again and back ends equal', async () => {
+  const work = tempDir('clients');
+  const s = await session('file', { init: keepDownloads });
+  try {
+    const first = path.join(work, 'first');
+    shell(first, ['--clients-import', '-'], 'meno,den,mesiac,rok,poznamka\r\nĽudovít Štúr,29,10,1815,"básnik, ""buditeľ"""\r\n' +
+      "Jana Nováková,5,3,0980,'=1+1\r\nchalupa Peter,7,7,2007,\"dva\r\nriadky\"\r\n");
+    const exported = shell(first, ['--clients-export', '-']);
+    await s.waitForSelector('html[data-clients-ready]');
+    await s.evaluate(pickFile, exported, 'klienti.csv');
+    await s.waitFor(() => document.querySelectorAll('#clientList li').length === 3);
+    await s.focus('#clientExportCsv');
+    await s.press('Enter');
+    await s.waitFor(() => window.madeFiles?.length === 1);
+    const fromPage = (await s.evaluate(() => window.madeFiles))[0];
+    assert.equal(fromPage, exported);
+    const second = path.join(work, 'second');
+    shell(second, ['--clients-import', '-'], fromPage);
+    assert.equal(shell(second, ['--clients-export', '-']), exported);
+    assert.equal(shell(second, ['--clients-list']), shell(first, ['--clients-list']));
+  } finally {
+    await s.done();
+    fs.rmSync(work, { recursive: true, force: true });
   }
 });
 

@@ -15,7 +15,9 @@ import { declaredPolicy, serveFolder } from '../../../scripts/serve_site.mjs';
 // Another origin: a server on 127.0.0.1 that counts what reaches it.
 async function otherServer() {
   let reached = 0;
+  /** @type {(why: string) => void} */
   let firstRequest = () => {};
+  /** @type {Promise<string>} */
   const reachedOnce = new Promise((resolve) => { firstRequest = resolve; });
   const server = http.createServer((request, response) => {
     reached += 1;
@@ -35,7 +37,12 @@ async function otherServer() {
 // A fetch to `url` from the page: whether it came back and, unless
 // `refusal` is false, the directive that refused it, once the browser has
 // said so.
-const tryFetch = (s, url, refusal = true) => s.evaluate((address, waitForRefusal) => {
+/**
+ * @param {import('./session.mjs').Session} s
+ * @param {string} url
+ * @returns {Promise<{ outcome: string, directive: string }>}
+ */
+const tryFetch = (s, url, refusal = true) => s.evaluate((/** @type {string} */ address, /** @type {boolean} */ waitForRefusal) => {
   const refused = waitForRefusal
     ? new Promise((resolve) => addEventListener('securitypolicyviolation', (event) => resolve(event.violatedDirective)))
     : Promise.resolve('');
@@ -83,8 +90,8 @@ test('without its policy the same page reaches the other server (the control)', 
 test('the site is served with its policy, no referrer and no sniffing', async () => {
   const site = await serveFolder(siteDir);
   try {
-    const policy = declaredPolicy(siteDir);
-    assert.match(policy ?? '', /^default-src 'none'; script-src 'self' /);
+    const policy = declaredPolicy(siteDir) ?? '';
+    assert.match(policy, /^default-src 'none'; script-src 'self' /);
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|https?:|\*/);
     for (const file of ['', 'index.html', 'numchart.mjs', 'numchart.wasm', 'sw.js', 'manifest.webmanifest']) {
       const response = await fetch(new URL(file, site.url));
