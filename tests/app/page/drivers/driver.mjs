@@ -33,6 +33,7 @@ export const Locale = { LANG: 'sk_SK.UTF-8', LC_ALL: 'sk_SK.UTF-8', LANGUAGE: 's
  * @property {(combo: string) => Promise<void>} press keys joined by '+', as 'Shift+Tab'
  * @property {(key: string) => Promise<void>} keyDown a key pressed and held (again: its repeat)
  * @property {(key: string) => Promise<void>} keyUp a held key released
+ * @property {(width: number, height: number) => Promise<void>} resize the viewport made anew (a phone turned)
  * @property {(file: string, selector?: string) => Promise<void>} screenshot
  * @property {(file: string) => Promise<void>} pdf
  * @property {() => Promise<import('puppeteer-core').CDPSession>} devtools

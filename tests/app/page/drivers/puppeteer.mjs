@@ -138,6 +138,12 @@ async function pageOf(browser, profile, options, address, scripts) {
     press: (combo) => keys(combo, (key) => page.keyboard.press(key)),
     keyDown: (key) => page.keyboard.down(/** @type {import('puppeteer-core').KeyInput} */ (key)),
     keyUp: (key) => page.keyboard.up(/** @type {import('puppeteer-core').KeyInput} */ (key)),
+    async resize(width, height) {
+      await page.setViewport({
+        width, height, deviceScaleFactor: options.scale,
+        ...(engine === 'chromium' ? { isMobile: options.touch, hasTouch: options.touch } : {}),
+      });
+    },
     async screenshot(file, selector) {
       if (!selector) {
         await page.screenshot({ path: file });

@@ -102,6 +102,12 @@ export async function webkitSession(options) {
       for (const modifier of parts.reverse()) actions = actions.keyUp(modifier);
       await actions.perform();
     },
+    // As at the start: the window's size less what its frame takes.
+    async resize(width, height) {
+      await driver.manage().window().setRect({ width, height });
+      const inner = await driver.executeScript('return [innerWidth, innerHeight]');
+      await driver.manage().window().setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    },
     async keyDown(key) { await driver.actions().keyDown(KeyOf[key] ?? key).perform(); },
     async keyUp(key) { await driver.actions().keyUp(KeyOf[key] ?? key).perform(); },
     // WebKit's element screenshot leaves what was scrolled past black: the
