@@ -59,18 +59,37 @@ function tellRefusalOnce() {
   byId('clientStorage').textContent = Texts.storageRefused;
 }
 
-// The clients the search box finds, in the order chosen.
-function shownKeys() {
-  if (indexStale) {
-    indexed = [...kept.keys()];
-    engine.clients.index(indexed.map((key) => fieldsOf(kept.get(key))));
+// The clients the search box finds, in the order chosen, sorted once per
+// change. The engine's search index holds them in that order; it is made
+// when the page is idle after the list opens, or at the first key.
+let sortedOrder = '';
+/** @type {string[]} */
+let sorted = [];
+function sortedKeys() {
+  const order = /** @type {HTMLSelectElement} */ (byId('clientSort')).value;
+  if (indexStale || order !== sortedOrder) {
+    const byName = (a, b) => collator.compare(kept.get(a).name, kept.get(b).name);
+    sorted = [...kept.keys()].sort(order === 'opened' ? (a, b) => kept.get(b).opened - kept.get(a).opened || byName(a, b) : byName);
+    sortedOrder = order;
     indexStale = false;
+    indexed = [];
   }
-  const found = engine.clients.search(input('clientSearch').value).map((i) => indexed[i]);
-  const byOpened = /** @type {HTMLSelectElement} */ (byId('clientSort')).value === 'opened';
-  return found.sort(byOpened
-    ? (a, b) => kept.get(b).opened - kept.get(a).opened || collator.compare(kept.get(a).name, kept.get(b).name)
-    : (a, b) => collator.compare(kept.get(a).name, kept.get(b).name));
+  return sorted;
+}
+
+function searchIndex() {
+  const keys = sortedKeys();
+  if (indexed !== keys) {
+    engine.clients.index(keys.map((key) => fieldsOf(kept.get(key))));
+    indexed = keys;
+  }
+}
+
+function shownKeys() {
+  const query = input('clientSearch').value;
+  if (query.trim() === '') return sortedKeys();
+  searchIndex();
+  return engine.clients.search(query).map((i) => indexed[i]);
 }
 
 function button(className, text, label, onClick) {
@@ -268,7 +287,14 @@ export function setupClientList() {
   new MutationObserver(drawList).observe(byId('chartRow'), { attributes: true, attributeFilter: ['hidden'] });
   loadEngine().then(async (loaded) => {
     engine = loaded;
+    // The list's opening, from the store to the rows drawn, for the benchmark.
+    performance.mark('numchart-clients-asked');
     await reload();
+    performance.measure('numchart-clients-opened', 'numchart-clients-asked');
+    (window.requestIdleCallback ?? ((work) => setTimeout(work, 0)))(() => {
+      searchIndex();
+      document.documentElement.dataset.clientsIndexed = '';
+    });
     document.documentElement.dataset.clientsReady = '';
   }, () => {});
 }

@@ -3,11 +3,12 @@
 // (the same client saved again is the same record). Where the browser
 // refuses storage (a private window, a blocked site) the list is kept in
 // memory until the page closes, and `refused` says so.
-import { clear, createStore, del, entries, get, set, setMany } from './idb_keyval.js';
+import { clear, createStore, del, entries, get, set, setMany, values } from './idb_keyval.js';
 
 /**
  * A kept client: the engine's client fields, and when it was last opened
- * (milliseconds since 1970; 0 for never) and saved.
+ * (milliseconds since 1970; 0 for never) and saved. Its record holds its
+ * key too, so that the list is read in one request.
  * @typedef {import('./numchart.mjs').Client & { opened: number, saved: number }} KeptClient
  */
 
@@ -34,17 +35,26 @@ async function kept(inBrowser, inPage) {
   }
 }
 
+// The whole list; records without their key (none since the key went in)
+// are read with their keys.
 /** @returns {Promise<Array<[string, KeptClient]>>} */
-export const listClients = () => kept(() => entries(store), (map) => [...map.entries()]);
+export const listClients = () => kept(async () => {
+  const records = /** @type {Array<KeptClient & { key?: string }>} */ (await values(store));
+  if (records.every((record) => typeof record.key === 'string')) {
+    return records.map(({ key, ...client }) => /** @type {[string, KeptClient]} */ ([key, client]));
+  }
+  return entries(store);
+}, (map) => [...map.entries()]);
 
 /** @returns {Promise<KeptClient | undefined>} */
 export const clientOf = (key) => kept(() => get(key, store), (map) => map.get(key));
 
 /** @param {KeptClient} client */
-export const putClient = (key, client) => kept(() => set(key, client, store), (map) => { map.set(key, client); });
+export const putClient = (key, client) => kept(() => set(key, { ...client, key }, store), (map) => { map.set(key, client); });
 
 /** @param {Array<[string, KeptClient]>} pairs */
-export const putClients = (pairs) => kept(() => setMany(pairs, store), (map) => { for (const [k, c] of pairs) map.set(k, c); });
+export const putClients = (pairs) => kept(() => setMany(pairs.map(([key, client]) => [key, { ...client, key }]), store),
+  (map) => { for (const [k, c] of pairs) map.set(k, c); });
 
 export const removeClient = (key) => kept(() => del(key, store), (map) => { map.delete(key); });
 
