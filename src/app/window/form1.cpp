@@ -10,6 +10,7 @@
 #include "app/window/chart_row.h"
 #include "app/window/chart_saver.h"
 #include "app/window/chart_view.h"
+#include "app/window/client_list.h"
 #include "app/window/date_row.h"
 #include "app/window/pair_flow.h"
 #include "app/window/placed_control.h"
@@ -44,7 +45,17 @@ TForm1::TForm1(FormServices services, QWidget* parent) : QWidget(parent), servic
   Novy = chartRow_->Novy;
   Uloz = chartRow_->Uloz;
   Porovnat = chartRow_->Porovnat;
-  QWidget* tabOrder[] = {dateRow_->NameField, Input1, Input2, Input3, Spust, Tlac, Novy, Uloz, Porovnat, Image};
+  clients_ = std::make_unique<ClientList>(
+      services_, *this,
+      [this]() -> std::optional<ChartDate> {
+        if (chartRow_->Tlac->isHidden() || !Image->chart().readings()) return std::nullopt;
+        return runHost_->chartDate();
+      },
+      [this](const Client& client) { OpenClient(client); });
+  // "Klienti" of the chart row after the row's own buttons, so that the chart
+  // stays next to "Tlac" going back.
+  QWidget* tabOrder[] = {dateRow_->NameField, Input1, Input2, Input3, Spust, clients_->dateButton,
+                         Tlac, Novy, Uloz, Porovnat, clients_->chartButton, Image};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   connect(Tlac, &QPushButton::clicked, this, &TForm1::TlacClick);
   connect(Novy, &QPushButton::clicked, this, &TForm1::NovyClick);
@@ -93,8 +104,18 @@ void TForm1::PorovnatClick() {
       {{date.name.toStdString(), date.day.toStdString(), date.month.toStdString(), date.year.toStdString()}, Image->chart()});
 }
 
+void TForm1::OpenClient(const Client& client) {
+  dateRow_->NameField->setText(QString::fromStdString(client.name));
+  Input1->setText(QString::fromStdString(client.day));
+  Input2->setText(QString::fromStdString(client.month));
+  Input3->setText(QString::fromStdString(client.year));
+  activateWindow();
+  SpustClick();
+}
+
 void TForm1::ShowRow(bool chart) {
   const DateRow::Switch switching(*dateRow_);
+  clients_->SetRow(chart);
   // Show the new row first, so the focus never falls on a hidden field.
   if (chart) {
     chartRow_->SetShown(true);

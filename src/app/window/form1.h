@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/window/form_services.h"
+#include "clients/client.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,7 @@ class ChartPrinter;
 class ChartRow;
 class ChartSaver;
 class ChartView;
+class ClientList;
 class DateRow;
 class PairFlow;
 class ScreenFitter;
@@ -52,12 +54,16 @@ class TForm1 : public QWidget {
   void TlacClick();
   void UlozClick();
   void PorovnatClick();
+  // The client list, a window of its own.
+  ClientList* Clients() const { return clients_.get(); }
 
  protected:
   bool event(QEvent* event) override;
 
  private:
   void ShowRow(bool chart);
+  // Fills the date row with a client of the list and runs it.
+  void OpenClient(const Client& client);
 
   FormServices services_;
   // The parts go before the window's own QObject children, so that none of
@@ -69,6 +75,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<ChartPrinter> printer_;
   std::unique_ptr<ScreenFitter> fitter_;
   std::unique_ptr<PairFlow> pair_;
+  std::unique_ptr<ClientList> clients_;
 };
 
 }  // namespace numchart

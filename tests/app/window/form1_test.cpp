@@ -128,7 +128,8 @@ class Form1Test : public QObject {
   void tabPassesOverHiddenControls() {
     FormFixture fx;
     QWidget* const name = fx.form->findChild<QLineEdit*>("NameField");
-    QWidget* expected[] = {fx.form->Input2, fx.form->Input3, fx.form->Spust, name, fx.form->Input1};
+    QWidget* expected[] = {fx.form->Input2, fx.form->Input3, fx.form->Spust, fx.form->findChild<QPushButton*>("KlientiZadanie"),
+                           name, fx.form->Input1};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -136,7 +137,8 @@ class Form1Test : public QObject {
     fx.runWithEnter("29", "12", "1975");
     QCOMPARE(QApplication::focusWidget(), fx.form->Novy);
     // The chart's readings come after the row's buttons.
-    QWidget* chartRow[] = {fx.form->Uloz, fx.form->Porovnat, fx.form->Image, fx.form->Tlac, fx.form->Novy};
+    QWidget* chartRow[] = {fx.form->Uloz, fx.form->Porovnat, fx.form->findChild<QPushButton*>("Klienti"), fx.form->Image,
+                           fx.form->Tlac, fx.form->Novy};
     for (QWidget* next : chartRow) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);

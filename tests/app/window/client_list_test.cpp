@@ -1,0 +1,215 @@
+// "Klienti" in the window: the person on show saved and saved again, found
+// by a search without diacritics or case and by date, sorted in Slovak
+// order and by the last opened, removed and brought back, and opened by
+// Enter; a foreign file where the store stands is named in the error box.
+// Every test keeps its clients in a real SQLite file of its own.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/store/client_store.h"
+#include "app/window/client_list.h"
+#include "app/window/window_test_registry.h"
+#include "form_fixture.h"
+
+namespace numchart::test {
+
+namespace {
+
+// XDG_DATA_HOME in a folder of the test's own while it lasts.
+class DataHome {
+ public:
+  DataHome() : before_(qgetenv("XDG_DATA_HOME")), had_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+    qputenv("XDG_DATA_HOME", dir_.path().toUtf8());
+  }
+  ~DataHome() {
+    if (had_) qputenv("XDG_DATA_HOME", before_);
+    else qunsetenv("XDG_DATA_HOME");
+  }
+  QString storePath() const { return dir_.filePath(QStringLiteral("numchart/klienti.sqlite")); }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray before_;
+  bool had_;
+};
+
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The name typed over the name field, then the date, Enter after each.
+void ShowChart(FormFixture& fx, const QString& name, const QString& day, const QString& month, const QString& year) {
+  auto* field = fx.form->findChild<QLineEdit*>(QStringLiteral("NameField"));
+  field->setFocus(Qt::TabFocusReason);
+  TypeText(field, name);
+  fx.runWithEnter(day, month, year);
+  fx.seeTheChart();
+}
+
+QStringList Rows(const ClientList& list) {
+  QStringList rows;
+  for (int r = 0; r < list.list->count(); ++r) rows << list.list->item(r)->text();
+  return rows;
+}
+
+std::vector<Client> Kept(const DataHome& home) {
+  ClientStore store(home.storePath().toStdString());
+  std::vector<Client> clients;
+  for (const StoredClient& k : store.List()) clients.push_back(k.client);
+  return clients;
+}
+
+}  // namespace
+
+class ClientListTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void saveUpdateSearchSortRemoveAndOpen() {
+    DataHome home;
+    FormFixture fx;
+    ClientList* clients = fx.form->Clients();
+    ShowChart(fx, QStringLiteral("Ľudovít Štúr"), "28", "10", "1815");
+    QVERIFY(clients->chartButton->isVisible());
+    QVERIFY(!clients->dateButton->isVisible());
+    clients->chartButton->click();
+    QVERIFY(clients->isVisible());
+    QCOMPARE(clients->count->text(), QStringLiteral("0 klientov"));
+    QVERIFY(!QFile::exists(home.storePath()));  // nothing kept until asked
+
+    // Saved with a note, then saved again: one client, the new note.
+    for (const QString& noteText : {QStringLiteral("prvá návšteva"), QStringLiteral("druhá")}) {
+      clients->note->setFocus(Qt::TabFocusReason);
+      TypeText(clients->note, noteText);
+      QTest::keyClick(clients->note, Qt::Key_Return);
+      QCOMPARE(Rows(*clients), QStringList{QStringLiteral("Ľudovít Štúr, 28.10.1815")});
+      QCOMPARE(clients->count->text(), QStringLiteral("1 klient"));
+      const std::vector<Client> kept = Kept(home);
+      QCOMPARE(kept.size(), std::size_t{1});
+      QCOMPARE(QString::fromStdString(kept[0].note), noteText);
+    }
+    QCOMPARE(clients->list->item(0)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Ľudovít Štúr, dátum narodenia 28.10.1815, poznámka: druhá"));
+    QVERIFY(!clients->list->accessibleName().isEmpty());
+
+    {
+      ClientStore store(home.storePath().toStdString());
+      for (const char* name : {"Ida", "Chrapko", "Čaba", "Hana", "Cyril"}) store.Save({name, "5", "3", "1980", ""});
+    }
+    clients->OpenList();
+    QCOMPARE(clients->count->text(), QStringLiteral("6 klientov"));
+    // Slovak order: "č" after "c", "ch" after "h".
+    QCOMPARE(Rows(*clients), (QStringList{"Cyril, 5.3.1980", "Čaba, 5.3.1980", "Hana, 5.3.1980", "Chrapko, 5.3.1980",
+                                          "Ida, 5.3.1980", QStringLiteral("Ľudovít Štúr, 28.10.1815")}));
+
+    struct Search {
+      QString typed;
+      QStringList found;
+      QString count;
+    };
+    const QString stur = QStringLiteral("Ľudovít Štúr, 28.10.1815");
+    const Search searches[] = {
+        {"stur", {stur}, QStringLiteral("1 z 6 klientov")},
+        {QStringLiteral("ŠTÚR"), {stur}, QStringLiteral("1 z 6 klientov")},
+        {"LUDOVIT stur", {stur}, QStringLiteral("1 z 6 klientov")},
+        {"28.10.1815", {stur}, QStringLiteral("1 z 6 klientov")},
+        {"1815", {stur}, QStringLiteral("1 z 6 klientov")},
+        {"5.3", {"Cyril, 5.3.1980", "Čaba, 5.3.1980", "Hana, 5.3.1980", "Chrapko, 5.3.1980", "Ida, 5.3.1980"},
+         QStringLiteral("5 z 6 klientov")},
+        {"caba", {QStringLiteral("Čaba, 5.3.1980")}, QStringLiteral("1 z 6 klientov")},
+        {"nikto", {}, QStringLiteral("0 z 6 klientov")},
+    };
+    for (const Search& s : searches) {
+      QTest::keyClick(clients->search, Qt::Key_A, Qt::ControlModifier);  // over what the search holds
+      TypeText(clients->search, s.typed);
+      QCOMPARE(Rows(*clients), s.found);
+      QCOMPARE(clients->count->text(), s.count);
+    }
+    QTest::keyClick(clients->search, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(clients->search, Qt::Key_Backspace);
+    QCOMPARE(clients->list->count(), 6);
+
+    // The last opened first, then the rest by name.
+    {
+      ClientStore store(home.storePath().toStdString());
+      for (const StoredClient& k : store.List()) {
+        if (k.client.name == "Ida") store.MarkOpened(k.id, 200);
+        if (k.client.name == "Hana") store.MarkOpened(k.id, 100);
+      }
+    }
+    clients->OpenList();
+    clients->order->setCurrentIndex(1);
+    QCOMPARE(Rows(*clients), (QStringList{"Ida, 5.3.1980", "Hana, 5.3.1980", "Cyril, 5.3.1980", "Čaba, 5.3.1980",
+                                          "Chrapko, 5.3.1980", stur}));
+
+    // Delete removes the chosen client; "Vrátiť" brings it back, its last opening too.
+    clients->list->setFocus(Qt::TabFocusReason);
+    clients->list->setCurrentRow(0);
+    QTest::keyClick(clients->list, Qt::Key_Delete);
+    QCOMPARE(Kept(home).size(), std::size_t{5});
+    QCOMPARE(Rows(*clients).first(), QStringLiteral("Hana, 5.3.1980"));
+    QVERIFY(clients->undo->isVisible());
+    clients->undo->click();
+    QCOMPARE(Kept(home).size(), std::size_t{6});
+    QCOMPARE(Rows(*clients).first(), QStringLiteral("Ida, 5.3.1980"));
+    QVERIFY(!clients->undo->isVisible());
+
+    // Enter in the search opens the client found: its fields, its name, its chart.
+    fx.form->NovyClick();
+    QVERIFY(!clients->chartButton->isVisible());
+    clients->dateButton->click();
+    // The desktop makes the list the active window; offscreen, the test does.
+    QApplication::setActiveWindow(clients);
+    QVERIFY(QTest::qWaitForWindowActive(clients));
+    QVERIFY(!clients->save->isEnabled());  // no chart on show
+    QCOMPARE(QApplication::focusWidget(), clients->search);
+    TypeText(clients->search, "stur");
+    QTest::keyClick(clients->search, Qt::Key_Return);
+    QVERIFY(!clients->isVisible());
+    QCOMPARE(ShownRow(*fx.form), std::optional<Row>(Row::Chart));
+    QCOMPARE(fx.form->Input1->text(), QStringLiteral("28"));
+    QCOMPARE(fx.form->Input2->text(), QStringLiteral("10"));
+    QCOMPARE(fx.form->Input3->text(), QStringLiteral("1815"));
+    QCOMPARE(fx.form->findChild<QLineEdit*>(QStringLiteral("NameField"))->text(), QStringLiteral("Ľudovít Štúr"));
+    QVERIFY(fx.recorded.errors.isEmpty());
+    ClientStore store(home.storePath().toStdString());
+    for (const StoredClient& k : store.List()) {
+      if (k.client.name != "Ida" && k.client.name != "Hana") QCOMPARE(k.lastOpened != 0, k.client.name == "Ľudovít Štúr");
+    }
+  }
+
+  void aForeignFileIsNamedAndLeftAsItWas() {
+    DataHome home;
+    QVERIFY(QDir().mkpath(QFileInfo(home.storePath()).path()));
+    const QByteArray foreign("toto nie je databáza klientov\n");
+    {
+      QFile file(home.storePath());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(foreign);
+    }
+    FormFixture fx;
+    ShowChart(fx, QStringLiteral("Ema"), "5", "3", "1980");
+    fx.form->Clients()->chartButton->click();
+    QCOMPARE(fx.recorded.errors.size(), 1);
+    QVERIFY2(fx.recorded.errors[0].contains(home.storePath()), qPrintable(fx.recorded.errors[0]));
+    fx.form->Clients()->save->click();
+    QCOMPARE(fx.recorded.errors.size(), 2);
+    QVERIFY2(fx.recorded.errors[1].contains(home.storePath()), qPrintable(fx.recorded.errors[1]));
+    QCOMPARE(fx.form->Clients()->list->count(), 0);
+    QFile file(home.storePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), foreign);
+  }
+};
+
+NUMCHART_WINDOW_TEST(ClientListTest);
+
+}  // namespace numchart::test
+
+#include "client_list_test.moc"
