@@ -1,9 +1,11 @@
 // Where the page keeps its clients: the browser's IndexedDB on this device,
-// through idb-keyval, one record per client under the engine's key for it
-// (the same client saved again is the same record). Where the browser
+// through idb-keyval, the whole list in one record of [key, client] pairs
+// under the engine's key for each client (the same client saved again
+// replaces its pair). One record is read and written in one request: ten
+// thousand records one by one take Firefox longer than a list may. Where the browser
 // refuses storage (a private window, a blocked site) the list is kept in
 // memory until the page closes, and `refused` says so.
-import { clear, createStore, del, entries, get, set, setMany, values } from './idb_keyval.js';
+import { clear, createStore, get, update } from './idb_keyval.js';
 
 /**
  * A kept client: the engine's client fields, and when it was last opened
@@ -35,28 +37,41 @@ async function kept(inBrowser, inPage) {
   }
 }
 
-// The whole list; records without their key (none since the key went in)
-// are read with their keys.
+const ListKey = 'klienti';
+
 /** @returns {Promise<Array<[string, KeptClient]>>} */
-export const listClients = () => kept(async () => {
-  const records = /** @type {Array<KeptClient & { key?: string }>} */ (await values(store));
-  if (records.every((record) => typeof record.key === 'string')) {
-    return records.map(({ key, ...client }) => /** @type {[string, KeptClient]} */ ([key, client]));
-  }
-  return entries(store);
-}, (map) => [...map.entries()]);
+const storedList = async () => (await get(ListKey, store)) ?? [];
+
+// The list changed by `change`, in one transaction of the store.
+/** @param {(map: Map<string, KeptClient>) => void} change */
+const changeList = (change) => update(ListKey, (/** @type {Array<[string, KeptClient]> | undefined} */ list) => {
+  const map = new Map(list ?? []);
+  change(map);
+  return [...map.entries()];
+}, store);
+
+/** @returns {Promise<Array<[string, KeptClient]>>} */
+export const listClients = () => kept(storedList, (map) => [...map.entries()]);
 
 /** @returns {Promise<KeptClient | undefined>} */
-export const clientOf = (key) => kept(() => get(key, store), (map) => map.get(key));
+export const clientOf = (key) => kept(async () => new Map(await storedList()).get(key), (map) => map.get(key));
 
 /** @param {KeptClient} client */
-export const putClient = (key, client) => kept(() => set(key, { ...client, key }, store), (map) => { map.set(key, client); });
+export const putClient = (key, client) => {
+  const put = (/** @type {Map<string, KeptClient>} */ map) => { map.set(key, client); };
+  return kept(() => changeList(put), put);
+};
 
 /** @param {Array<[string, KeptClient]>} pairs */
-export const putClients = (pairs) => kept(() => setMany(pairs.map(([key, client]) => [key, { ...client, key }]), store),
-  (map) => { for (const [k, c] of pairs) map.set(k, c); });
+export const putClients = (pairs) => {
+  const put = (/** @type {Map<string, KeptClient>} */ map) => { for (const [k, c] of pairs) map.set(k, c); };
+  return kept(() => changeList(put), put);
+};
 
-export const removeClient = (key) => kept(() => del(key, store), (map) => { map.delete(key); });
+export const removeClient = (key) => {
+  const remove = (/** @type {Map<string, KeptClient>} */ map) => { map.delete(key); };
+  return kept(() => changeList(remove), remove);
+};
 
 export const forgetClients = () => kept(() => clear(store), (map) => { map.clear(); });
 

@@ -31,11 +31,11 @@ QLineEdit* PairDateField(int length, const QString& accessibleName) {
 
 PairChooser::PairChooser(QWidget* parent, std::vector<StoredClient> kept)
     : QDialog(parent),
-      name(new QLineEdit),
+      name(new QLineEdit(this)),
       day(PairDateField(kDayFieldLength, QStringLiteral("Deň"))),
       month(PairDateField(kMonthFieldLength, QStringLiteral("Mesiac"))),
       year(PairDateField(kYearFieldLength, QStringLiteral("Rok"))),
-      clients(new QListWidget),
+      clients(new QListWidget(this)),
       kept_(std::move(kept)) {
   setObjectName(QStringLiteral("PairChooser"));
   setWindowTitle(QStringLiteral("Porovnať s druhou osobou"));
@@ -63,7 +63,12 @@ PairChooser::PairChooser(QWidget* parent, std::vector<StoredClient> kept)
     clients->addItem(QStringLiteral("%1, %2.%3.%4").arg(QString::fromStdString(c.name), QString::fromStdString(c.day),
                                                         QString::fromStdString(c.month), QString::fromStdString(c.year)));
   }
-  if (!kept_.empty()) form->addRow(QStringLiteral("alebo klient:"), clients);
+  // The list is the dialog's own even when no client is kept to show in it.
+  if (kept_.empty()) {
+    clients->hide();
+  } else {
+    form->addRow(QStringLiteral("alebo klient:"), clients);
+  }
   connect(clients, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row < 0 || row >= static_cast<int>(kept_.size())) return;
     const Client& c = kept_[static_cast<std::size_t>(row)].client;
