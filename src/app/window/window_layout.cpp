@@ -26,10 +26,10 @@ constexpr ControlPlace kPlaces[] = {
     {"Uloz", WindowRow::ChartRow, 489, 504, 75, 25},
     // Beyond the stored form, right of "Uloz" with the same gap as the row keeps.
     {"Porovnat", WindowRow::ChartRow, 578, 504, 75, 25},
-    // The clients kept on this computer: left of "Tlac" in the chart row,
-    // right of "Prepocitaj" in the date entry row.
+    // The clients kept on this computer: at the rows' left edge, where the
+    // window drawn smaller still has room for them.
     {"Klienti", WindowRow::ChartRow, 16, 504, 75, 25},
-    {"KlientiZadanie", WindowRow::DateEntry, 513, 501 + kNameLine, 91, 25},
+    {"KlientiZadanie", WindowRow::DateEntry, 16, 501 + kNameLine, 75, 25},
     {"Input1", WindowRow::DateEntry, 242, 500 + kNameLine, 21, 24},
     {"Input2", WindowRow::DateEntry, 274, 500 + kNameLine, 21, 24},
     {"Input3", WindowRow::DateEntry, 306, 500 + kNameLine, 39, 24},
