@@ -1,5 +1,7 @@
 #include "app/window/client_list.h"
 
+#include "app/window/client_editor.h"
+
 #include <QCollator>
 #include <QApplication>
 #include <QComboBox>
@@ -54,6 +56,7 @@ ClientList::ClientList(const FormServices& services, QWidget& window,
       count(new QLabel),
       list(new QListWidget),
       openButton(new QPushButton(QStringLiteral("Otvoriť"))),
+      edit(new QPushButton(QStringLiteral("Upraviť"))),
       remove(new QPushButton(QStringLiteral("Odstrániť"))),
       undo(new QPushButton(QStringLiteral("Vrátiť"))),
       services_(services),
@@ -84,11 +87,12 @@ ClientList::ClientList(const FormServices& services, QWidget& window,
   list->installEventFilter(this);
   search->installEventFilter(this);
   openButton->setObjectName(QStringLiteral("clientOpen"));
+  edit->setObjectName(QStringLiteral("clientEdit"));
   remove->setObjectName(QStringLiteral("clientRemove"));
   remove->setToolTip(QStringLiteral("Odstrániť klienta (Delete)"));
   undo->setObjectName(QStringLiteral("clientUndo"));
   undo->hide();
-  for (QPushButton* b : {save, openButton, remove, undo}) b->setAutoDefault(false);
+  for (QPushButton* b : {save, openButton, edit, remove, undo}) b->setAutoDefault(false);
 
   auto* form = new QFormLayout;
   auto* saveRow = new QHBoxLayout;
@@ -107,6 +111,7 @@ ClientList::ClientList(const FormServices& services, QWidget& window,
   buttons->addWidget(count, 1);
   buttons->addWidget(undo);
   buttons->addWidget(openButton);
+  buttons->addWidget(edit);
   buttons->addWidget(remove);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
@@ -118,7 +123,8 @@ ClientList::ClientList(const FormServices& services, QWidget& window,
   setTabOrder(search, order);
   setTabOrder(order, list);
   setTabOrder(list, openButton);
-  setTabOrder(openButton, remove);
+  setTabOrder(openButton, edit);
+  setTabOrder(edit, remove);
   setTabOrder(remove, undo);
 
   connect(save, &QPushButton::clicked, this, &ClientList::SaveShown);
@@ -127,6 +133,7 @@ ClientList::ClientList(const FormServices& services, QWidget& window,
   connect(order, &QComboBox::currentIndexChanged, this, &ClientList::Fill);
   connect(list, &QListWidget::itemActivated, this, &ClientList::OpenCurrent);
   connect(openButton, &QPushButton::clicked, this, &ClientList::OpenCurrent);
+  connect(edit, &QPushButton::clicked, this, &ClientList::EditCurrent);
   connect(remove, &QPushButton::clicked, this, &ClientList::RemoveCurrent);
   connect(undo, &QPushButton::clicked, this, &ClientList::UndoRemove);
   undoTimer_->setSingleShot(true);
@@ -209,6 +216,7 @@ void ClientList::Fill() {
                      ? CountText(kept_.size())
                      : QStringLiteral("%1 z %2").arg(shown.size()).arg(CountText(kept_.size())));
   openButton->setEnabled(list->count() > 0);
+  edit->setEnabled(list->count() > 0);
   remove->setEnabled(list->count() > 0);
 }
 
@@ -253,6 +261,31 @@ void ClientList::OpenCurrent() {
   WithStore([&chosen](ClientStore& store) { store.MarkOpened(chosen.id, QDateTime::currentSecsSinceEpoch()); });
   hide();
   open_(chosen.client);
+}
+
+// The changed client is checked as a saved one is; a refusal or a change
+// that makes it another kept client is said in its box, and asked again.
+void ClientList::EditCurrent() {
+  const StoredClient* current = Current();
+  if (!current) return;
+  const StoredClient chosen = *current;
+  ClientEditor editor(this);
+  Client typed = chosen.client;
+  for (;;) {
+    const std::optional<Client> changed = editor.Edit(typed);
+    if (!changed) return;
+    typed = *changed;
+    const CheckedClient checked = CheckClient(typed);
+    if (!checked.client) {
+      services_.showError(this, Q(checked.refusal));
+      continue;
+    }
+    if (!WithStore([&](ClientStore& store) { store.Update(chosen.id, *checked.client); })) continue;
+    Reload();
+    Select(chosen.id);
+    list->setFocus(Qt::OtherFocusReason);
+    return;
+  }
 }
 
 void ClientList::RemoveCurrent() {

@@ -46,6 +46,7 @@ class ClientList : public QDialog {
   QLabel* const count;
   QListWidget* const list;
   QPushButton* const openButton;
+  QPushButton* const edit;
   QPushButton* const remove;
   QPushButton* const undo;
 
@@ -53,6 +54,7 @@ class ClientList : public QDialog {
   void OpenList();
   void SaveShown();
   void OpenCurrent();
+  void EditCurrent();
   void RemoveCurrent();
   void UndoRemove();
 

@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "app/store/client_store.h"
+#include "app/window/client_editor.h"
 #include "app/window/client_list.h"
 #include "app/window/window_test_registry.h"
 #include "form_fixture.h"
@@ -71,6 +74,57 @@ class ClientListTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // "Upraviť": the name, the date and the note changed by keys in the
+  // editor; a refused change is said and asked again with what was typed; a
+  // change that makes the client another one kept is said by the store.
+  void editTheNameTheDateAndTheNote() {
+    DataHome home;
+    FormFixture fx;
+    ClientList* clients = fx.form->Clients();
+    ShowChart(fx, QStringLiteral("Eva Malá"), "3", "4", "1990");
+    clients->OpenList();
+    clients->SaveShown();
+    QCOMPARE(Kept(home).size(), std::size_t(1));
+    const auto answer = [](const std::function<void(ClientEditor&)>& act) {
+      QTimer::singleShot(0, [act] {
+        auto* editor = qobject_cast<ClientEditor*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        QApplication::setActiveWindow(editor);
+        act(*editor);
+        if (QTest::currentTestFailed() && editor->isVisible()) editor->reject();
+      });
+    };
+    QStringList keptAtSecondAsk;
+    answer([&](ClientEditor& editor) {
+      QCOMPARE(editor.name->text(), QStringLiteral("Eva Malá"));
+      QTest::keyClick(editor.name, Qt::Key_A, Qt::ControlModifier);
+      TypeText(editor.name, QStringLiteral("Eva Veľká"));
+      editor.day->selectAll();
+      QTest::keyClicks(editor.day, "31");
+      editor.note->selectAll();
+      TypeText(editor.note, QStringLiteral("druhá návšteva"));
+      QTest::keyClick(editor.note, Qt::Key_Return);
+      // 31.4. is no date: said, and the editor back with what was typed.
+      QTimer::singleShot(0, [&] {
+        auto* again = qobject_cast<ClientEditor*>(QApplication::activeModalWidget());
+        QVERIFY(again);
+        for (QLineEdit* f : {again->name, again->day, again->note}) keptAtSecondAsk << f->text();
+        again->day->setText(QStringLiteral("30"));
+        again->accept();
+      });
+    });
+    clients->EditCurrent();
+    QCOMPARE(fx.recorded.errors.size(), 1);
+    QCOMPARE(keptAtSecondAsk, (QStringList{QStringLiteral("Eva Veľká"), "31", QStringLiteral("druhá návšteva")}));
+    const std::vector<Client> kept = Kept(home);
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(kept[0].name), QStringLiteral("Eva Veľká"));
+    QCOMPARE(QString::fromStdString(kept[0].day), QStringLiteral("30"));
+    QCOMPARE(QString::fromStdString(kept[0].note), QStringLiteral("druhá návšteva"));
+    QCOMPARE(Rows(*clients), (QStringList{QStringLiteral("Eva Veľká, 30.4.1990")}));
+    clients->hide();
+  }
+
   void saveUpdateSearchSortRemoveAndOpen() {
     DataHome home;
     FormFixture fx;
