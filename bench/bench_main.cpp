@@ -1,10 +1,11 @@
-// The benchmarks draw with Qt: they need an application object, offscreen.
-#include <QGuiApplication>
+// The benchmarks draw with Qt and one opens a window's list: they need an
+// application object with widgets, offscreen.
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -66,6 +66,7 @@ def main():
     pair("PDF of a chart vs a bare QPdfWriter page with the same texts and lines", bench.get("BM_Pdf"), bench.get("BM_PdfFloor"), 1.3)
     pair("SVG of a chart vs Qt's SVG generator painting the same chart", bench.get("BM_Svg"), bench.get("BM_SvgQt"), 1.0)
     pair("10 000 clients opened from the store and sorted in Slovak order vs 100 ms", bench.get("BM_ClientsOpen10000"), 100, 1.0)
+    pair("The window's list of 10 000 clients opened (read, sorted, every row made) vs 100 ms", bench.get("BM_ClientListWindowOpen10000"), 100, 1.0)
     pair("One search key over 10 000 clients vs a frame (16 ms)", bench.get("BM_ClientsSearchKey10000"), 16, 1.0)
     pair("10 000 CSV rows read and imported into the store vs 1 s", bench.get("BM_ClientsImport10000"), 1000, 1.0)
     floors = [bench.get(n) for n in ("BM_RunFloor", "BM_DrawChartFloor", "BM_JpegFloor")]
