@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +20,9 @@
 #include <exception>
 
 #include "app/window/placed_control.h"
+#include "app/export/saved_file.h"
+#include "files/shown_text.h"
+#include "clients/client_file.h"
 #include "clients/client_search.h"
 
 namespace numchart {
@@ -59,6 +63,8 @@ ClientList::ClientList(const FormServices& services, QWidget& window,
       edit(new QPushButton(QStringLiteral("Upraviť"))),
       remove(new QPushButton(QStringLiteral("Odstrániť"))),
       undo(new QPushButton(QStringLiteral("Vrátiť"))),
+      exportButton(new QPushButton(QStringLiteral("Exportovať…"))),
+      importButton(new QPushButton(QStringLiteral("Importovať…"))),
       services_(services),
       onShow_(std::move(onShow)),
       open_(std::move(open)),
@@ -92,7 +98,9 @@ ClientList::ClientList(const FormServices& services, QWidget& window,
   remove->setToolTip(QStringLiteral("Odstrániť klienta (Delete)"));
   undo->setObjectName(QStringLiteral("clientUndo"));
   undo->hide();
-  for (QPushButton* b : {save, openButton, edit, remove, undo}) b->setAutoDefault(false);
+  exportButton->setObjectName(QStringLiteral("clientExport"));
+  importButton->setObjectName(QStringLiteral("clientImport"));
+  for (QPushButton* b : {save, openButton, edit, remove, undo, exportButton, importButton}) b->setAutoDefault(false);
 
   auto* form = new QFormLayout;
   auto* saveRow = new QHBoxLayout;
@@ -113,10 +121,15 @@ ClientList::ClientList(const FormServices& services, QWidget& window,
   buttons->addWidget(openButton);
   buttons->addWidget(edit);
   buttons->addWidget(remove);
+  auto* files = new QHBoxLayout;
+  files->addStretch();
+  files->addWidget(exportButton);
+  files->addWidget(importButton);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(list, 1);
   layout->addLayout(buttons);
+  layout->addLayout(files);
   resize(420, 460);
   setTabOrder(note, save);
   setTabOrder(save, search);
@@ -126,6 +139,8 @@ ClientList::ClientList(const FormServices& services, QWidget& window,
   setTabOrder(openButton, edit);
   setTabOrder(edit, remove);
   setTabOrder(remove, undo);
+  setTabOrder(undo, exportButton);
+  setTabOrder(exportButton, importButton);
 
   connect(save, &QPushButton::clicked, this, &ClientList::SaveShown);
   connect(note, &QLineEdit::returnPressed, this, &ClientList::SaveShown);
@@ -136,6 +151,8 @@ ClientList::ClientList(const FormServices& services, QWidget& window,
   connect(edit, &QPushButton::clicked, this, &ClientList::EditCurrent);
   connect(remove, &QPushButton::clicked, this, &ClientList::RemoveCurrent);
   connect(undo, &QPushButton::clicked, this, &ClientList::UndoRemove);
+  connect(exportButton, &QPushButton::clicked, this, &ClientList::ExportList);
+  connect(importButton, &QPushButton::clicked, this, &ClientList::ImportFile);
   undoTimer_->setSingleShot(true);
   connect(undoTimer_, &QTimer::timeout, this, [this] {
     removed_.reset();
@@ -318,6 +335,58 @@ void ClientList::UndoRemove() {
   Reload();
   Select(id);
   list->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// A file's name in a message, as every text from outside is shown.
+QString Shown(const QString& name) { return QString::fromStdString(ShownText(QFile::encodeName(name).toStdString())); }
+
+// The format a client file's name asks for: .json JSON, anything else CSV.
+ClientFileFormat FileFormatOf(const QString& name) {
+  return ClientFileFormatOf(QFile::encodeName(name).toStdString()).value_or(ClientFileFormat::kCsv);
+}
+
+}  // namespace
+
+void ClientList::ExportList() {
+  const QString name = services_.askClientFile(this, true);
+  if (name.isEmpty()) return;
+  std::vector<Client> clients;
+  for (const StoredClient& k : kept_) clients.push_back(k.client);
+  try {
+    SaveUserFile(QFile::encodeName(name).toStdString(), QByteArray::fromStdString(WriteClients(clients, FileFormatOf(name))));
+  } catch (const std::exception& error) {
+    services_.showError(this, QStringLiteral("Klientov sa nepodarilo uložiť do súboru %1: %2")
+                                  .arg(Shown(name), QString::fromUtf8(error.what())));
+  }
+}
+
+void ClientList::ImportFile() {
+  const QString name = services_.askClientFile(this, false);
+  if (name.isEmpty()) return;
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) {
+    services_.showError(this, QStringLiteral("Súbor %1 sa nepodarilo otvoriť: %2").arg(Shown(name), file.errorString()));
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  const ClientImport read =
+      ReadClients(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), FileFormatOf(name));
+  if (!read.fileRefusal.empty()) {
+    services_.showError(this, QStringLiteral("%1: %2").arg(Shown(name), Q(read.fileRefusal)));
+    return;
+  }
+  std::size_t added = 0;
+  if (!WithStore([&](ClientStore& store) { added = store.Import(read.clients); })) return;
+  QString said = QStringLiteral("%1: nových klientov %2, už v zozname %3, odmietnutých riadkov %4")
+                     .arg(Shown(name))
+                     .arg(added)
+                     .arg(read.clients.size() - added)
+                     .arg(read.refused.size());
+  for (const RefusedRow& row : read.refused) said += QStringLiteral("\nriadok %1: %2").arg(row.line).arg(Q(row.reason));
+  services_.showMessage(this, said, QStringLiteral("Klienti"));
+  Reload();
 }
 
 bool ClientList::eventFilter(QObject* watched, QEvent* event) {

@@ -49,6 +49,8 @@ class ClientList : public QDialog {
   QPushButton* const edit;
   QPushButton* const remove;
   QPushButton* const undo;
+  QPushButton* const exportButton;
+  QPushButton* const importButton;
 
   // Read the store afresh and show the list, the search field ready.
   void OpenList();
@@ -57,6 +59,10 @@ class ClientList : public QDialog {
   void EditCurrent();
   void RemoveCurrent();
   void UndoRemove();
+  // The list to a CSV or JSON file, and a file's clients into the list,
+  // through the clients' own rules; what was refused is said, by line.
+  void ExportList();
+  void ImportFile();
 
   static constexpr int kUndoMilliseconds = 8000;
 

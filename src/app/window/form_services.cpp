@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -80,6 +81,16 @@ QString ChoosePrinter(QWidget* parent, const QStringList& printers, const QStrin
   return list->currentText();
 }
 
+// The dialog for a list of clients, in the working folder, CSV or JSON.
+QString AskClientFile(QWidget* parent, bool save) {
+  const QString filter = QStringLiteral("Zoznam klientov (*.csv *.json)");
+  const QString caption = save ? QStringLiteral("Exportovať klientov") : QStringLiteral("Importovať klientov");
+  const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
+  return save ? QFileDialog::getSaveFileName(parent, caption, QDir::current().filePath(QStringLiteral("klienti.csv")), filter,
+                                             nullptr, options)
+              : QFileDialog::getOpenFileName(parent, caption, QDir::currentPath(), filter, nullptr, options);
+}
+
 }  // namespace
 
 FormServices DefaultFormServices() {
@@ -87,6 +98,7 @@ FormServices DefaultFormServices() {
   services.showError = ShowStandardError;
   services.showMessage = ShowMessage;
   services.askSaveName = AskSaveName;
+  services.askClientFile = AskClientFile;
   services.askReplace = AskReplace;
   services.choosePrinter = ChoosePrinter;
   services.printer = std::make_shared<DefaultPrinterTarget>();

@@ -30,6 +30,9 @@ struct FormServices {
   std::function<void(QWidget* parent, const QString& text, const QString& caption)> showMessage;
   // The picture save dialog opened on the offered name and filter.
   std::function<SaveChoice(QWidget* parent, const SaveChoice& offered)> askSaveName;
+  // A file of clients to write (save) or to read: its name, empty when the
+  // user cancelled.
+  std::function<QString(QWidget* parent, bool save)> askClientFile;
   // Whether an existing file may be replaced: numchart's own box, since only
   // numchart knows the name with its extension appended.
   std::function<bool(QWidget* parent, const QString& path)> askReplace;

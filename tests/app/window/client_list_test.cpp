@@ -74,6 +74,43 @@ class ClientListTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // "Exportovať…" writes the list as the shell's --clients-export does (a
+  // note a spreadsheet would run kept as text); "Importovať…" takes a file's
+  // good rows, says each refused one by its line, and doubles nobody.
+  void exportAndImportThroughTheClientsRules() {
+    DataHome home;
+    QTemporaryDir files;
+    QStringList answers;
+    FormFixture fx([&answers](FormServices& services) {
+      services.askClientFile = [&answers](QWidget*, bool) { return answers.isEmpty() ? QString() : answers.takeFirst(); };
+    });
+    ClientList* clients = fx.form->Clients();
+    ShowChart(fx, QStringLiteral("Eva Malá"), "3", "4", "1990");
+    clients->OpenList();
+    TypeText(clients->note, QStringLiteral("=1+1"));
+    clients->SaveShown();
+    answers << files.filePath(QStringLiteral("klienti.csv"));
+    clients->ExportList();
+    QFile written(files.filePath(QStringLiteral("klienti.csv")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()),
+             QStringLiteral("meno,den,mesiac,rok,poznamka\r\nEva Malá,3,4,1990,'=1+1\r\n"));
+    QFile incoming(files.filePath(QStringLiteral("dalsi.csv")));
+    QVERIFY(incoming.open(QIODevice::WriteOnly));
+    incoming.write(QStringLiteral("meno,den,mesiac,rok,poznamka\r\neva mala,3,4,1990,\r\nJán Kráľ,31,4,2000,\r\nIda Nová,5,6,1970,x\r\n").toUtf8());
+    incoming.close();
+    answers << incoming.fileName();
+    clients->ImportFile();
+    QCOMPARE(fx.recorded.messages.size(), 1);
+    const QString said = fx.recorded.messages[0].first;
+    QVERIFY2(said.contains(QStringLiteral("nových klientov 1, už v zozname 1, odmietnutých riadkov 1")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("riadok 3: ")), qPrintable(said));
+    // The same client again: the newer name as written, the kept note where the file has none.
+    QCOMPARE(Rows(*clients), (QStringList{QStringLiteral("eva mala, 3.4.1990"), QStringLiteral("Ida Nová, 5.6.1970")}));
+    QCOMPARE(QString::fromStdString(Kept(home)[0].note), QStringLiteral("=1+1"));
+    clients->hide();
+  }
+
   // "Upraviť": the name, the date and the note changed by keys in the
   // editor; a refused change is said and asked again with what was typed; a
   // change that makes the client another one kept is said by the store.
