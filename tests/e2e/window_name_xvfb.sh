@@ -33,7 +33,8 @@ reference ema 5 3 1980 --name "Ema Ďurčová"
 
 echo "== the name first, with Shift+Tab from the day field, then the date over the defaults"
 xdotool key shift+Tab
-xdotool type --delay 20 "Jana Nováková"
+# Letters outside the keymap take xdotool a remap each: typed slower, none is lost.
+xdotool type --delay 80 "Jana Nováková"
 xdotool key Return  # on to the day
 type_over_fields 29 12 1975
 await_chart jana "a name with diacritics, then the date" plain
@@ -57,7 +58,7 @@ xdotool key Return  # OK
 wait_until_alone
 wait_for_row date 10
 focus_window
-xdotool type --delay 20 "Ema Ďurčová"  # over the selected name
+xdotool type --delay 80 "Ema Ďurčová"  # over the selected name
 xdotool key Return Return Return Return
 await_chart ema "the name typed again over the refused one" jana1980
 
