@@ -1,11 +1,10 @@
 #pragma once
 // A real run of a date in a scratch folder, and the chart it draws: its
-// readings and its drawn texts.
+// readings and its drawn texts, as the pair's tests compare them.
 #include <vector>
 
 #include "chart_fixture.h"
-#include "run/test_host.h"
-#include "support/scratch_dir.h"
+#include "support/recorded_run.h"
 
 namespace numchart::testing {
 
@@ -15,17 +14,8 @@ struct DrawnChart {
 };
 
 inline DrawnChart ChartOfDate(const char* day, const char* month, const char* year) {
-  testing_support::ScratchDir dir;
-  testing_support::TestHost host(day, month, year);
-  DrawnChart drawn;
-  host.onDraw = [&](Working& working) {
-    drawn.readings = ReadChartReadings(kClock2024, &working);
-    RecordingCanvas canvas;
-    DrawChart(canvas, drawn.readings);
-    drawn.draws = canvas.Draws();
-  };
-  RunCalculation(host);
-  return drawn;
+  testing_support::RecordedRun run = testing_support::RunRecorded(day, month, year, kClock2024);
+  return {std::move(run.draws), std::move(run.readings)};
 }
 
 inline ChartReadings ReadingsOf(const char* day, const char* month, const char* year) {

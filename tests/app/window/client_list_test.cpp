@@ -42,10 +42,6 @@ class DataHome {
   bool had_;
 };
 
-void TypeText(QWidget* widget, const QString& text) {
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 // The name typed over the name field, then the date, Enter after each.
 void ShowChart(FormFixture& fx, const QString& name, const QString& day, const QString& month, const QString& year) {
   auto* field = fx.form->findChild<QLineEdit*>(QStringLiteral("NameField"));
@@ -112,8 +108,7 @@ class ClientListTest : public QObject {
   }
 
   // "Upraviť": the name, the date and the note changed by keys in the
-  // editor; a refused change is said and asked again with what was typed; a
-  // change that makes the client another one kept is said by the store.
+  // editor; a refused change is said and asked again with what was typed.
   void editTheNameTheDateAndTheNote() {
     DataHome home;
     FormFixture fx;
@@ -122,17 +117,8 @@ class ClientListTest : public QObject {
     clients->OpenList();
     clients->SaveShown();
     QCOMPARE(Kept(home).size(), std::size_t(1));
-    const auto answer = [](const std::function<void(ClientEditor&)>& act) {
-      QTimer::singleShot(0, [act] {
-        auto* editor = qobject_cast<ClientEditor*>(QApplication::activeModalWidget());
-        QVERIFY(editor);
-        QApplication::setActiveWindow(editor);
-        act(*editor);
-        if (QTest::currentTestFailed() && editor->isVisible()) editor->reject();
-      });
-    };
     QStringList keptAtSecondAsk;
-    answer([&](ClientEditor& editor) {
+    WhenDialogOpens<ClientEditor>([&](ClientEditor& editor) {
       QCOMPARE(editor.name->text(), QStringLiteral("Eva Malá"));
       QTest::keyClick(editor.name, Qt::Key_A, Qt::ControlModifier);
       TypeText(editor.name, QStringLiteral("Eva Veľká"));
@@ -142,12 +128,10 @@ class ClientListTest : public QObject {
       TypeText(editor.note, QStringLiteral("druhá návšteva"));
       QTest::keyClick(editor.note, Qt::Key_Return);
       // 31.4. is no date: said, and the editor back with what was typed.
-      QTimer::singleShot(0, [&] {
-        auto* again = qobject_cast<ClientEditor*>(QApplication::activeModalWidget());
-        QVERIFY(again);
-        for (QLineEdit* f : {again->name, again->day, again->note}) keptAtSecondAsk << f->text();
-        again->day->setText(QStringLiteral("30"));
-        again->accept();
+      WhenDialogOpens<ClientEditor>([&](ClientEditor& again) {
+        for (QLineEdit* f : {again.name, again.day, again.note}) keptAtSecondAsk << f->text();
+        again.day->setText(QStringLiteral("30"));
+        again.accept();
       });
     });
     clients->EditCurrent();

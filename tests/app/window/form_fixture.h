@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -65,6 +66,27 @@ inline bool PasteThroughContextMenu(QLineEdit* field, const QString& text) {
   if (paste) paste->trigger();
   menu->close();
   return paste != nullptr;
+}
+
+// Keys for any letter, diacritics too (QTest::keyClicks takes ASCII only).
+inline void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Runs `answer` on the modal dialog of that type once it stands, as the user
+// meets it, the dialog made the active window as the desktop makes it. A
+// check that fails inside leaves the dialog standing: it is closed, so that
+// the test ends.
+template <typename Dialog>
+void WhenDialogOpens(std::function<void(Dialog&)> answer) {
+  QTimer::singleShot(0, [answer = std::move(answer)] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    answer(*dialog);
+    if (QTest::currentTestFailed() && dialog->isVisible()) dialog->reject();
+  });
 }
 
 struct Recorded {

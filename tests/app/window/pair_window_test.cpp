@@ -21,25 +21,6 @@ namespace numchart::test {
 
 namespace {
 
-// Runs `answer` on the chooser once it stands, as the user meets it.
-void WhenChooserOpens(const std::function<void(PairChooser&)>& answer) {
-  QTimer::singleShot(0, [answer] {
-    auto* chooser = qobject_cast<PairChooser*>(QApplication::activeModalWidget());
-    QVERIFY(chooser);
-    // The desktop makes a new dialog the active window; offscreen, the test does.
-    QApplication::setActiveWindow(chooser);
-    QVERIFY(QTest::qWaitForWindowActive(chooser));
-    answer(*chooser);
-    // A check that failed inside leaves the dialog standing: close it, so the test ends.
-    if (QTest::currentTestFailed() && chooser->isVisible()) chooser->reject();
-  });
-}
-
-// Keys for any letter, diacritics too (QTest::keyClicks takes ASCII only).
-void TypeText(QWidget* widget, const QString& text) {
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 // The second person typed as people type: the name, then Tab to each date
 // field, then Enter.
 void TypeSecond(PairChooser& chooser, const QString& name, const QString& day, const QString& month,
@@ -76,7 +57,7 @@ class PairWindowTest : public QObject {
   void secondPersonByKeysGivesThePair() {
     FormFixture fx(UserPace);
     fx.runWithEnter("29", "12", "1975");
-    WhenChooserOpens([](PairChooser& c) { TypeSecond(c, QStringLiteral("Peter Kováč"), "5", "3", "1980"); });
+    WhenDialogOpens<PairChooser>([](PairChooser& c) { TypeSecond(c, QStringLiteral("Peter Kováč"), "5", "3", "1980"); });
     // From "Novy vypocet", where the chart row takes the focus, Tab to "Uloz" and on to "Porovnat".
     QCOMPARE(fx.focused(), static_cast<QWidget*>(fx.form->Novy));
     QTest::keyClick(fx.focused(), Qt::Key_Tab);
@@ -117,9 +98,9 @@ class PairWindowTest : public QObject {
     FormFixture fx(UserPace);
     fx.runWithEnter("29", "12", "1975");
     QStringList keptAtSecondAsk;
-    WhenChooserOpens([&keptAtSecondAsk](PairChooser& c) {
+    WhenDialogOpens<PairChooser>([&keptAtSecondAsk](PairChooser& c) {
       TypeSecond(c, QStringLiteral("Ema"), "31", "4", "2000");
-      WhenChooserOpens([&keptAtSecondAsk](PairChooser& again) {
+      WhenDialogOpens<PairChooser>([&keptAtSecondAsk](PairChooser& again) {
         for (QLineEdit* f : {again.name, again.day, again.month, again.year}) keptAtSecondAsk << f->text();
         again.reject();
       });
